@@ -1,0 +1,9 @@
+#include "app/types/types.h"
+
+namespace App {
+
+void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
+    // Grouped by folder.
+}
+
+} // namespace App
