@@ -1,0 +1,38 @@
+// Who the program is and where it runs, and the one request it can make of the device: to be closed.
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+class Preferences;
+
+struct AppInfo {
+    std::string productName = "Melvra";
+    std::string companyName = "Vornik Studio";
+    std::string packageId = "com.vornikstudio.melvra";
+    std::string version = "2.18.0";
+    int buildNumber = 1;
+};
+
+struct DeviceInfo {
+    std::string id = "00000000000000000000000000000000"; // Random, and kept for this installation.
+    std::string model = "Simulated device";
+    std::string operatingSystem = "Linux";
+    std::string locale = "en_US";
+    int memoryMegabytes = 4096;
+
+    static DeviceInfo Detect(Preferences& preferences);
+};
+
+class Lifetime {
+public:
+    // The game closes after this frame, as it does when its window is closed.
+    void RequestQuit() { _isQuitRequested = true; }
+    bool IsQuitRequested() const { return _isQuitRequested; }
+
+private:
+    bool _isQuitRequested = false;
+};
+
+} // namespace Platform

@@ -1,0 +1,50 @@
+// Files on the device. DataFolder is the one place the game writes to: its paths are relative, use '/', and
+// cannot leave it. Whatever fails throws FileError.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// The folder above the running program's own, which holds `content/`.
+std::filesystem::path InstallFolder();
+// Where this user's progress is kept unless the command line says otherwise.
+std::filesystem::path DefaultDataFolder();
+
+class DataFolder {
+public:
+    explicit DataFolder(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return _root; }
+
+    bool FileExists(std::string_view path) const;
+    bool FolderExists(std::string_view path) const;
+    // The names of the files directly inside `folder` ("" is the root), sorted.
+    std::vector<std::string> ListFiles(std::string_view folder) const;
+
+    std::string Read(std::string_view path) const;
+    // Makes missing folders. A crash or a full disk leaves the old content whole.
+    void Write(std::string_view path, std::string_view bytes);
+    // Replaces `to`.
+    void Rename(std::string_view from, std::string_view to);
+    // A file, or a folder with all in it; nothing happens when it is not there.
+    void Delete(std::string_view path);
+
+private:
+    std::filesystem::path Resolve(std::string_view path) const;
+
+    std::filesystem::path _root;
+};
+
+} // namespace Platform

@@ -1,0 +1,77 @@
+// Named files of JSON entries in the data folder, plain or encrypted (AES-256-GCM). Writing one key keeps the others.
+// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged.
+// Whatever fails throws FileError.
+#pragma once
+
+#include "platform/files.h"
+#include "platform/json.h"
+
+#include <map>
+#include <optional>
+
+namespace Platform {
+
+struct SaveSettings {
+    std::string password; // Empty: not encrypted.
+};
+
+// The file is there but cannot be read with these settings, and neither can a last good copy. It has not been touched.
+class UnreadableSave : public FileError {
+public:
+    using FileError::FileError;
+};
+
+class SaveStore {
+public:
+    // Absent: the store's default settings.
+    using Settings = std::optional<SaveSettings>;
+
+    static constexpr std::string_view kDefaultFile = "SaveFile";
+
+    explicit SaveStore(DataFolder& folder) : _folder(folder) {}
+
+    void SetDefaultSettings(SaveSettings settings) { _defaults = std::move(settings); }
+
+    // Entries. A missing file has no keys; an unreadable one throws UnreadableSave, and never looks empty.
+    bool KeyExists(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
+    // Throws FileError when the key is missing.
+    Json Load(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
+    // An unreadable file is moved aside first, never overwritten.
+    void Save(std::string_view key, const Json& value, std::string_view file = kDefaultFile,
+              const Settings& settings = {});
+    void DeleteKey(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
+
+    // Whole files, as the text of a JSON object.
+    std::string LoadRaw(std::string_view file, const Settings& settings = {});
+    void SaveRaw(std::string_view file, std::string_view text, const Settings& settings = {});
+
+    // Files. Last good copies and files moved aside are never listed; the copies follow a rename or a delete.
+    bool FileExists(std::string_view file) const;
+    bool FolderExists(std::string_view folder) const;
+    std::vector<std::string> ListFiles(std::string_view folder) const;
+    // Throws when `to` exists.
+    void RenameFile(std::string_view from, std::string_view to);
+    void DeleteFile(std::string_view file);
+    void DeleteFolder(std::string_view folder);
+    // Keeps an unreadable file out of the way under another name, so that the game can start from defaults.
+    void MoveAside(std::string_view file);
+
+    // From now on every write is dropped: after a wipe, the running game must not put its old state back.
+    void BlockWrites() { _areWritesBlocked = true; }
+
+private:
+    Json ReadEntries(std::string_view file, const Settings& settings);
+    Json ReadEntriesForWriting(std::string_view file, const Settings& settings);
+    void WriteEntries(std::string_view file, const Json& entries, const Settings& settings);
+    Json Decode(std::string_view bytes, const Settings& settings);
+    void KeepAside(std::string_view file);
+    const std::string& Password(const Settings& settings) const;
+    const std::string& KeyFor(const std::string& password);
+
+    DataFolder& _folder;
+    SaveSettings _defaults;
+    std::map<std::string, std::string> _keysByPassword;
+    bool _areWritesBlocked = false;
+};
+
+} // namespace Platform
