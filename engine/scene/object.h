@@ -43,8 +43,9 @@ public:
     bool IsActiveSelf() const { return _activeSelf; }
     bool IsActive() const { return _active; } // It and all its ancestors.
     void SetActive(bool active);
-    void Destroy();         // With its children, at the end of the frame.
-    void KeepAcrossLoads(); // Makes it a root of the scene that is never unloaded.
+    void Destroy();                 // With its children, at the end of the frame.
+    void KeepAcrossLoads();         // Makes it a root of the scene that is never unloaded.
+    void MoveToScene(Scene& scene); // As a root, keeping its world pose.
 
     // Hierarchy
     Object* Parent() const { return _parent; }
@@ -115,6 +116,8 @@ private:
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     std::vector<Object*>& Siblings() const;
+    void Relink(Object* parent, Scene& scene, Keep keep);
+    void JoinScene(Scene& scene);
     void MarkPoseStale();
     void RefreshPose() const;
 
