@@ -1,0 +1,56 @@
+// A physical thing that is produced, carried, piled or sold: it names its kind, its worth and its height in a stack.
+// Items live in pools. A spawn restores the pose but not the state, the claim or `pickable`: the spawner sets those.
+#pragma once
+
+#include "engine/base/enum_names.h"
+#include "engine/scene/object.h"
+#include "framework/idle/items/claimable_target.h"
+
+namespace Engine {
+class ModelRenderer;
+}
+
+namespace VornikStudio {
+
+class Currency;
+
+class ResourceItem : public Component, public IClaimableTarget {
+public:
+    enum class State { Idle, Processing, Collected };
+
+    Event<ResourceItem&> onPickedUp;
+
+    Ref<Currency> currency;
+    Ref<Collider> modelCollider; // What a carrier touches to pick it up; optional.
+    Ref<ModelRenderer> model;
+    bool pickable = false;
+    int value = 1;
+    Vec3 itemSize{0};
+
+    void Describe(Fields& fields) override;
+
+    State CurrentState() const { return _state; }
+    void SetCurrentState(State state);
+
+    float Height() const { return itemSize.y; }
+    bool UsesCustomItemSize() const { return _useCustomItemSize; }
+    void CalculateItemSize();
+    void SetColliderTrigger(bool isTrigger);
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void HandleState(State /*previousState*/, State /*newState*/) {}
+
+private:
+    State _state = State::Idle;
+    bool _useCustomItemSize = false;
+    Vec3 _createdPosition{0};
+    Quat _createdRotation = kNoRotation;
+    Vec3 _createdScale{1};
+};
+
+ENGINE_ENUM_NAMES(ResourceItem::State, Idle, Processing, Collected)
+
+} // namespace VornikStudio

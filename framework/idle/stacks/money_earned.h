@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "framework/core/prelude.h"
+
+namespace VornikStudio {
+
+// Raised with the amount by whatever puts money in the player's hands. The labels over the player listen.
+Event<int>& onMoneyEarned();
+
+} // namespace VornikStudio
