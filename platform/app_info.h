@@ -1,4 +1,4 @@
-// Who the program is and where it runs, and the one request it can make of the device: to be closed.
+// Who the program is and where it runs, for the settings panel, store links and analytics.
 #pragma once
 
 #include <string>
@@ -23,16 +23,6 @@ struct DeviceInfo {
     int memoryMegabytes = 4096;
 
     static DeviceInfo Detect(Preferences& preferences);
-};
-
-class Lifetime {
-public:
-    // The game closes after this frame, as it does when its window is closed.
-    void RequestQuit() { _isQuitRequested = true; }
-    bool IsQuitRequested() const { return _isQuitRequested; }
-
-private:
-    bool _isQuitRequested = false;
 };
 
 } // namespace Platform

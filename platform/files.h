@@ -24,6 +24,8 @@ std::filesystem::path DefaultDataFolder();
 
 class DataFolder {
 public:
+    static constexpr std::string_view kUnfinishedSuffix = ".tmp"; // What a crash in mid-write may leave behind.
+
     explicit DataFolder(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return _root; }
@@ -34,8 +36,9 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder) const;
 
     std::string Read(std::string_view path) const;
+    enum class Sync { Now, Later }; // Later does not wait for the disk, so a power cut may damage the file.
     // Makes missing folders. A crash or a full disk leaves the old content whole.
-    void Write(std::string_view path, std::string_view bytes);
+    void Write(std::string_view path, std::string_view bytes, Sync sync = Sync::Now);
     // Replaces `to`.
     void Rename(std::string_view from, std::string_view to);
     // A file, or a folder with all in it; nothing happens when it is not there.

@@ -15,11 +15,14 @@ public:
     Host& operator=(const Host&) = delete;
     ~Host();
 
-    // Makes a `Concrete` and offers it as `Service`, in front of any earlier one. Services end in reverse order.
+    // Makes a `Concrete` and offers it as itself and as `Service`, in front of any earlier one.
+    // Services end in reverse order.
     template <class Service, class Concrete = Service, class... Args>
     Concrete& Provide(Args&&... args) {
         auto made = std::make_shared<Concrete>(std::forward<Args>(args)...);
         _services.push_back({typeid(Service), std::shared_ptr<Service>(made)});
+        if constexpr (!std::is_same_v<Service, Concrete>)
+            _services.push_back({typeid(Concrete), made});
         return *made;
     }
 

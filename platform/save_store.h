@@ -63,8 +63,8 @@ private:
     Json ReadEntries(std::string_view file, const Settings& settings);
     Json ReadEntriesForWriting(std::string_view file, const Settings& settings);
     void WriteEntries(std::string_view file, const Json& entries, const Settings& settings);
-    Json Decode(std::string_view bytes, const Settings& settings);
-    void KeepAside(std::string_view file);
+    std::optional<Json> Decode(std::string_view bytes, const Settings& settings);
+    std::string FreeAsideName(std::string_view file) const;
     const std::string& Password(const Settings& settings) const;
     const std::string& KeyFor(const std::string& password);
 

@@ -1,0 +1,142 @@
+#include "platform/save_store.h"
+
+#include "platform/preferences.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+const SaveSettings kPlain;
+const SaveSettings kSecret{"correct horse"};
+
+struct SaveStoreTest : testing::Test {
+    SaveStoreTest() { store.SetDefaultSettings(kSecret); }
+
+    std::vector<std::string> BytesOfEveryFile() {
+        std::vector<std::string> contents;
+        for (const std::string& name : folder.ListFiles("Farm"))
+            contents.push_back(folder.Read("Farm/" + name));
+        return contents;
+    }
+
+    Testing::TempFolder temp;
+    DataFolder folder{temp.Path() / "data"};
+    SaveStore store{folder};
+};
+
+TEST_F(SaveStoreTest, KeysKeepTheirValuesAndTypesAcrossRuns) {
+    const Json record = Json::parse(R"({"z": 1, "a": [true, 2.0, "café"]})");
+    EXPECT_FALSE(store.KeyExists("record", "Farm/Barn"));
+    store.Save("record", record, "Farm/Barn");
+    store.Save("cows", 3, "Farm/Barn");
+    store.Save("gone", 1, "Farm/Barn");
+    store.DeleteKey("gone", "Farm/Barn");
+
+    SaveStore nextRun(folder);
+    EXPECT_EQ(nextRun.Load("record", "Farm/Barn", kSecret).dump(), record.dump());
+    EXPECT_EQ(nextRun.Load("cows", "Farm/Barn", kSecret), 3);
+    EXPECT_THROW(nextRun.Load("gone", "Farm/Barn", kSecret), FileError);
+}
+
+TEST_F(SaveStoreTest, TheWrongSettingsFailAndTouchNothing) {
+    store.Save("cows", 3, "Farm/Secret");
+    store.Save("cows", 3, "Farm/Plain", kPlain);
+    const std::vector<std::string> before = BytesOfEveryFile();
+
+    EXPECT_THROW(store.KeyExists("cows", "Farm/Secret", kPlain), UnreadableSave);
+    EXPECT_THROW(store.LoadRaw("Farm/Secret", kPlain), UnreadableSave);
+    EXPECT_THROW(store.KeyExists("cows", "Farm/Secret", SaveSettings{"another"}), UnreadableSave);
+    EXPECT_THROW(store.KeyExists("cows", "Farm/Plain"), UnreadableSave);
+    EXPECT_EQ(BytesOfEveryFile(), before);
+}
+
+TEST_F(SaveStoreTest, EncryptingAPlainFileLeavesNoPlainCopy) {
+    store.Save("cows", 3, "Farm/Barn", kPlain);
+    store.SaveRaw("Farm/Barn", store.LoadRaw("Farm/Barn", kPlain));
+
+    EXPECT_EQ(store.Load("cows", "Farm/Barn"), 3);
+    EXPECT_THAT(BytesOfEveryFile(), Not(Contains(HasSubstr("cows"))));
+}
+
+TEST_F(SaveStoreTest, ADamagedFileFallsBackToItsCopyAndIsKept) {
+    store.Save("cows", 3, "Farm/Barn");
+    const std::string good = folder.Read("Farm/Barn");
+    std::string flipped = good;
+    flipped[good.size() - 20] ^= 1;
+
+    for (const std::string& damaged : {flipped, good.substr(0, 20), std::string(), std::string(R"({"cows":99})")}) {
+        folder.Write("Farm/Barn", damaged);
+        EXPECT_EQ(store.Load("cows", "Farm/Barn"), 3);
+        EXPECT_EQ(folder.Read("Farm/Barn"), good);
+        EXPECT_THAT(BytesOfEveryFile(), Contains(damaged));
+    }
+    EXPECT_THAT(store.ListFiles("Farm"), ElementsAre("Barn"));
+}
+
+TEST_F(SaveStoreTest, SavingOverAnUnreadableFileMovesItAside) {
+    store.Save("cows", 3, "Farm/Barn", SaveSettings{"forgotten"});
+    const std::string old = folder.Read("Farm/Barn");
+
+    store.Save("hens", 1, "Farm/Barn");
+    EXPECT_FALSE(store.KeyExists("cows", "Farm/Barn"));
+    EXPECT_THAT(BytesOfEveryFile(), Contains(old));
+}
+
+TEST_F(SaveStoreTest, AFailedWriteIsReportedAndKeepsTheOldValue) {
+    store.Save("cows", 3, "Barn");
+    std::filesystem::create_symlink("/dev/full", folder.Root() / "Barn.tmp");
+
+    EXPECT_THROW(store.Save("cows", 4, "Barn"), FileError);
+    EXPECT_EQ(store.Load("cows", "Barn"), 3);
+}
+
+TEST_F(SaveStoreTest, TheCopyFollowsARenameAndADelete) {
+    store.Save("cows", 3, "Farm/Old");
+    store.Save("hens", 1, "Farm/Taken");
+    EXPECT_THROW(store.RenameFile("Farm/Old", "Farm/Taken"), FileError);
+
+    store.RenameFile("Farm/Old", "Farm/New");
+    store.DeleteFile("Farm/Taken");
+    EXPECT_THAT(folder.ListFiles("Farm"), ElementsAre("New", "New.bak"));
+    EXPECT_EQ(store.Load("cows", "Farm/New"), 3);
+}
+
+TEST_F(SaveStoreTest, NothingIsWrittenOnceWritesAreBlocked) {
+    store.BlockWrites();
+    store.Save("cows", 3);
+    store.SaveRaw("Barn", "{}");
+    EXPECT_FALSE(folder.FolderExists(""));
+}
+
+TEST_F(SaveStoreTest, PathsCannotLeaveTheDataFolder) {
+    for (const std::string& path :
+         {std::string("../out"), std::string("Farm/../../out"), (temp.Path() / "out").string()})
+        EXPECT_THROW(store.Save("cows", 3, path), FileError) << path;
+    for (const char* path : {"", ".", "Farm/..", ".."})
+        EXPECT_THROW(store.DeleteFolder(path), FileError) << path;
+    EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+}
+
+TEST_F(SaveStoreTest, PreferencesPersistAndSurviveTheLossOfTheirFile) {
+    Preferences(folder).SetInt("prompts", 2);
+    Preferences preferences(folder);
+    EXPECT_EQ(preferences.GetInt("prompts"), 2);
+    EXPECT_EQ(preferences.GetString("prompts", "another type"), "another type");
+
+    for (const std::string& name : folder.ListFiles(""))
+        folder.Write(name, "rubbish");
+    EXPECT_EQ(preferences.GetInt("prompts", 7), 7);
+    preferences.SetString("version", "2.18.0");
+    EXPECT_EQ(preferences.GetString("version"), "2.18.0");
+}
+
+} // namespace
+} // namespace Platform
