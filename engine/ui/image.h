@@ -1,0 +1,54 @@
+// Fills its rectangle with a picture or, when it has none, with a rounded panel. Either can be filled part of the way,
+// which makes bars and progress circles.
+#pragma once
+
+#include "engine/math/color.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
+
+namespace Engine {
+
+// From the left, from the bottom, or clockwise from the top.
+enum class FillMethod { Horizontal, Vertical, Radial };
+ENGINE_ENUM_NAMES(FillMethod, Horizontal, Vertical, Radial)
+
+// What images and labels have in common.
+class Graphic : public Widget {
+public:
+    Color color; // Its opacity also fades borders, outlines and shadows.
+    bool blocksPointer = false;
+
+    void Describe(Fields& fields) override;
+    bool CatchesPointer() const override { return blocksPointer; }
+};
+
+class Image : public Graphic {
+public:
+    Ref<Picture> picture;
+    float fillAmount = 1;
+
+    void Describe(Fields& fields) override;
+    void Draw(DrawList& list, const Placement& placement) const override;
+
+private:
+    void DrawPicture(DrawList& list, Box box) const;
+    void DrawPanel(DrawList& list, Box box) const;
+
+    FillMethod _fillMethod = FillMethod::Horizontal;
+
+    // Pictures. Lengths are layout units.
+    bool _keepAspect = true;
+    float _slice = 0; // A margin that keeps its size while the middle stretches.
+
+    // Panels
+    float _radius = 0;
+    float _border = 0;
+    Color _borderColor;
+    float _dash = 0;
+    bool _hollow = false; // The border alone, in `color`.
+    float _lip = 0;       // A darker edge along the bottom.
+    float _gloss = 0;     // 0..1: how much lighter the top is.
+    float _shadow = 0;
+};
+
+} // namespace Engine
