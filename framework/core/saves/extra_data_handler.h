@@ -1,0 +1,70 @@
+// One shared dictionary for the many small things that remember a few values: `Shared<ExtraDataHandler>()`.
+// A land has its holders load when it is wired and save at every save moment; entries of other lands stay untouched.
+// A record is stored with its type's name, so renaming a saved struct orphans what players have saved.
+#pragma once
+
+#include "engine/content/type_registry.h"
+#include "engine/scene/world.h"
+#include "framework/core/saves/saves.h"
+
+namespace VornikStudio {
+
+// For components; it is found on inactive objects too.
+class ISavableExtraData {
+public:
+    virtual ~ISavableExtraData() = default;
+
+    virtual void SaveExtraData() = 0;
+    virtual void LoadExtraData() = 0;
+};
+
+class ExtraDataHandler {
+public:
+    static constexpr std::string_view kSaveKey = "ExtraSaveDictionary";
+
+    ExtraDataHandler();
+    ~ExtraDataHandler();
+
+    // The whole dictionary, from and to the disk.
+    void LoadFromSaveStore();
+    void SaveToSaveStore() const;
+
+    // The holders of the loaded scenes, to and from the dictionary.
+    void SetReferences();
+    void Save();
+    void Load();
+
+    // One entry, in memory. `T` is anything that can be a field.
+    template <class T>
+    void SaveExtraData(std::string_view key, const T& value) {
+        Write(key, RecordNameOf<T>(), VisitOf(value));
+    }
+
+    // Empty when the key is absent or, with a warning, holds something else. Numbers and bools convert to each other.
+    template <class T>
+    std::optional<T> LoadExtraData(std::string_view key) const {
+        T value{};
+        const Kind kind = std::is_same_v<T, bool> ? Kind::Bool : std::is_integral_v<T> ? Kind::Integer : Kind::Other;
+        return Read(key, RecordNameOf<T>(), kind, VisitOf(value)) ? std::optional(std::move(value)) : std::nullopt;
+    }
+
+    bool Contains(std::string_view key) const;
+
+private:
+    enum class Kind { Bool, Integer, Other };
+
+    template <class T>
+    static std::string RecordNameOf() {
+        if constexpr (requires(T record, Fields & fields) { record.Describe(fields); })
+            return TypeRegistry::ShortName(typeid(T));
+        return {};
+    }
+
+    void Write(std::string_view key, const std::string& recordName, const FieldVisit& visit);
+    bool Read(std::string_view key, const std::string& recordName, Kind kind, const FieldVisit& visit) const;
+
+    std::unique_ptr<Platform::Json> _extraSaveDictionary;
+    std::optional<std::vector<Ref<ISavableExtraData>>> _extraDataHolders;
+};
+
+} // namespace VornikStudio
