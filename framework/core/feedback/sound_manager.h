@@ -6,23 +6,23 @@
 #include "framework/core/singleton.h"
 
 namespace Engine {
-class AudioClip;
 class AudioListener;
 class AudioSource;
+class Sound;
 } // namespace Engine
 
 namespace VornikStudio {
 
 struct SoundItem {
     std::string name;
-    Ref<AudioClip> source;
+    Ref<Sound> source;
 
     void Describe(Fields& fields);
 };
 
 struct AmbientSourceContainer {
     GameScenes gameScene = GameScenes::Null;
-    Ref<AudioClip> source;
+    Ref<Sound> source;
 
     void Describe(Fields& fields);
 };

@@ -3,7 +3,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/ref.h"
-#include "framework/core/cost_type.h"
+#include "framework/core/remote/cost_type.h"
 
 #include <string>
 
