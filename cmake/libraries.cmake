@@ -17,4 +17,4 @@ find_package(benchmark REQUIRED)
 
 # Debian ships no package description for Recast.
 add_library(Recast INTERFACE)
-target_link_libraries(Recast INTERFACE -lRecast -lDetour -lDetourCrowd -lDetourTileCache)
+target_link_libraries(Recast INTERFACE -lRecast -lDetour)

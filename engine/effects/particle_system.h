@@ -72,6 +72,7 @@ private:
     void OnDisable() override;
     void OnLateUpdate() override;
 
+    std::vector<ParticleSystem*> Family() const;
     void Begin();
     void Emit(int count);
     void AppendLiving(std::vector<Particle>& particles) const;
@@ -87,7 +88,7 @@ private:
     std::deque<Batch> _batches;
     double _flowEnd = 0;
     float _owed = 0;
-    int _pendingBursts = 0;
+    bool _isAboutToPlay = false;
     std::uint32_t _emitted = 0;
 };
 

@@ -32,7 +32,7 @@ Footprint Footprint::Make(const Mat4& toWorld, Vec3 center, Vec2 size, bool roun
         footprint.corners = {middle - right - forward, middle - right + forward, middle + right + forward,
                              middle + right - forward};
     }
-    for (const Vec3 corner : footprint.corners)
+    for (const Vec3& corner : footprint.corners)
         footprint.bounds.Include(corner);
     return footprint;
 }

@@ -26,9 +26,9 @@ public:
     void SetSpline(Ref<Spline> spline); // And goes to its start.
 
     // Setting either moves the object at once and raises nothing.
-    float Distance() const { return _distance; }
+    float Distance() const;
     void SetDistance(float distance);
-    float Progress() const; // 0 to 1.
+    float Progress() const { return _progress; } // 0 to 1.
     void SetProgress(float progress);
 
     bool IsPlaying() const { return _playing; }
@@ -40,7 +40,7 @@ private:
     void Place();
 
     Ref<Spline> _spline;
-    float _distance = 0;
+    float _progress = 0; // A share, so that it holds while the spline is being scaled.
     bool _playing = true;
 };
 
