@@ -3,13 +3,10 @@
 // `LoadData`, `Initialize`.
 #pragma once
 
+#include "framework/core/saves/saves.h"
 #include "framework/idle/buildings/unlockable.h"
 #include "framework/idle/economy/records.h"
 #include "framework/idle/zones/drop_zone.h"
-
-namespace Engine {
-class NavMeshObstacle;
-}
 
 namespace VornikStudio {
 
@@ -27,7 +24,7 @@ struct BuildingObjects {
     void Describe(Fields& fields);
 };
 
-class Building : public Component, public IDropZone, public IUnlockable {
+class Building : public Component, public ISaveData, public IDropZone, public IUnlockable {
 public:
     enum class State { UnderConstruction, OpenAnimating, Idle, Started, Working, Finished };
 
@@ -48,11 +45,11 @@ public:
 
     // Wiring
     virtual void SetReferences();
-    virtual void LoadData();
+    void LoadData() override;
     virtual void Initialize();
     virtual void LoadRemoteConfig() {}
-    virtual void SaveData(); // Files the record in the inventory; nothing is written to disk.
-    const std::string& DataKey() const { return _dataKey; }
+    void SaveData() override; // Files the record in the inventory; nothing is written to disk.
+    std::string DataKey() const override { return _dataKey; }
 
     // State
     BuildingPersistData& PersistData() const; // Throws before `LoadData`.
@@ -89,13 +86,12 @@ private:
     bool IsZoneClosed() const;
     Routine SpendMoney();
     void OpenBuildingObjects();
-    Routine RefreshObstacles();
 
     std::shared_ptr<BuildingPersistData> _persistData;
-    std::vector<Ref<NavMeshObstacle>> _obstacles;
     std::string _dataKey;
     State _currentState = State::UnderConstruction;
     RoutineHandle _payIn;
+    SubscriptionId _levelSubscription = SubscriptionId::None;
     bool _isAvailable = false;
     bool _isUnlocked = false;
     bool _isAvailableMark = false;

@@ -7,10 +7,6 @@
 
 #include <string>
 
-namespace Engine {
-class Fields;
-}
-
 namespace VornikStudio {
 
 class Currency;

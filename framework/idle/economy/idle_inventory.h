@@ -27,6 +27,7 @@ public:
     // Announcements. These may be subscribed to before the inventory exists.
     static Event<Currency&, int>& onCurrencyChange(); // With the signed change.
     static Event<>& onMoneyEarned();
+    static Event<>& onBuildingLevelUpgrade();
     static Event<>& onCharacterBuy();
     static Event<CharacterItem&>& onCharacterUpgrade();
     static Event<FeatureItem&>& onFeatureUpgrade();

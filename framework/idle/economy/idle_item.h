@@ -6,7 +6,7 @@
 #include "framework/core/prelude.h"
 
 namespace Engine {
-class Sprite;
+class Picture;
 }
 
 namespace VornikStudio {
@@ -15,7 +15,7 @@ class IdleItem : public Asset {
 public:
     std::string id; // Keys the save, remote values and analytics; unique among the items of one kind.
     std::string title;
-    Ref<Sprite> icon;
+    Ref<Picture> icon;
     Template<> templateObject;
     Ref<Object> connectedObject; // What stands for the item in the present land; its user writes itself here.
 

@@ -3,14 +3,12 @@
 // prices: those come back from the item at every load.
 #pragma once
 
+#include "framework/core/remote/idle_remote_items.h"
 #include "framework/idle/economy/items.h"
 
 namespace VornikStudio {
 
-struct IdleRemoteItem;
-
 using IdleLevelUpgradesWrapper = OrderedMap<std::string, IdleLevelUpgrade>; // By the upgrade type's name.
-using IdleRemoteLevels = OrderedMap<int, IdleRemoteItem>;
 
 template <class TItem, class TUpgradeType>
 struct IdlePersistData {
@@ -24,6 +22,7 @@ struct IdlePersistData {
     virtual void Describe(Fields& fields);
     std::string ToString() const;
 
+    bool HasIdleItem() const { return static_cast<bool>(_idleItem); }
     TItem& GetIdleItem() const { return *_idleItem; }
     // Lays the item's present prices over the record, and adds the lines and levels that it lacks.
     void SetIdleItem(TItem& item);

@@ -2,6 +2,7 @@
 // Items hold the designer's lines; records hold copies, and only those advance.
 #pragma once
 
+#include "framework/core/remote/idle_remote_items.h"
 #include "framework/idle/economy/cost.h"
 
 #include <vector>
@@ -17,6 +18,13 @@ ENGINE_ENUM_NAMES(CharacterUpgradeType, front_capacity, back_capacity, speed, st
 
 enum class FeatureUpgradeType { Income };
 ENGINE_ENUM_NAMES(FeatureUpgradeType, Income)
+VORNIK_ENUM_MEMBER_TEXTS(FeatureUpgradeType, {Income, "income_upgrade"})
+
+// The remote property that reshapes a line, and back. Empty where there is no counterpart.
+std::optional<BuildingUpgradeType> ToBuildingUpgradeType(IdleRemotePropertyType property);
+std::optional<CharacterUpgradeType> ToCharacterUpgradeType(IdleRemotePropertyType property);
+std::optional<IdleRemotePropertyType> ToPropertyType(BuildingUpgradeType type); // Of the duration alone.
+std::optional<IdleRemotePropertyType> ToPropertyType(CharacterUpgradeType type);
 
 struct IdleUpgradeSlot {
     Cost cost;
@@ -24,6 +32,9 @@ struct IdleUpgradeSlot {
 
     void Describe(Fields& fields);
     IdleUpgradeSlot Unpaid() const { return {cost.Unpaid(), value}; }
+
+    static IdleUpgradeSlot FromRemote(const IdleRemoteItem& remoteLevel, Ref<Currency> currency);
+    void CopyFrom(const IdleRemoteItem& remoteLevel, Ref<Currency> currency); // What it leaves out stays.
 };
 
 struct LevelUpgradeList {
@@ -42,6 +53,9 @@ struct LevelUpgradeList {
 
 struct IdleLevelUpgrade : LevelUpgradeList {
     IdleLevelUpgrade Unpaid() const;
+
+    // One slot for each entry, in their order and whatever their numbers.
+    static IdleLevelUpgrade FromRemote(const IdleRemoteLevels& remoteLevels, Ref<Currency> currency);
 };
 
 } // namespace VornikStudio

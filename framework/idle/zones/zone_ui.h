@@ -7,7 +7,7 @@
 namespace Engine {
 class Image;
 class Label;
-class Sprite;
+class Picture;
 class Tween;
 } // namespace Engine
 
@@ -31,7 +31,7 @@ struct ZoneUI {
     void ChangeInteractionBar(float progress);
     void ChangeInitialProgressBar(float progress);
     Tween ChangeProgressBar(float progress, float duration);
-    void SetIcon(const Ref<Sprite>& sprite);
+    void SetIcon(const Ref<Picture>& picture);
     void SetCostText(std::string text);
     void SetRewardText(std::string text);
     void SetUpgradeText(std::string text);

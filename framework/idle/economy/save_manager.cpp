@@ -1,0 +1,36 @@
+#include "framework/idle/economy/save_manager.h"
+
+#include "framework/core/saves/extra_data_handler.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "platform/log.h"
+
+namespace VornikStudio {
+
+void SaveManager::Save() {
+    Shared<ExtraDataHandler>().Save();
+    IdleInventory::Instance()->SaveData();
+}
+
+void SaveManager::OnEnable() {
+    IdleInventory::onSaveRequired().Subscribe(this, &SaveManager::Save);
+}
+
+void SaveManager::OnDisable() {
+    IdleInventory::onSaveRequired().Unsubscribe(this);
+}
+
+void SaveManager::OnApplicationFocus(bool focused) {
+    if (focused)
+        return;
+    Platform::Log::Info("SavingData from focus status");
+    Save();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (!paused)
+        return;
+    Platform::Log::Info("SavingData from pause status");
+    Save();
+}
+
+} // namespace VornikStudio

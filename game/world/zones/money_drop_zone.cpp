@@ -1,0 +1,77 @@
+#include "game/world/zones/money_drop_zone.h"
+
+#include "engine/tweens/tweens.h"
+#include "framework/core/utilities/string_extensions.h"
+#include "framework/idle/zones/pay_in.h"
+
+namespace Game {
+
+void MoneyDropZone::Describe(Fields& fields) {
+    GenericDropZone::Describe(fields);
+    fields("moneyDropZoneData", _moneyDropZoneData)("onMoneyDropZoneBought", onMoneyDropZoneBought);
+    fields.Status("cost", _cost);
+}
+
+void MoneyDropZone::Initialize() {
+    GenericDropZone::Initialize();
+    _cost.amount = zoneData->zoneCost;
+    SetCostUI();
+}
+
+void MoneyDropZone::SetCostUI() {
+    _zoneUI.SetCostText(StringExtensions::ToKiloFormat(std::max(_cost.RemainingAmount(), 0)));
+    _zoneUI.ChangeProgressBar(_cost.PaidShare(), ZoneUI::kFillSeconds);
+}
+
+void MoneyDropZone::OnZoneAction(const ZoneAction& action) {
+    _zoneUI.ChangeInteractionBar(action.progress);
+    if (action.zoneState == ZoneState::ReadyForAction && !IsUnlocked() && !_payIn.IsRunning())
+        _payIn = Start(DropMoney());
+}
+
+Routine MoneyDropZone::DropMoney() {
+    const PayIn::CashSound sound;
+    while (_cost.RemainingAmount() > 0) {
+        if (!PayIn::CanContinue(*this))
+            co_return;
+        const int step = PayIn::StepSize(_cost);
+        co_await PayIn::ThrowBill(*this);
+        if (IsUnlocked())
+            co_return;
+        PayIn::Pay(_cost, step);
+        PersistData().paidAmount = _cost.paidAmount;
+        SetCostUI();
+    }
+    UnlockZone();
+}
+
+void MoneyDropZone::UnlockZone() {
+    if (IsUnlocked())
+        return;
+    PayIn::PlayBoughtSound();
+    _moneyDropZoneData.isBought = true;
+    PersistData().isBought = true;
+    InvokeMoneyDropZoneBought();
+}
+
+void MoneyDropZone::InvokeMoneyDropZoneBought() {
+    onOpeningAnimationFinished();
+    onMoneyDropZoneBought();
+}
+
+void MoneyDropZone::SaveExtraData() {
+    _moneyDropZoneData.paidAmount = _cost.paidAmount;
+    _moneyDropZoneData.isAvailable = _isAvailable;
+    Shared<ExtraDataHandler>().SaveExtraData(ZoneID(), _moneyDropZoneData);
+}
+
+void MoneyDropZone::LoadExtraData() {
+    const auto saved = Shared<ExtraDataHandler>().LoadExtraData<MoneyDropZoneData>(ZoneID());
+    if (!saved)
+        return;
+    _moneyDropZoneData = *saved;
+    _cost.paidAmount = PersistData().paidAmount = saved->paidAmount;
+    _isAvailable = PersistData().isAvailable = saved->isAvailable;
+}
+
+} // namespace Game

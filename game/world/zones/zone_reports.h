@@ -1,0 +1,24 @@
+// What the floor zones have to tell analytics: `Shared<ZoneReports>()`. The land connects its event senders to these.
+#pragma once
+
+#include "engine/base/event.h"
+#include "framework/core/remote/cost_type.h"
+#include "game/prelude.h"
+
+#include <string>
+
+namespace VornikStudio {
+class Building;
+struct IdleLevelUpgrade;
+} // namespace VornikStudio
+
+namespace Game {
+
+struct ZoneReports {
+    Event<Building&, const IdleLevelUpgrade&, CostType> onBuildingUpgraded;
+    Event<const std::string&> onLockedZoneShown;   // With the zone's id.
+    Event<const std::string&> onLockedZoneVisited; // Likewise.
+    Event<> onFarmUpgradeZoneShown;
+};
+
+} // namespace Game
