@@ -2,6 +2,7 @@
 // It also writes the movement value by which the animator and the zones know whether the player stands still.
 #pragma once
 
+#include "framework/core/managers/game_manager.h"
 #include "framework/idle/characters/character_brain.h"
 #include "framework/idle/characters/player_jump_handler.h"
 
@@ -11,7 +12,7 @@ class NavAgent;
 
 namespace VornikStudio {
 
-class PlayerBrain : public CharacterBrainBase, public IJumper {
+class PlayerBrain : public CharacterBrainBase, public IJumper, public IPlayerControl {
 public:
     bool canMove = true;
 
@@ -22,6 +23,7 @@ public:
 
     // Takes the controls away, joystick and all, or gives them back.
     void SetMovementAvailability(bool isAvailable);
+    void SetControlEnabled(bool isEnabled) override;
     void Jump(float power);
 
     PlayerJumpHandler& JumpHandler() override { return _playerJumpHandler; }

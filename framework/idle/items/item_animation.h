@@ -23,12 +23,14 @@ namespace ItemAnimation {
 
 using Objects = std::vector<Ref<Object>>;
 
+inline constexpr float kHopHeight = 1; // Metres.
+
 // These end the item's other tweens first. `localPosition` is in the space of the item's present parent.
 Tween ApplyProduceMethod(ResourceItem& item, Vec3 localPosition, float duration, ProduceMethod produceMethod,
                          bool autoRotate);
 // The item shrinks away as it jumps, and has its size back at the end.
 Tween ApplyMilkshakeAnimation(ResourceItem& item, Vec3 localPosition, float duration, bool autoRotate);
-// The one-metre arc by which items get on and off piles and stacks. Leaves other tweens running.
+// The arc by which items get on and off piles and stacks. Leaves other tweens running.
 Tween Hop(ResourceItem& item, Vec3 localPosition, float duration);
 
 // Reveals those of `objects` that are switched off; `onComplete` follows the last of them. When a `TransformUpRotate`

@@ -21,6 +21,7 @@ public:
     void SetReferences(Character& character) override;
 
     MaxTextHandler& MaxText() { return _maxTextHandler.value(); }
+    bool ShowMaxIfFull(const BaseStack& stack); // Says whether it is.
 
 private:
     Ref<Object> _maxLabel;

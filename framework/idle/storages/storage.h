@@ -7,7 +7,7 @@
 #include "framework/idle/items/resource_item.h"
 
 namespace Engine {
-class SpriteRenderer;
+class Image;
 }
 
 namespace VornikStudio {
@@ -86,7 +86,7 @@ private:
     Ref<Object> _workerInteractionTransform;
     Ref<Object> _maxText;
     Ref<Object> _storageEndTransform;
-    Ref<SpriteRenderer> _indicatorSpriteRenderer;
+    Ref<Image> _indicatorSpriteRenderer;
 };
 
 ENGINE_ENUM_NAMES(Storage::State, Idle, Empty, Full)

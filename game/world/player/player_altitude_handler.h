@@ -1,0 +1,28 @@
+// Lifts the player's model over tall grass while it rides the duck. The field cutters call it.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+class Player;
+
+class PlayerAltitudeHandler {
+public:
+    Event<> onAltitudeChange;
+
+    void Describe(Fields& fields);
+    void Initialize(Player& player);
+
+    void GoToGrassAltitude();
+    void ReturnToDefaultAltitude();
+
+private:
+    void MoveTo(float altitudeOnDuck);
+
+    Ref<Object> _playerModel;
+    Ref<Player> _player;
+};
+
+} // namespace Game
