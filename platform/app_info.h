@@ -21,6 +21,7 @@ struct DeviceInfo {
     std::string operatingSystem = "Linux";
     std::string locale = "en_US";
     int memoryMegabytes = 4096;
+    float dotsPerInch = 200; // Makes the opening window a 5.5 inch phone.
 
     static DeviceInfo Detect(Preferences& preferences);
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,6 +65,7 @@ private:
     std::string _address;
     std::shared_ptr<const HttpCall> _call;
     Status _status = Status::Failed;
+    std::optional<RemoteValues> _active; // Fetched in this run.
 };
 
 } // namespace Platform

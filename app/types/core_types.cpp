@@ -1,9 +1,62 @@
 #include "app/types/types.h"
 
+#include "framework/core/data/databases.h"
+#include "framework/core/data/designer_markers.h"
+#include "framework/core/data/pool_object.h"
+#include "framework/core/events/event_listeners.h"
+#include "framework/core/feedback/feedback_player.h"
+#include "framework/core/feedback/sound_manager.h"
+#include "framework/core/managers/game_manager.h"
+#include "framework/core/managers/input_manager.h"
+#include "framework/core/remote/app_services_manager.h"
+#include "framework/core/remote/remote_defaults.h"
+#include "framework/core/saves/persist_manager.h"
+#include "framework/core/settings/app_settings.h"
+#include "framework/core/settings/game_settings.h"
+#include "framework/core/states/bob_script.h"
+
 namespace App {
 
 void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+
+    // Settings, saves and remote values
+    types.Add<VornikStudio::AppSettings>();
+    types.Add<VornikStudio::GameSettings>();
+    types.Add<VornikStudio::PersistManager>();
+    types.Add<VornikStudio::RemoteDefaults>();
+    types.Add<VornikStudio::AppServicesManager>();
+
+    // Managers and feedback
+    types.Add<VornikStudio::GameManager>();
+    types.Add<VornikStudio::InputManager>();
+    types.Add<VornikStudio::LanguageManager>();
+    types.Add<VornikStudio::SoundManager>();
+    types.Add<VornikStudio::FeedbackManager>();
+    types.Add<VornikStudio::FeedbackPlayer>();
+
+    // Events
+    types.Add<VornikStudio::VoidEvent>();
+    types.Add<VornikStudio::IntEvent>();
+    types.Add<VornikStudio::FloatEvent>();
+    types.Add<VornikStudio::ObjectEvent>();
+    types.Add<VornikStudio::SceneEvent>();
+    types.Add<VornikStudio::VoidEventListener>();
+    types.Add<VornikStudio::IntEventListener>();
+    types.Add<VornikStudio::FloatEventListener>();
+    types.Add<VornikStudio::ObjectEventListener>();
+    types.Add<VornikStudio::SceneEventListener>();
+
+    // Data and states
+    types.Add<VornikStudio::PoolObject>();
+    types.Add<VornikStudio::IdContainer>();
+    types.Add<VornikStudio::IdDatabase>();
+    types.Add<VornikStudio::SaveIDDatabase>();
+    types.Add<VornikStudio::UniqueIdComponent>();
+    types.Add<VornikStudio::GeneratedItem>();
+    types.Add<VornikStudio::DebuggableGizmos>();
+    types.Add<VornikStudio::ImageGenerator>();
+    types.Add<VornikStudio::BobScript>();
 }
 
 } // namespace App

@@ -52,7 +52,7 @@ public:
     Ref<AudioListener> GetAudioListener() const { return _audioListener; }
 
 private:
-    void OnStart() override;
+    void OnCreate() override;
 
     std::vector<SoundItem> _sounds;
     Ref<AudioSource> _ambientSource;

@@ -26,14 +26,16 @@ public:
     float DefaultTimeScale() const { return _defaultTimeScale; }
 
     // For the caller to start. An empty `lookAt` or `follow` leaves the camera its own.
-    // The player cannot move until the view has had time to come back.
+    // The player cannot move until the view has had time to come back. Shows that overlap take turns.
     Routine ChangeCamera(Ref<VirtualCamera> toCamera, Ref<Object> lookAt, Ref<Object> follow, float seconds);
 
 private:
-    void OnCreate() override;
     void OnStart() override;
+    Routine RunShow(Ref<VirtualCamera> toCamera, Ref<Object> lookAt, Ref<Object> follow, float seconds);
 
     float _defaultTimeScale = 1;
+    RoutineHandle _show;
+    RoutineHandle _returnOfControl;
 };
 
 // The game has one language, so there is nothing for it to do yet.

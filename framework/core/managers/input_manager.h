@@ -29,8 +29,6 @@ public:
     void OnLevelLoad() { _didFirstTouch = false; }
 
 private:
-    void OnCreate() override;
-
     Ref<Joystick> _joystick;
     Ref<VoidEvent> _onFirstTouch;
     bool _didFirstTouch = false;

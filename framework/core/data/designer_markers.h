@@ -1,0 +1,26 @@
+// Components that only label objects for designers and their tools. The running game asks nothing of them.
+#pragma once
+
+#include "engine/content/fields.h"
+#include "framework/core/prelude.h"
+
+namespace VornikStudio {
+
+class UniqueIdComponent : public Component {
+public:
+    std::string uniqueId;
+
+    void Describe(Fields& fields) override { fields("uniqueId", uniqueId); }
+};
+
+class GeneratedItem : public Component {
+public:
+    std::vector<Ref<Object>> items;
+
+    void Describe(Fields& fields) override { fields("items", items); }
+};
+
+class DebuggableGizmos : public Component {};
+class ImageGenerator : public Component {};
+
+} // namespace VornikStudio

@@ -1,0 +1,140 @@
+#include "framework/core/remote/remote_keys.h"
+
+#include "engine/content/records.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace VornikStudio {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+// The errors leave the value out: it may be a tester's id or an address.
+[[noreturn]] void Reject(std::string_view key, std::string_view expected) {
+    throw ContentError(fmt::format("{}: expected {}", key, expected));
+}
+
+bool ParseBool(std::string_view key, std::string_view text) {
+    const auto spells = [text](std::string_view word) {
+        return std::ranges::equal(text, word, {}, [](unsigned char letter) { return std::tolower(letter); });
+    };
+    if (!spells("true") && !spells("false"))
+        Reject(key, "true or false");
+    return spells("true");
+}
+
+template <class Number>
+Number ParseNumber(std::string_view key, std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || !std::isfinite(number))
+        Reject(key, std::is_integral_v<Number> ? "a whole number" : "a number");
+    return number;
+}
+
+template <class T>
+T Parse(std::string_view key, std::string_view text) {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return std::string(text);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return ParseBool(key, Trimmed(text));
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return ParseNumber<T>(key, Trimmed(text));
+    } else {
+        if (Trimmed(text) == "null")
+            Reject(key, "a value");
+        T value{};
+        FromJsonText(text, value, key);
+        return value;
+    }
+}
+
+template <class T>
+RemoteKey Key(std::string_view name, T RemoteConfig::*field) {
+    constexpr bool isMap = requires { typename T::mapped_type; };
+    constexpr bool isRecord = requires { &T::Describe; };
+    return {name, isMap || isRecord,
+            [name, field](RemoteConfig& config, std::string_view text) { config.*field = Parse<T>(name, text); }};
+}
+
+} // namespace
+
+const RemoteKey* FindRemoteKey(std::string_view name) {
+    static const std::vector<RemoteKey> keys{
+        Key("notificationMessages", &RemoteConfig::notificationMessages),
+        Key("contact_us_mail", &RemoteConfig::contactUsMail),
+        Key("is_app_rating_active", &RemoteConfig::isAppRatingActive),
+        Key("app_rating_duration", &RemoteConfig::appRatingDuration),
+        Key("app_version_group", &RemoteConfig::appVersions),
+        Key("premium_users", &RemoteConfig::premiumUsers),
+        Key("is_active_for_premium_users", &RemoteConfig::isActiveForPremiumUsers),
+        Key("is_rewarded_active", &RemoteConfig::isRewardedActive),
+        Key("rewarded_load_delay", &RemoteConfig::rewardedLoadDelay),
+        Key("is_admob_impression_active", &RemoteConfig::isAdmobImpressionActive),
+        Key("item_selling_prices", &RemoteConfig::itemSellingPrices),
+        Key("is_economy_upgrades_open", &RemoteConfig::isEconomyUpgradesOpen),
+        Key("features", &RemoteConfig::remoteFeatureItems),
+        Key("isWorkerHiresOpen", &RemoteConfig::isWorkerHiresOpen),
+        Key("is_upgrade_exclamations_active", &RemoteConfig::isShopExclamationsActive),
+        Key("level_system_configs", &RemoteConfig::levelSystemConfigs),
+        Key("diamond_configs", &RemoteConfig::diamondConfigs),
+        Key("is_crundaland_active", &RemoteConfig::isCrundalandActive),
+        Key("is_navigation_opens_at_start", &RemoteConfig::isMapSelectionOpensOnEntrance),
+        Key("navigation_panel_descriptions", &RemoteConfig::remoteSelectableMaps),
+        Key("plommi_ground_texture", &RemoteConfig::plommiGroundTexture),
+        Key("plommi_grass_color", &RemoteConfig::grassColorCode),
+        Key("camera_configs", &RemoteConfig::cameraProgressionConfigData),
+        Key("is_showing_zones_at_start", &RemoteConfig::isShowingTargetsAtEntrance),
+        Key("max_zone_show_count", &RemoteConfig::maxZoneShowCount),
+        Key("is_compass_button_enabled", &RemoteConfig::isCompassButtonEnabled),
+        Key("is_buttons_fade_out", &RemoteConfig::isButtonsFadeOut),
+        Key("locked_zone_texts", &RemoteConfig::lockedZoneTexts),
+        Key("is_tutorial_story_active", &RemoteConfig::isTutorialStoryActive),
+        Key("recycler_controls", &RemoteConfig::recyclerRemoteData),
+        Key("milk_tank_config", &RemoteConfig::milkTankConfig),
+        Key("tree_recovery_time", &RemoteConfig::treeRecoveryTime),
+        Key("customer_configs", &RemoteConfig::customerConfigs),
+        Key("table_cleaning_configs", &RemoteConfig::tableCleaningConfigs),
+        Key("cleaning_system_configs", &RemoteConfig::cleaningSystemConfigs),
+        Key("is_sleeping_customer_system_active", &RemoteConfig::isSleepingCustomerSystemActive),
+        Key("sleeping_customer_timer", &RemoteConfig::sleepingCustomerTimer),
+        Key("customer_waking_up_time", &RemoteConfig::customerWakingUpTime),
+        Key("customer_amount_sleeping_customer_system", &RemoteConfig::customerAmountRequiredToActivateSleepingSystem),
+        Key("sleeping_customer_prize", &RemoteConfig::sleepingCustomerPrize),
+        Key("reward_gain_values", &RemoteConfig::rewardedGainValues),
+        Key("reward_spawn_settings", &RemoteConfig::rewardedSpawnGroup),
+        Key("is_daily_rewards_active", &RemoteConfig::isDailyRewardsActive),
+        Key("daily_rewards", &RemoteConfig::dailyRewards),
+        Key("daily_reward_time", &RemoteConfig::dailyRewardTime),
+        Key("is_time_based_rewards_active", &RemoteConfig::isTimeBasedRewardsActive),
+        Key("time_based_rewards", &RemoteConfig::timeBasedRewards),
+        Key("time_based_reward_wait_time", &RemoteConfig::timeBasedReward),
+        Key("time_based_reward_daily_refresh", &RemoteConfig::timeBasedRewardRefresh),
+        Key("is_daily_quests_active", &RemoteConfig::isDailyQuestsActive),
+        Key("melvra_daily_quests", &RemoteConfig::melvraDailyQuests),
+        Key("plommi_daily_quests", &RemoteConfig::plommiDailyQuests),
+        Key("quest_completion_time", &RemoteConfig::questCompletionTime),
+        Key("pass_system_configs", &RemoteConfig::passSystemConfigs),
+        Key("cosmetic_cards", &RemoteConfig::cosmeticCardConfigs),
+        Key("is_table_selection_active", &RemoteConfig::isTableSelectionActive),
+        Key("is_heatmap_event_active", &RemoteConfig::isHeatmapEventActive),
+        Key("diamond_spawn_timer", &RemoteConfig::diamondSpawnTimer),
+        Key("collect_diamond_texts", &RemoteConfig::collectDiamondTextCount),
+        Key("is_rewarded_system_active", &RemoteConfig::isRewardedsEnabled),
+        Key("is_star_system_active", &RemoteConfig::isActive),
+        Key("zone_costs", &RemoteConfig::zoneCosts),
+        Key("building_costs", &RemoteConfig::buildingCosts),
+    };
+    const auto found = std::ranges::find(keys, name, &RemoteKey::name);
+    return found == keys.end() ? nullptr : &*found;
+}
+
+} // namespace VornikStudio

@@ -1,0 +1,14 @@
+#include "framework/core/utilities/enum_extensions.h"
+
+#include "engine/content/type_registry.h"
+
+#include <fmt/format.h>
+
+namespace VornikStudio::EnumExtensions {
+
+void ThrowNoSuchMember(std::string_view text, const std::type_info& type) {
+    throw std::invalid_argument(
+        fmt::format("No enum member value or name matches '{}' in '{}'", text, TypeRegistry::ShortName(type)));
+}
+
+} // namespace VornikStudio::EnumExtensions

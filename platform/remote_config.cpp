@@ -1,0 +1,70 @@
+#include "platform/remote_config.h"
+
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view kActiveValuesKey = "remote_config";
+constexpr int kTooManyRequests = 429;
+// Copying and printing JSON recurse, so a server must not choose the depth.
+constexpr int kDeepestNesting = 32;
+
+} // namespace
+
+RemoteValues ParseRemoteValues(std::string_view json) {
+    const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
+        return depth <= kDeepestNesting ? true : throw std::invalid_argument("remote values are nested too deeply");
+    };
+    const Json object = Json::parse(json, checkDepth, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    if (!object.is_object())
+        throw std::invalid_argument("remote values must be one JSON object");
+
+    RemoteValues values;
+    for (const auto& member : object.items())
+        values.emplace_back(member.key(), member.value().is_string() ? member.value().get<std::string>() : member.value().dump());
+    return values;
+}
+
+void HttpRemoteConfig::BeginFetch() {
+    _call = _http.Send({.url = _address, .headers = {{"Cache-Control", "no-cache"}}});
+    _status = Status::Pending;
+}
+
+RemoteConfigSource::Status HttpRemoteConfig::Poll() {
+    if (_call && _call->isDone)
+        _status = Accept(*std::exchange(_call, nullptr));
+    return _status;
+}
+
+RemoteConfigSource::Status HttpRemoteConfig::Accept(const HttpCall& answer) {
+    if (answer.status == kTooManyRequests)
+        return Status::Throttled;
+    if (!answer.Succeeded()) {
+        Log::Warning("Remote configuration: {}", answer.status ? fmt::format("status {}", answer.status) : answer.error);
+        return Status::Failed;
+    }
+    try {
+        _active = ParseRemoteValues(answer.body);
+    } catch (const std::invalid_argument& error) {
+        Log::Warning("Remote configuration: {}", error.what());
+        return Status::Failed;
+    }
+    _preferences.SetString(kActiveValuesKey, answer.body);
+    return Status::Success;
+}
+
+RemoteValues HttpRemoteConfig::ActiveValues() {
+    try {
+        return _active ? *_active : ParseRemoteValues(_preferences.GetString(kActiveValuesKey, "{}"));
+    } catch (const std::invalid_argument& error) {
+        Log::Warning("The remembered remote configuration is ignored: {}", error.what());
+        return {};
+    }
+}
+
+} // namespace Platform
