@@ -9,6 +9,15 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/splines/spline_follower.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/joystick.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_input.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
 
 namespace App {
 
@@ -30,6 +39,24 @@ void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Engine::Rigidbody>();
     types.Add<Engine::Spline>();
     types.Add<Engine::SplineFollower>();
+
+    types.Add<Engine::Button>();
+    types.Add<Engine::Canvas>();
+    types.Add<Engine::CanvasGroup>();
+    types.Add<Engine::Dropdown>();
+    types.Add<Engine::Image>();
+    types.Add<Engine::Joystick>();
+    types.Add<Engine::Label>();
+    types.Add<Engine::Layout>();
+    types.Add<Engine::Mask>();
+    types.Add<Engine::PointerArea>();
+    types.Add<Engine::Rect>();
+    types.Add<Engine::Scrollbar>();
+    types.Add<Engine::ScrollView>();
+    types.Add<Engine::Slider>();
+    types.Add<Engine::TextInput>();
+    types.Add<Engine::Toggle>();
+    types.AddFileAsset(".svg", [](std::string svg) { return std::make_unique<Engine::Picture>(std::move(svg)); });
 }
 
 } // namespace App

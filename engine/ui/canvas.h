@@ -21,6 +21,8 @@ public:
 
     int sortOrder = 0; // Higher is in front. Canvases in the world are behind all that cover the screen.
 
+    Canvas();
+
     void Describe(Fields& fields) override;
 
     CanvasSpace Space() const { return Root()._space; }

@@ -1,4 +1,4 @@
-// Lines up the active children that have a Rect: in a row, a column, or a grid of equal cells.
+// Lines up the active children that have a Rect: in a row, a column, or a grid of equal cells. It needs a Rect itself.
 #pragma once
 
 #include "engine/scene/component.h"

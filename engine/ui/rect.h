@@ -10,6 +10,8 @@ namespace Engine {
 
 class Rect : public Component {
 public:
+    Rect() = default;
+
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override { return -1000; } // Others read positions as they are created.
 
@@ -33,6 +35,8 @@ public:
     void Arrange();
 
 protected:
+    Rect(Vec2 anchorMin, Vec2 anchorMax, Vec2 size) : _anchorMin(anchorMin), _anchorMax(anchorMax), _size(size) {}
+
     void OnEnable() override;
     void OnDisable() override;
 

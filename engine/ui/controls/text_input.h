@@ -26,6 +26,7 @@ public:
 
 private:
     void OnEnable() override { Show(); }
+    void OnDestroy() override;
     void OnSelected(bool isSelected) override;
     void OnKey(Platform::Key key) override;
     void OnText(const std::string& typed) override;

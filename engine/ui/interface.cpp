@@ -1,0 +1,156 @@
+#include "engine/ui/interface.h"
+
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/input_router.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr float kFaintest = 0.004f;
+
+// Turns the placement of an object's parent into the object's own.
+void Descend(Placement& placement, const Object& object) {
+    if (const Rect* rect = object.Get<Rect>())
+        placement.box = rect->LocalBox();
+    placement.localToScreen = placement.worldToScreen * object.WorldMatrix();
+    for (const auto& component : object.Components())
+        if (const auto* widget = dynamic_cast<const Widget*>(component.get()); widget && widget->IsActive())
+            widget->Affect(placement);
+}
+
+// Groups reach into a nested canvas but masks do not, so that an open list can hang out of a scroll view.
+Placement PlacementOnCanvas(const Object& object, bool isForDrawing) {
+    const Canvas* canvas = object.Get<Canvas>();
+    const bool isNested = object.Parent() && object.Parent()->GetInParents<Canvas>();
+    Placement placement = isNested ? PlacementOnCanvas(*object.Parent(), isForDrawing)
+                                   : Placement{.worldToScreen = canvas->WorldToScreen(), .isForDrawing = isForDrawing};
+    if (canvas)
+        placement.clip = {Vec2(0), ScreenPixels()};
+    Descend(placement, object);
+    return placement;
+}
+
+void VisitTree(const Object& object, const Placement& placement, const Interface::Visitor& visit) {
+    if (placement.isForDrawing && placement.tint.a < kFaintest)
+        return;
+    for (const auto& component : object.Components())
+        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->IsActive())
+            visit(*widget, placement);
+    for (const Object* child : object.Children()) {
+        if (child->IsActive() && !child->Get<Canvas>()) {
+            Placement inner = placement;
+            Descend(inner, *child);
+            VisitTree(*child, inner, visit);
+        }
+    }
+}
+
+} // namespace
+
+Object* Interface::Selected() const {
+    return Shared<InputRouter>().Selected();
+}
+
+void Interface::Select(Object* object) {
+    Shared<InputRouter>().Select(object);
+}
+
+bool Interface::IsPointerOverInterface() {
+    return HitAt(Service<Platform::Input>().PointerPosition()) != nullptr;
+}
+
+Object* Interface::HitAt(Vec2 pixel) {
+    Settle();
+    Object* hit = nullptr;
+    for (const Canvas* canvas : SortedCanvases())
+        Walk(*canvas, false, [&](Widget& widget, const Placement& placement) {
+            if (widget.CatchesPointer() && placement.takesPointer && placement.clip.Contains(pixel) &&
+                placement.box.Contains(placement.ToLocal(pixel)))
+                hit = &widget.GetObject();
+        });
+    return hit;
+}
+
+std::optional<Placement> Interface::PlacementOf(const Object& object) {
+    if (!object.IsActive() || !object.GetInParents<Canvas>())
+        return std::nullopt;
+    Settle();
+    return PlacementOnCanvas(object, false);
+}
+
+std::optional<Vec2> Interface::ScreenCenterOf(const Object& object) {
+    const std::optional<Placement> placement = PlacementOf(object);
+    return placement ? std::optional(placement->ToScreen(placement->box.Center())) : std::nullopt;
+}
+
+bool Interface::IsReachable(const Object& object) {
+    const std::optional<Vec2> center = ScreenCenterOf(object);
+    const Object* hit = center ? HitAt(*center) : nullptr;
+    return hit && (hit->IsWithin(object) || object.IsWithin(*hit));
+}
+
+std::vector<Label*> Interface::VisibleLabels() {
+    Settle();
+    std::vector<Label*> labels;
+    for (const Canvas* canvas : SortedCanvases())
+        Walk(*canvas, true, [&](Widget& widget, const Placement& placement) {
+            auto* label = dynamic_cast<Label*>(&widget);
+            if (label && !label->Text().empty() && label->color.a >= kFaintest &&
+                !placement.ScreenBox().Overlap(placement.clip).IsEmpty())
+                labels.push_back(label);
+        });
+    return labels;
+}
+
+void Interface::PlaceAtPixel(Object& object, Vec2 pixel) {
+    const Object* parent = object.Parent();
+    if (!parent || !parent->GetInParents<Canvas>())
+        throw std::logic_error(object.Path() + " is on no canvas");
+    if (const Placement placement = PlacementOnCanvas(*parent, false);
+        glm::length(Vec2(placement.localToScreen[0])) > 0)
+        object.SetLocalPosition({placement.ToLocal(pixel), 0});
+}
+
+void Interface::PlaceOver(Object& object, Vec3 worldPoint) {
+    PlaceAtPixel(object, MainCameraToScreen() * Vec4(worldPoint, 1));
+}
+
+void Interface::Settle() {
+    for (const Ref<Canvas>& canvas : _canvases)
+        canvas->FollowView();
+    for (const Ref<Rect>& rect : std::exchange(_stale, {}))
+        if (rect && rect->_isStale)
+            rect->Arrange();
+}
+
+std::vector<Canvas*> Interface::SortedCanvases() const {
+    struct Entry {
+        Canvas* canvas;
+        std::tuple<bool, bool, int, float, int> order;
+    };
+    const Mat4 toScreen = MainCameraToScreen();
+    std::vector<Entry> entries;
+    for (const Ref<Canvas>& canvas : _canvases) {
+        const float depth = canvas->IsInWorld() ? (toScreen * Vec4(canvas->GetObject().Position(), 1)).z : 0;
+        entries.push_back(
+            {canvas.Get(),
+             {!canvas->IsInWorld(), !canvas->IsHiddenByScenery(), canvas->sortOrder, -depth, canvas->Id()}});
+    }
+    std::ranges::sort(entries, {}, &Entry::order);
+
+    std::vector<Canvas*> canvases;
+    for (const Entry& entry : entries)
+        canvases.push_back(entry.canvas);
+    return canvases;
+}
+
+void Interface::Walk(const Canvas& canvas, bool isForDrawing, const Visitor& visit) {
+    VisitTree(canvas.GetObject(), PlacementOnCanvas(canvas.GetObject(), isForDrawing), visit);
+}
+
+} // namespace Engine
