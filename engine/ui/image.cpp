@@ -29,6 +29,8 @@ void Image::Describe(Fields& fields) {
     fields("fillMethod", _fillMethod)("fillAmount", fillAmount);
     fields("radius", _radius)("border", _border)("borderColor", _borderColor)("dash", _dash)("hollow", _hollow);
     fields("lip", _lip)("gloss", _gloss)("shadow", _shadow);
+    if (fields.IsReading())
+        _designedOpacity = color.a;
 }
 
 void Image::Draw(DrawList& list, const Placement& placement) const {
@@ -79,7 +81,9 @@ void Image::DrawPanel(DrawList& list, Box box) const {
     const float inset = _dash > 0 ? 0 : _border * 0.5f;
     list.AddShape(box.Grown(-inset), {.top = Lit(color, _gloss), .bottom = color, .radius = _radius - inset});
     if (_border > 0) {
-        const Color border = _borderColor.WithAlpha(_borderColor.a * color.a);
+        // A see-through face keeps a solid border, which fades only as the face falls below what it was made with.
+        const float fade = color.a < _designedOpacity ? color.a / _designedOpacity : 1;
+        const Color border = _borderColor.WithAlpha(_borderColor.a * fade);
         list.AddShape(box, {.top = border, .bottom = border, .radius = _radius, .stroke = _border, .dash = _dash});
     }
 }

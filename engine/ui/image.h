@@ -49,6 +49,7 @@ private:
     float _lip = 0;       // A darker edge along the bottom.
     float _gloss = 0;     // 0..1: how much lighter the top is.
     float _shadow = 0;
+    float _designedOpacity = 1;
 };
 
 } // namespace Engine
