@@ -1,5 +1,13 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/world/camera/camera_manager.h"
+#include "game/world/items/collectable_item.h"
+#include "game/world/items/sellable_item.h"
+#include "game/world/player/player.h"
+#include "game/world/player/player_canvas.h"
+#include "game/world/player/player_hitter.h"
+#include "game/world/player/player_model_handler.h"
+#include "game/world/player/wall_jumper.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/reward_zone.h"
@@ -16,6 +24,21 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::UpgradeZone>();
     types.Add<Game::UpgradeZoneWithExtras>();
     types.Add<Game::RewardZone>();
+    types.Add<Game::CameraManager>();
+    types.Add<Game::CollectableItem>();
+    types.Add<Game::CollectableGrass>();
+    types.Add<Game::RainbowGrass>();
+    types.Add<Game::SellableItem>();
+    types.Add<Game::CollectablePlommiPack>();
+    types.Add<Game::CollectableMilkshake>();
+    types.Add<Game::Cupcake>();
+    types.Add<Game::Crundashake>();
+    types.Add<Game::Player>();
+    types.Add<Game::PlayerCanvas>();
+    types.Add<Game::PlayerHitter>();
+    types.Add<Game::PlayerModelHandler>();
+    types.Add<Game::AreaChecker>();
+    types.Add<Game::WallJumper>();
 }
 
 } // namespace App

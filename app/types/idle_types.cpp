@@ -2,9 +2,15 @@
 #include "engine/content/type_registry.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/buildings/producer.h"
+#include "framework/idle/characters/character_model_handler.h"
+#include "framework/idle/characters/player_brain.h"
+#include "framework/idle/characters/simple_animators.h"
+#include "framework/idle/characters/worker_manager.h"
 #include "framework/idle/economy/idle_events.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/save_manager.h"
+#include "framework/idle/stacks/worker_stack_handler.h"
+#include "framework/idle/storages/pile_tools.h"
 #include "framework/idle/zones/drop_zone.h"
 
 namespace App {
@@ -30,6 +36,31 @@ void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::BaseOpener>();
     types.Add<VornikStudio::DefaultOpener>();
     types.Add<VornikStudio::ChickenPackOpener>();
+    types.Add<VornikStudio::ResourceItem>();
+    types.Add<VornikStudio::Storage>();
+    types.Add<VornikStudio::InputStorage>();
+    types.Add<VornikStudio::OutputStorage>();
+    types.Add<VornikStudio::TrashStorage>();
+    types.Add<VornikStudio::ResourceLauncher>();
+    types.Add<VornikStudio::StackNode>();
+    types.Add<VornikStudio::SlotCreator>();
+    types.Add<VornikStudio::TrashUI>();
+    types.Add<VornikStudio::StackHandler>();
+    types.Add<VornikStudio::WorkerStackHandler>();
+    types.Add<VornikStudio::PlayerStackHandler>();
+    types.Add<VornikStudio::PlommiPlayerStackHandler>();
+    types.Add<VornikStudio::Character>();
+    types.Add<VornikStudio::CharacterBrainBase>();
+    types.Add<VornikStudio::CustomerBrain>();
+    types.Add<VornikStudio::PlayerBrain>();
+    types.Add<VornikStudio::CharacterAnimationHandler>();
+    types.Add<VornikStudio::CharacterModelHandler>();
+    types.Add<VornikStudio::CharacterAnimator>();
+    types.Add<VornikStudio::CustomerAnimatorController>();
+    types.Add<VornikStudio::WorkerCanvas>();
+    types.Add<VornikStudio::QueueElement>();
+    types.Add<VornikStudio::CharacterSpawner>();
+    types.Add<VornikStudio::WorkerManager>("BaseWorkerManager");
 }
 
 } // namespace App

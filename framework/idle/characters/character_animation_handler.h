@@ -6,8 +6,6 @@
 #include "engine/scene/component.h"
 #include "framework/core/prelude.h"
 
-#include <string>
-
 namespace Engine {
 class Animator;
 }
@@ -78,6 +76,7 @@ public:
     void SetAnimatorStateInfo(const AnimatorStateInformation& info);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
     // Clips call these by name.

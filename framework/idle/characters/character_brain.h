@@ -44,7 +44,7 @@ public:
     void SetReferences() override;
     virtual void Initialize() {}
     virtual void LoadPersistentData();
-    // Content binds the economy's character-upgrade broadcast to this.
+    // Hears of every level bought, for any kind of character.
     virtual void OnCharacterLevelUpgrade(const CharacterItem& upgraded) = 0;
 
     CharacterItem& GetCharacterItem() const override { return *_characterItem; }

@@ -35,7 +35,6 @@ private:
     void RotateWith(Vec3 input);
     void AnimateCharacterWith(float inputLength);
     void SetMovementValue(float value);
-    float UpgradeFactor() const;
 
     PlayerJumpHandler _playerJumpHandler{*this};
     Ref<NavAgent> _agent;

@@ -1,12 +1,16 @@
 // Puts hired characters into the land: those already bought when it starts, and one more at every purchase.
 #pragma once
 
-#include "engine/scene/object.h"
-#include "framework/core/prelude.h"
+#include "framework/core/singleton.h"
 
 namespace VornikStudio {
 
 class CharacterItem;
+
+class CharacterSpawner : public Singleton<CharacterSpawner> {
+public:
+    Object* CreateCharacter(const CharacterItem& characterItem, const Object& spawnPoint); // Null without a template.
+};
 
 class WorkerManager : public Component {
 public:

@@ -1,5 +1,5 @@
 // A physical thing that is produced, carried, piled or sold: it names its kind, its worth and its height in a stack.
-// Items live in pools. A spawn restores the pose but not the state, the claim or `pickable`: the spawner sets those.
+// Items live in pools. The pool restores the pose but not the state, the claim or `pickable`: spawners set those.
 #pragma once
 
 #include "engine/base/enum_names.h"
@@ -39,18 +39,17 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnEnable() override;
     void OnDisable() override;
     virtual void HandleState(State /*previousState*/, State /*newState*/) {}
 
 private:
     State _state = State::Idle;
     bool _useCustomItemSize = false;
-    Vec3 _createdPosition{0};
-    Quat _createdRotation = kNoRotation;
-    Vec3 _createdScale{1};
 };
 
 ENGINE_ENUM_NAMES(ResourceItem::State, Idle, Processing, Collected)
+
+// The size of what an object and its children draw when it stands upright at its own scale, whatever holds it.
+Vec3 DrawnSizeOf(const Object& object);
 
 } // namespace VornikStudio

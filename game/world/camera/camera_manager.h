@@ -79,7 +79,6 @@ private:
 
     std::shared_ptr<CameraSequence> Queue(CameraSequence sequence);
     void OnCuttingChanged(bool isCutting);
-    float GetTargetSizeHighPriority() const;
 
     TargetFollower _follower;
     CameraSequenceHandler _cameraSequenceHandler{_follower};

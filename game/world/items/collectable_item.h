@@ -15,7 +15,6 @@ public:
     virtual void Jump(Vec3 target, std::function<void()> onLanded);
 
 protected:
-    void OnEnable() override {} // Its spawner places it.
     void HandleState(State previousState, State newState) override;
 
 private:

@@ -10,6 +10,8 @@ class Player;
 
 class PlayerAltitudeHandler {
 public:
+    static constexpr float kDuckAltitude = 0.5f; // Metres, on plain ground.
+
     Event<> onAltitudeChange;
 
     void Describe(Fields& fields);
