@@ -26,6 +26,7 @@ struct AnimatorId {
     int hash = 0;
 };
 
+class ModelRenderer;
 class StatePlayer;
 
 class Animator : public Component, public PoseSource {
@@ -54,7 +55,7 @@ public:
     int GetInteger(AnimatorId id) const { return static_cast<int>(GetFloat(id)); }
     bool GetBool(AnimatorId id) const { return GetFloat(id) != 0; }
 
-    // States, in the first layer that has one of that name. Progress counts plays: 0.5 is half way through the first.
+    // States, in the first layer that has one of that name; an unknown one is ignored. Progress counts plays.
     void Play(AnimatorId state, float progress = 0);
     void CrossFade(AnimatorId state, float seconds);
     bool HasState(AnimatorId state) const;
@@ -75,9 +76,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Advance(float seconds);
-    StatePlayer& Player() const;
+    StatePlayer* Player() const; // None without a model.
 
     std::string _startState;
+    mutable Ref<ModelRenderer> _renderer;
     mutable std::unique_ptr<StatePlayer> _player;
 };
 

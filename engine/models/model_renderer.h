@@ -45,13 +45,14 @@ public:
     void WritePartMatrices(std::span<Mat4> matrices) const; // Zero for a hidden part.
     std::vector<Color> SlotColors() const;
     bool IsStatic() const { return _static; }
-    std::uint32_t LookVersion() const { return _lookVersion; } // Changes with its model, slots and parts.
+    std::size_t LookKey() const { return _lookKey; } // Equal for copies with the same model, slots and visible parts.
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void CheckNames(Fields& fields) const;
     const Model& RequireModel() const;
+    void RefreshLookKey();
     void Solve(std::span<Mat4> matrices) const;
 
     Ref<const Model> _model;
@@ -60,7 +61,7 @@ private:
     std::vector<std::string> _hidden;
     std::vector<std::string> _shown;
     std::vector<PartPose> _offsets;
-    std::uint32_t _lookVersion = 0;
+    std::size_t _lookKey = 0;
     bool _static = false;
 };
 

@@ -14,10 +14,12 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnCreate() override;
+    ModelRenderer& Owner();
 
     std::string _part;
-    Ref<ModelRenderer> _renderer;
+
+private:
+    Ref<ModelRenderer> _owner;
 };
 
 // Its object, a direct child of the model's, rides on the part: a hat, a tool in a hand.
@@ -28,12 +30,15 @@ private:
 
 // Its object stands for the part: hiding, moving, turning or scaling the object does so to the part.
 class PartHandle : public PartLink {
-private:
-    friend class ModelRenderer;
+public:
+    void Apply();
 
-    void OnEnable() override;
+private:
+    void OnEnable() override { Apply(); }
     void OnDisable() override;
     void OnLateUpdate() override;
+
+    std::uint32_t _appliedPose = 0;
 };
 
 } // namespace Engine
