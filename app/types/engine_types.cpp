@@ -1,13 +1,20 @@
 #include "app/types/types.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/type_registry.h"
 #include "engine/effects/paint_mask.h"
 #include "engine/effects/particle_system.h"
+#include "engine/models/model.h"
+#include "engine/models/model_renderer.h"
+#include "engine/models/part_links.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_areas.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/grass_tufts.h"
+#include "engine/rendering/virtual_camera.h"
 #include "engine/splines/spline_follower.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -23,6 +30,14 @@ namespace App {
 
 void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Engine::Animator>();
+    types.Add<Engine::Model>();
+    types.Add<Engine::ModelRenderer>();
+    types.Add<Engine::PartFollower>();
+    types.Add<Engine::PartHandle>();
+    types.Add<Engine::Camera>();
+    types.Add<Engine::GrassTufts>();
+    types.Add<Engine::VirtualCamera>();
     types.Add<Engine::AudioListener>();
     types.Add<Engine::AudioSource>();
     types.Add<Engine::Sound>();

@@ -1,5 +1,7 @@
 #include "engine/models/mesh.h"
 
+#include <unordered_map>
+
 namespace Engine {
 
 void Vertex::Paint(Vec3 rgb) {
@@ -16,6 +18,18 @@ Bounds Mesh::Measure() const {
     for (const std::uint32_t index : indices)
         bounds.Include(vertices[index].position);
     return bounds;
+}
+
+Mesh Mesh::Subset(const std::vector<std::uint32_t>& corners) const {
+    Mesh subset;
+    std::unordered_map<std::uint32_t, std::uint32_t> renumbered;
+    for (const std::uint32_t corner : corners) {
+        const auto [entry, isNew] = renumbered.try_emplace(corner, subset.vertices.size());
+        if (isNew)
+            subset.vertices.push_back(vertices[corner]);
+        subset.indices.push_back(entry->second);
+    }
+    return subset;
 }
 
 std::uint32_t Mesh::Add(Vec3 position, Vec3 normal) {

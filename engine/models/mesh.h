@@ -33,6 +33,8 @@ struct Mesh {
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     Bounds Measure() const;
+    Mesh
+    Subset(const std::vector<std::uint32_t>& corners) const; // Those triangles, and no vertex that they do not use.
 
     std::uint32_t Add(Vec3 position, Vec3 normal);
     // Faces the way its corners' normals do. One with no area is left out.

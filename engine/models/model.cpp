@@ -170,15 +170,17 @@ void Model::BuildClips() {
     Within("animator", "", [&] { _graph->Link(_clips); });
 }
 
+Mesh Model::MeshWhere(const std::function<bool(const Part&)>& isShown) const {
+    std::vector<bool> shown;
+    for (const Part& part : _parts)
+        shown.push_back(isShown(part) && (part.parent < 0 || shown[part.parent]));
+    std::vector<std::uint32_t> corners = _mesh.indices;
+    std::erase_if(corners, [&](std::uint32_t index) { return !shown[_mesh.vertices[index].part]; });
+    return _mesh.Subset(corners);
+}
+
 Mesh Model::MeshAtRest() const {
-    const auto isHidden = [this](int part) {
-        while (part >= 0 && !_parts[part].hidden)
-            part = _parts[part].parent;
-        return part >= 0;
-    };
-    Mesh mesh = _mesh;
-    std::erase_if(mesh.indices, [&](std::uint32_t index) { return isHidden(mesh.vertices[index].part); });
-    return mesh;
+    return MeshWhere([](const Part& part) { return !part.hidden; });
 }
 
 bool Model::CastsShadow() const {

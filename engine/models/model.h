@@ -30,8 +30,8 @@ public:
     ~Model() override;
     void Describe(Fields& fields) override;
 
-    const Mesh& GetMesh() const { return _mesh; }
-    Mesh MeshAtRest() const; // Without the parts that start hidden.
+    Mesh MeshWhere(const std::function<bool(const Part&)>& isShown) const; // A hidden part hides those below it.
+    Mesh MeshAtRest() const;                                               // Without the parts that start hidden.
     const Bounds& RestBounds() const { return _bounds; }
     bool CastsShadow() const;
     float Scale() const;

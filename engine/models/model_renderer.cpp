@@ -123,7 +123,7 @@ void ModelRenderer::SetPartOffset(std::string_view part, const PartPose& offset)
 Mat4 ModelRenderer::PartFrame(std::string_view part) const {
     const int index = RequireModel().RequirePart(part);
     std::array<Mat4, kMaxParts> matrices;
-    Solve(matrices);
+    WritePartMatrices(matrices);
     return matrices[index] * glm::translate(_model->Parts()[index].pivot);
 }
 
@@ -131,7 +131,7 @@ bool ModelRenderer::IsPosed() const {
     return _poseSource || std::ranges::any_of(_offsets, [](const PartPose& offset) { return offset != PartPose(); });
 }
 
-void ModelRenderer::Solve(std::span<Mat4> matrices) const {
+void ModelRenderer::WritePartMatrices(std::span<Mat4> matrices) const {
     const std::vector<Model::Part>& parts = RequireModel().Parts();
     std::vector<PartPose> pose(parts.size());
     if (_poseSource)
@@ -146,13 +146,13 @@ void ModelRenderer::Solve(std::span<Mat4> matrices) const {
     }
 }
 
-void ModelRenderer::WritePartMatrices(std::span<Mat4> matrices) const {
-    Solve(matrices);
-    const Mat4 nothing(0);
-    const std::vector<Model::Part>& parts = _model->Parts();
-    for (std::size_t index = 0; index < parts.size(); ++index)
-        if (!IsPartVisible(parts[index].name) || (index > 0 && matrices[parts[index].parent] == nothing))
-            matrices[index] = nothing;
+Mesh ModelRenderer::Bake() const {
+    Mesh mesh = RequireModel().MeshWhere([this](const Model::Part& part) { return IsPartVisible(part.name); });
+    const std::vector<Color> colors = SlotColors();
+    for (Vertex& vertex : mesh.vertices)
+        if (vertex.slot)
+            vertex.FixColor(colors[vertex.slot - 1].ToVec4());
+    return mesh;
 }
 
 void ModelRenderer::RefreshLookKey() {

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class Model;
+struct Mesh;
 
 class ModelRenderer : public Component {
 public:
@@ -42,8 +43,8 @@ public:
     // For the animator and the renderer
     void SetPoseSource(Ref<const PoseSource> source) { _poseSource = std::move(source); }
     bool IsPosed() const;
-    void WritePartMatrices(std::span<Mat4> matrices) const; // Zero for a hidden part.
-    std::vector<Color> SlotColors() const;
+    void WritePartMatrices(std::span<Mat4> matrices) const;
+    Mesh Bake() const; // At rest, in its own colours and without its hidden parts.
     bool IsStatic() const { return _static; }
     std::size_t LookKey() const { return _lookKey; } // Equal for copies with the same model, slots and visible parts.
 
@@ -53,7 +54,7 @@ private:
     void CheckNames(Fields& fields) const;
     const Model& RequireModel() const;
     void RefreshLookKey();
-    void Solve(std::span<Mat4> matrices) const;
+    std::vector<Color> SlotColors() const;
 
     Ref<const Model> _model;
     Ref<const PoseSource> _poseSource;

@@ -52,7 +52,8 @@ int QuarterSteps(int sides) {
 Profile RoundedRectangle(Vec2 innerHalf, float round, int steps) {
     Profile ring;
     for (int quarter = 0; quarter < 4; ++quarter)
-        AddArc(ring, innerHalf * glm::sign(OnCircle(90.0f * quarter + 45)), round, 90.0f * quarter, 90.0f * (quarter + 1), steps);
+        AddArc(ring, innerHalf * glm::sign(OnCircle(90.0f * quarter + 45)), round, 90.0f * quarter,
+               90.0f * (quarter + 1), steps);
     return ring;
 }
 
@@ -188,7 +189,8 @@ Mesh Extrusion(std::vector<Vec2> outline, float depth, float bevel) {
     Mesh mesh;
     const auto addRing = [&](float z, bool isFace) {
         for (const Outline::Point& point : ring)
-            mesh.Add({point.position - point.mitre * (isFace ? bevel : 0), z}, isFace ? Vec3(0, 0, z) : Vec3(point.normal, 0));
+            mesh.Add({point.position - point.mitre * (isFace ? bevel : 0), z},
+                     isFace ? Vec3(0, 0, z) : Vec3(point.normal, 0));
     };
     addRing(-half, true);
     addRing(bevel - half, false);
@@ -230,7 +232,7 @@ Mesh Tube(const std::vector<Vec3>& path, Vec2 radii, int sides) {
 Mesh Polygon(std::vector<Vec2> outline) {
     Outline::Tidy(outline);
     Mesh mesh;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         mesh.Add({point.x, 0, point.y}, kUp);
     for (const auto [a, b, c] : Outline::Triangulate(outline))
         mesh.AddTriangle(a, b, c);

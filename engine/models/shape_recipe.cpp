@@ -83,8 +83,9 @@ void ShapeRecipe::Describe(Fields& fields) {
 
 void ShapeRecipe::Check(Fields& fields) const {
     const std::initializer_list<bool> given{
-        !!_box,   !!_sphere, !!_dome,  !!_cylinder,     !!_cone,           !!_capsule,        !!_torus,      !!_plane,
-        !!_disc,  !!_model,  !_lathe.empty(), !_extrude.empty(), !_polygon.empty(), !_tube.empty(), !_group.empty()};
+        !!_box,          !!_sphere,         !!_dome,           !!_cylinder,    !!_cone,
+        !!_capsule,      !!_torus,          !!_plane,          !!_disc,        !!_model,
+        !_lathe.empty(), !_extrude.empty(), !_polygon.empty(), !_tube.empty(), !_group.empty()};
     if (std::ranges::count(given, true) != 1)
         fields.Fail("expected exactly one shape, such as \"box\" or \"sphere\"");
     if (_lathe.size() == 1 || _tube.size() == 1)
@@ -101,7 +102,7 @@ void ShapeRecipe::Check(Fields& fields) const {
 
 Mesh ShapeRecipe::Build(const Context& outer) const {
     std::vector<Mesh> variants; // One for each colour.
-    for (const Paint& paint : _color.empty() ? std::vector{outer.paint} : _color)
+    for (const Paint& paint : _color.empty() ? std::span(&outer.paint, 1) : std::span<const Paint>(_color))
         variants.push_back(BuildOne({outer.slots, paint, outer.detail * _detail}));
 
     Mesh mesh;
@@ -125,7 +126,8 @@ Mesh ShapeRecipe::BuildOne(const Context& context) const {
 
     Mat4 matrix = glm::mat4_cast(_rotation) * glm::scale(_scale);
     if (_from)
-        matrix = glm::translate((*_from + *_to) * 0.5f) * glm::mat4_cast(glm::rotation(kUp, Direction(*_to - *_from))) * matrix;
+        matrix = glm::translate((*_from + *_to) * 0.5f) * glm::mat4_cast(glm::rotation(kUp, Direction(*_to - *_from))) *
+                 matrix;
     mesh.Transform(matrix);
     if (_on && !mesh.indices.empty())
         mesh.Transform(glm::translate(Vec3(0, -mesh.Measure().min.y, 0)));
@@ -141,7 +143,8 @@ Mesh ShapeRecipe::BuildPrimitive(float detail) const {
     const auto height = [&](Vec2 size) { return _from ? glm::distance(*_from, *_to) : size.y; };
 
     if (_box)
-        return Box(*_box, _round, std::clamp(int(std::round((_round < kTwoStepRadius ? 1 : 2) * detail)), 1, 6), _taper);
+        return Box(*_box, _round, std::clamp(int(std::round((_round < kTwoStepRadius ? 1 : 2) * detail)), 1, 6),
+                   _taper);
     if (_sphere)
         return Sphere(*_sphere, sides(Largest(*_sphere)));
     if (_dome)
@@ -161,7 +164,8 @@ Mesh ShapeRecipe::BuildPrimitive(float detail) const {
     if (_disc)
         return Disc(*_disc, sides(2 * std::max(_disc->x, _disc->y)));
     if (!_lathe.empty())
-        return Lathe(_smooth ? Outline::Smoothed(_lathe, false) : _lathe, sides(std::ranges::max(_lathe, {}, &Vec2::x).x));
+        return Lathe(_smooth ? Outline::Smoothed(_lathe, false) : _lathe,
+                     sides(std::ranges::max(_lathe, {}, &Vec2::x).x));
     if (!_extrude.empty())
         return Extrusion(_smooth ? Outline::Smoothed(_extrude, true) : _extrude, _depth, _round);
     if (!_polygon.empty())
