@@ -26,7 +26,8 @@ RemoteValues ParseRemoteValues(std::string_view json) {
 
     RemoteValues values;
     for (const auto& member : object.items())
-        values.emplace_back(member.key(), member.value().is_string() ? member.value().get<std::string>() : member.value().dump());
+        values.emplace_back(member.key(),
+                            member.value().is_string() ? member.value().get<std::string>() : member.value().dump());
     return values;
 }
 
@@ -45,7 +46,8 @@ RemoteConfigSource::Status HttpRemoteConfig::Accept(const HttpCall& answer) {
     if (answer.status == kTooManyRequests)
         return Status::Throttled;
     if (!answer.Succeeded()) {
-        Log::Warning("Remote configuration: {}", answer.status ? fmt::format("status {}", answer.status) : answer.error);
+        Log::Warning("Remote configuration: {}",
+                     answer.status ? fmt::format("status {}", answer.status) : answer.error);
         return Status::Failed;
     }
     try {

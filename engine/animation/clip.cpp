@@ -31,7 +31,8 @@ void VisitField(Fields& fields, Track& track) {
     } else if (fields.Peek() != Fields::Shape::Record) {
         VisitField(fields, track.keys.emplace_back().y);
     } else if (fields.BeginRecord()) {
-        for (const auto& [name, between] : {std::pair{"linear", Track::Between::Linear}, {"step", Track::Between::Step}}) {
+        for (const auto& [name, between] :
+             {std::pair{"linear", Track::Between::Linear}, {"step", Track::Between::Step}}) {
             if (fields.Enter(name, false)) {
                 track.between = between;
                 ReadKeys(fields, track);
@@ -75,7 +76,9 @@ float Track::Slope(std::size_t key) const {
     const std::size_t last = keys.size() - 1;
     if (!wraps && (key == 0 || key == last))
         return 0;
-    const auto rise = [&](std::size_t from) { return (keys[from + 1].y - keys[from].y) / (keys[from + 1].x - keys[from].x); };
+    const auto rise = [&](std::size_t from) {
+        return (keys[from + 1].y - keys[from].y) / (keys[from + 1].x - keys[from].x);
+    };
     const float before = rise(key == 0 ? last - 1 : key - 1), after = rise(key == last ? 0 : key);
     return before * after > 0 ? 2 * before * after / (before + after) : 0;
 }
@@ -148,7 +151,8 @@ void Clip::Sample(double progress, std::span<PartPose> pose) const {
     constexpr std::array kVectors{&PartPose::position, &PartPose::degrees, &PartPose::scale};
     const auto seconds = static_cast<float>(_loop ? glm::fract(progress) : std::clamp(progress, 0.0, 1.0)) * _length;
     for (const Channel& channel : _channels)
-        (pose[channel.part].*kVectors[channel.number / 3])[channel.number % 3] = channel.sign * channel.track.At(seconds);
+        (pose[channel.part].*kVectors[channel.number / 3])[channel.number % 3] =
+            channel.sign * channel.track.At(seconds);
 }
 
 void Clip::CollectEvents(double from, double to, std::vector<std::string>& names) const {

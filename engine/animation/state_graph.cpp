@@ -124,8 +124,9 @@ void StateGraph::Link(Transition& transition, const Layer& layer) const {
 
 StateGraph::Condition StateGraph::ParseCondition(const std::string& text) const {
     using enum Condition::Outcome;
-    constexpr std::pair<std::string_view, int> kComparisons[]{
-        {"==", Equal}, {"!=", Less | Greater}, {"<=", Less | Equal}, {">=", Greater | Equal}, {"<", Less}, {">", Greater}};
+    constexpr std::pair<std::string_view, int> kComparisons[]{{"==", Equal},        {"!=", Less | Greater},
+                                                              {"<=", Less | Equal}, {">=", Greater | Equal},
+                                                              {"<", Less},          {">", Greater}};
     for (const auto& [sign, accepted] : kComparisons) {
         if (const std::size_t at = text.find(sign); at != std::string::npos) {
             const char* number = text.c_str() + at + sign.size();

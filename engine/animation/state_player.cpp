@@ -84,7 +84,9 @@ StatePlayer::Mix StatePlayer::MixOf(const StateGraph::State& state) const {
 
 void StatePlayer::TakeTransition(std::size_t layer) {
     const Playing current = _layers[layer].playing.back();
-    const auto holds = [this](const StateGraph::Condition& condition) { return condition.Holds(_values[condition.parameter]); };
+    const auto holds = [this](const StateGraph::Condition& condition) {
+        return condition.Holds(_values[condition.parameter]);
+    };
     for (const StateGraph::Transition& transition : _graph.layers[layer].transitions) {
         if (!transition.leaves[current.state] || (transition.after > 0 && current.progress <= transition.after) ||
             !std::ranges::all_of(transition.conditions, holds))

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-// An sRGB colour with opacity, each channel 0..1. Content writes a palette name ("cream", "cream@0.5") or "#rrggbb[aa]".
+// An sRGB colour with opacity, each channel 0..1. Content writes a palette name ("cream", "cream@0.5") or
+// "#rrggbb[aa]".
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 

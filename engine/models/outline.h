@@ -35,7 +35,8 @@ std::vector<Vector> Smoothed(const std::vector<Vector>& line, bool closed) {
     std::vector<Vector> curve;
     for (int span = 0; span < (closed ? count : count - 1); ++span)
         for (int step = 0; step < kStepsPerSpan; ++step)
-            curve.push_back(glm::catmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), float(step) / kStepsPerSpan));
+            curve.push_back(
+                glm::catmullRom(at(span - 1), at(span), at(span + 1), at(span + 2), float(step) / kStepsPerSpan));
     if (!closed)
         curve.push_back(line.back());
     return curve;

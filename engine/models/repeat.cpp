@@ -45,7 +45,8 @@ Vec3 FreePlace(const std::vector<Repeat::Copy>& copies, Vec2 area, Dice& dice) {
 
 void Repeat::Describe(Fields& fields) {
     fields("count", count)("grid", grid)("step", step)("ring", ring)("radius", radius)("arc", arc)("axis", axis);
-    fields("scatter", scatter)("area", area)("points", points)("vary", vary)("spin", spin)("jitter", jitter)("seed", seed);
+    fields("scatter", scatter)("area", area)("points", points)("vary", vary)("spin", spin)("jitter", jitter)("seed",
+                                                                                                             seed);
     if ((count > 0) + (grid.x > 0) + (ring > 0) + (scatter > 0) + !points.empty() != 1)
         fields.Fail("expected one of count, grid, ring, scatter and points");
     if (std::max({count, ring, scatter}) > kMostCopies || grid.x * grid.y > kMostCopies)

@@ -176,8 +176,8 @@ void NavAgent::Walk(float seconds, std::span<const Ref<NavAgent>> crowd) {
 }
 
 void NavAgent::PassCorners() {
-    while (_corners.size() > 1 && (glm::distance(_point->position, _corners[0]) <= kSamePlace ||
-                                   Mesh().IsClear(*_point, _corners[1])))
+    while (_corners.size() > 1 &&
+           (glm::distance(_point->position, _corners[0]) <= kSamePlace || Mesh().IsClear(*_point, _corners[1])))
         _corners.erase(_corners.begin());
 }
 

@@ -1,5 +1,5 @@
-// Keeps the enabled colliders and which of them touch, and sends enter, stay and exit at each physics step, in the order
-// in which the colliders were enabled. Only pairs with a collider that has moved are tested again.
+// Keeps the enabled colliders and which of them touch, and sends enter, stay and exit at each physics step, in the
+// order in which the colliders were enabled. Only pairs with a collider that has moved are tested again.
 #pragma once
 
 #include "engine/physics/collider.h"

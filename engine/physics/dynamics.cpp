@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kGravity = 9.81f;    // metres a second, each second
-constexpr float kInertiaPerKg = 1;   // square metres; bodies have no shape to work it out from
+constexpr float kGravity = 9.81f;  // metres a second, each second
+constexpr float kInertiaPerKg = 1; // square metres; bodies have no shape to work it out from
 constexpr float kLightestKg = 1e-12f;
 constexpr int kSolverIterations = 20;
 
@@ -154,7 +154,8 @@ void Dynamics::Join(Body& body) {
         Join(*connected);
         // Bullet has no mass scales on a joint, but along a chain the bodies' own masses can keep the same ratios.
         if (connected->IsDynamic())
-            mass *= connected->rigid->getMass() / connected->source->mass * joint->connectedMassScale / joint->massScale;
+            mass *=
+                connected->rigid->getMass() / connected->source->mass * joint->connectedMassScale / joint->massScale;
     }
     mass = std::max(mass, kLightestKg);
 

@@ -22,7 +22,8 @@ Camera* Camera::Main() {
 }
 
 void Camera::Describe(Fields& fields) {
-    fields("orthographicSize", orthographicSize)("nearPlane", nearPlane)("farPlane", farPlane)("background", background);
+    fields("orthographicSize", orthographicSize)("nearPlane", nearPlane)("farPlane", farPlane)("background",
+                                                                                               background);
     if (orthographicSize <= 0 || farPlane <= nearPlane)
         fields.Fail("the view must have a size and a depth");
 }

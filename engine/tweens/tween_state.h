@@ -11,7 +11,8 @@ namespace Engine {
 
 class TweenState {
 public:
-    // Shows the tween at an eased progress, which overshoots 0..1 with some eases and keeps rising with incremental loops.
+    // Shows the tween at an eased progress, which overshoots 0..1 with some eases and keeps rising with incremental
+    // loops.
     using Motion = std::function<void(float)>;
 
     // `owner` is empty for a callback that has none.

@@ -13,8 +13,8 @@ constexpr float kContinuousPulseSeconds = 0.25f;
 HapticPreset PresetOf(HapticType type) {
     using enum HapticPreset;
     // In the order of HapticType, whose first member, the grass cut, feels like a selection.
-    constexpr std::array kPresets{Selection, Selection, Success, Warning, Failure, LightImpact, MediumImpact,
-                                  HeavyImpact, RigidImpact, SoftImpact, None};
+    constexpr std::array kPresets{Selection,    Selection,   Success,     Warning,    Failure, LightImpact,
+                                  MediumImpact, HeavyImpact, RigidImpact, SoftImpact, None};
     static_assert(kPresets.size() == static_cast<std::size_t>(HapticType::None) + 1);
     return kPresets.at(static_cast<std::size_t>(type));
 }

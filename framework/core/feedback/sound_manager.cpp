@@ -17,7 +17,8 @@ void AmbientSourceContainer::Describe(Fields& fields) {
 void SoundManager::Describe(Fields& fields) {
     fields("sounds", _sounds).Required("ambientSource", _ambientSource)("ambientSources", _ambientSources);
     fields.Method("OnLevelLoad", [this] { OnLevelLoad(); });
-    fields.Method("SetAudioListenerEnabled", [this](const std::any& isActive) { SetAudioListenerEnabled(std::any_cast<bool>(isActive)); });
+    fields.Method("SetAudioListenerEnabled",
+                  [this](const std::any& isActive) { SetAudioListenerEnabled(std::any_cast<bool>(isActive)); });
     for (const SoundItem& sound : _sounds)
         if (std::ranges::count(_sounds, sound.name, &SoundItem::name) > 1)
             return fields.Fail("the sound \"" + sound.name + "\" is listed twice");

@@ -1,9 +1,9 @@
 #include "framework/core/remote/app_services_manager.h"
 
+#include "engine/scene/time.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/remote/remote_defaults.h"
 #include "framework/core/settings/app_settings.h"
-#include "engine/scene/time.h"
 #include "platform/app_services.h"
 #include "platform/http.h"
 #include "platform/log.h"
@@ -29,14 +29,10 @@ Platform::AppServices& Backend() {
 
 void LogOutcome(Status status) {
     switch (status) {
-    case Status::Success:
-        return Log::Info("Fetch completed successfully!");
-    case Status::Pending:
-        return Log::Warning("Latest Fetch call still pending.");
-    case Status::Throttled:
-        return Log::Warning("Fetch throttled until the next start");
-    case Status::Failed:
-        return Log::Warning("Fetch failed for unknown reason");
+    case Status::Success: return Log::Info("Fetch completed successfully!");
+    case Status::Pending: return Log::Warning("Latest Fetch call still pending.");
+    case Status::Throttled: return Log::Warning("Fetch throttled until the next start");
+    case Status::Failed: return Log::Warning("Fetch failed for unknown reason");
     }
 }
 

@@ -20,8 +20,13 @@ OrderedMap<std::string, AppVersionGroup> RemoteConfig::DefaultAppVersions() {
 
 OrderedMap<int, RewardItemData> RemoteConfig::DefaultDailyRewards() {
     using enum DailyRewardType;
-    return {{1, {MoneybagRewarded, 250}}, {2, {Duck, 30}}, {3, {MoneybagRewarded, 40}}, {4, {Ticket, 1}},
-            {5, {Diamond, 1}}, {6, {Money, 200}}, {7, {Ticket, 2}}};
+    return {{1, {MoneybagRewarded, 250}},
+            {2, {Duck, 30}},
+            {3, {MoneybagRewarded, 40}},
+            {4, {Ticket, 1}},
+            {5, {Diamond, 1}},
+            {6, {Money, 200}},
+            {7, {Ticket, 2}}};
 }
 
 OrderedMap<int, RewardItemData> RemoteConfig::DefaultTimeBasedRewards() {

@@ -26,12 +26,14 @@ public:
 };
 
 struct BuildingConfigParser : RemoteConfigParser {
-    BuildingConfigParser() : RemoteConfigParser{"building", "building_(.*)(?=_buy|_.*_capacity|_.*_speed|_.*_duration)"} {}
+    BuildingConfigParser()
+        : RemoteConfigParser{"building", "building_(.*)(?=_buy|_.*_capacity|_.*_speed|_.*_duration)"} {}
     static BuildingConfigParser& Instance() { return Shared<BuildingConfigParser>(); }
 };
 
 struct CharacterConfigParser : RemoteConfigParser {
-    CharacterConfigParser() : RemoteConfigParser{"character", "character_(.*)(?=_hire|_.*_capacity|_.*_speed|_.*_duration)"} {}
+    CharacterConfigParser()
+        : RemoteConfigParser{"character", "character_(.*)(?=_hire|_.*_capacity|_.*_speed|_.*_duration)"} {}
     static CharacterConfigParser& Instance() { return Shared<CharacterConfigParser>(); }
 };
 

@@ -59,8 +59,12 @@ T Parse(std::string_view key, std::string_view text) {
 
 template <class T>
 RemoteKey Key(std::string_view name, T RemoteConfig::*field) {
-    constexpr bool isMap = requires { typename T::mapped_type; };
-    constexpr bool isRecord = requires { &T::Describe; };
+    constexpr bool isMap = requires {
+        typename T::mapped_type;
+    };
+    constexpr bool isRecord = requires {
+        &T::Describe;
+    };
     return {name, isMap || isRecord,
             [name, field](RemoteConfig& config, std::string_view text) { config.*field = Parse<T>(name, text); }};
 }

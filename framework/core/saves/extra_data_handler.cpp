@@ -20,7 +20,8 @@ void ForEachHolder(std::vector<Ref<ISavableExtraData>> holders, void (ISavableEx
                 (*holder.*step)();
         } catch (const std::exception& error) {
             const auto* component = dynamic_cast<const Component*>(holder.Get());
-            Platform::Log::Error("Extra data of {}: {}", component ? component->GetObject().Path() : "a holder", error.what());
+            Platform::Log::Error("Extra data of {}: {}", component ? component->GetObject().Path() : "a holder",
+                                 error.what());
         }
     }
 }

@@ -67,7 +67,8 @@ void WipeAll() {
     Store().BlockWrites();
     auto& folder = Service<Platform::DataFolder>();
     std::error_code absent;
-    const std::vector<std::filesystem::directory_entry> entries(std::filesystem::directory_iterator(folder.Root(), absent), {});
+    const std::vector<std::filesystem::directory_entry> entries(
+        std::filesystem::directory_iterator(folder.Root(), absent), {});
     for (const std::filesystem::directory_entry& entry : entries) {
         const std::string name = entry.path().filename();
         Attempt(name, [&] { folder.Delete(name); });

@@ -50,18 +50,16 @@ void BobScript::OnUpdate() {
 
 BobScript::Handlers BobScript::HandlersOf(BobStates state) {
     switch (state) {
-    case BobStates::Start:
-        return {.enter = EnterStart};
+    case BobStates::Start: return {.enter = EnterStart};
     case BobStates::Walk:
-        return {.enter = Saying("Setting walk"), .update = Saying("I am walking"), .physicsStep = Saying("Physics calculations also")};
-    case BobStates::Run:
-        return {.enter = Saying("EnterRun"), .update = Saying("I am running")};
+        return {.enter = Saying("Setting walk"),
+                .update = Saying("I am walking"),
+                .physicsStep = Saying("Physics calculations also")};
+    case BobStates::Run: return {.enter = Saying("EnterRun"), .update = Saying("I am running")};
     case BobStates::Attack:
         return {.enter = [this](BobStates previous) { EnterAttack(previous); }, .update = [this] { UpdateAttack(); }};
-    case BobStates::Die:
-        return {.enter = Saying("I am so dead right now"), .update = [this] { UpdateDie(); }};
-    case BobStates::Pause:
-        return {.enter = [this](BobStates previous) { _previousState = previous; }};
+    case BobStates::Die: return {.enter = Saying("I am so dead right now"), .update = [this] { UpdateDie(); }};
+    case BobStates::Pause: return {.enter = [this](BobStates previous) { _previousState = previous; }};
     }
     return {};
 }

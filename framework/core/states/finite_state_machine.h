@@ -24,7 +24,8 @@ public:
             return false;
         if (_inTransition) {
             if (_debugMode)
-                Platform::Log::Warning("{} requests transition to state {} when still transitioning.", TypeName(), NameOf(target));
+                Platform::Log::Warning("{} requests transition to state {} when still transitioning.", TypeName(),
+                                       NameOf(target));
             return false;
         }
         if (!forceTransition && !IsLegalTransition(_current, target)) {
@@ -99,7 +100,9 @@ private:
 
     bool Initialized() const {
         if (_states.empty())
-            Platform::Log::Error("{}: FiniteStateMachine is not initialized. You need to call InitializeFiniteStateMachine().", TypeName());
+            Platform::Log::Error(
+                "{}: FiniteStateMachine is not initialized. You need to call InitializeFiniteStateMachine().",
+                TypeName());
         return !_states.empty();
     }
 

@@ -25,7 +25,8 @@ void Trigger(const Object& object, const Event<T>* event, const std::type_identi
 }
 
 template <class T>
-T* GetComponent(const Object& object, const std::function<void(T&)>& success, const std::function<void()>& failure = {}) {
+T* GetComponent(const Object& object, const std::function<void(T&)>& success,
+                const std::function<void()>& failure = {}) {
     T* found = object.Get<T>();
     if (found && success)
         success(*found);

@@ -39,6 +39,7 @@ inline std::vector<Object*> GetChildren(const Object& parent) {
 // Gathers speed toward `target`, following it as it moves, and calls `onComplete` a frame after arriving.
 // Should the target vanish, the flight ends where it was last seen.
 Routine StartTween(Ref<Object> object, Ref<Object> target, float seconds, std::function<void()> onComplete = {});
-RoutineHandle DoGlobalMove(Component& component, Ref<Object> target, float seconds, std::function<void()> onComplete = {});
+RoutineHandle DoGlobalMove(Component& component, Ref<Object> target, float seconds,
+                           std::function<void()> onComplete = {});
 
 } // namespace VornikStudio::TransformExtensions
