@@ -38,10 +38,11 @@ out vec4 vInLight;
 void main() {
     mat4 model = PlacedModel();
     vec3 world = (model * vec4(aPosition, 1.0)).xyz;
-    // Cofactors turn normals right under any scale, even a flattened one.
+    // Cofactors turn normals right under any scale, even a flattened one; a mirror image would turn them inward.
     mat3 turn = mat3(cross(model[1].xyz, model[2].xyz), cross(model[2].xyz, model[0].xyz),
                      cross(model[0].xyz, model[1].xyz));
-    vNormal = turn * aNormal;
+    float mirror = dot(cross(model[0].xyz, model[1].xyz), model[2].xyz) < 0.0 ? -1.0 : 1.0;
+    vNormal = turn * aNormal * mirror;
     vColor = aColor * aTint;
     vGlossGlow = aGlossGlow;
     vBand = aStripes.x + aScroll * aStripes.y;
