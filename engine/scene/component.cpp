@@ -2,6 +2,7 @@
 
 #include "engine/routines/fiber.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/object.h"
 
 namespace Engine {
 namespace {
@@ -25,7 +26,7 @@ void Component::Destroy() {
 }
 
 RoutineHandle Component::Start(Routine routine) {
-    if (!_live)
+    if (!_object || !_object->IsActive() || _destroyed)
         return {};
     std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     RoutineHandle handle = Fiber::Start(std::move(routine), *this);

@@ -76,12 +76,14 @@ void Lifecycle::Refresh(Component& component) {
         component._created = true;
         Guarded(&component, [&] { component.OnCreate(); });
     }
+    // Disabling the component alone leaves its routines running.
+    if (!object._active || component._destroyed)
+        component.StopRoutines();
     const bool live = object._active && component._enabled && component._created && !component._destroyed;
     if (live == component._live)
         return;
     component._live = live;
     if (!live) {
-        component.StopRoutines();
         Guarded(&component, [&] { component.OnDisable(); });
         return;
     }

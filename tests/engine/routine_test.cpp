@@ -125,14 +125,16 @@ TEST_F(RoutineFixture, ARoutineCanStopOrRestartItself) {
     EXPECT_THAT(runner.notes, ElementsAre("round 0", "round 1", "round 2", "finished round 2"));
 }
 
-TEST_F(RoutineFixture, RoutinesEndWhenTheObjectIsDeactivatedAndNeverBeginOnAnInactiveOne) {
+TEST_F(RoutineFixture, RoutinesEndWhenTheObjectIsDeactivatedNotWhenTheComponentIsDisabled) {
     const RoutineHandle frames = runner.Start(runner.Frames("f", 10));
     const RoutineHandle waiter = runner.Start(runner.Awaits(frames));
+    runner.SetEnabled(false);
     run.Step();
+    EXPECT_TRUE(frames.IsRunning());
     runner.GetObject().SetActive(false);
     EXPECT_FALSE(frames.IsRunning());
     EXPECT_FALSE(waiter.IsRunning());
-    EXPECT_FALSE(runner.Start(runner.Note("never")).IsRunning());
+    runner.Start(runner.Note("never, on an inactive object"));
     runner.GetObject().SetActive(true);
     run.Step(3);
     EXPECT_THAT(runner.notes, ElementsAre("f 0", "f 1"));
