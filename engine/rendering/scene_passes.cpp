@@ -38,9 +38,10 @@ DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batc
     _lit.Set("uLightViewProjection", sunViewProjection);
     map.BindForReading(kShadowUnit);
     _lit.Set("uShadowMap", kShadowUnit);
-    // The sun's projection is orthographic, so its first two rows tell how much of the map a metre spans.
+    // The sun's projection is parallel, so its first two rows tell how much of the map a metre of ground spans.
     const Mat4 rows = glm::transpose(sunViewProjection);
-    const Vec2 mapPerMetre = Vec2(glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1]))) * 0.5f;
+    const auto level = [](Vec4 row) { return glm::length(Vec2(row.x, row.z)); };
+    const Vec2 mapPerMetre = Vec2(level(rows[0]), level(rows[1])) * 0.5f;
     _lit.Set("uShadowBlur", mapPerMetre * Lighting::kPenumbraMetres);
     _lit.Set("uShadowStrength", Lighting::kShadowStrength);
     _lit.Set("uToSun", Lighting::kToSun);
