@@ -1,12 +1,14 @@
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
 #include "engine/effects/paint_mask.h"
+#include "engine/effects/particle_system.h"
 #include "engine/models/model.h"
 #include "engine/models/model_renderer.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/grass_tufts.h"
 #include "engine/rendering/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "platform/host.h"
 #include "platform/input.h"
@@ -32,6 +34,7 @@ protected:
         Write("models/ground.json",
               R"({ "type": "Model", "shadow": false, "shapes": [ { "plane": [40, 40], "color": "#f3d9a4" } ] })");
         types.Add<Model>();
+        types.Add<ParticleSystem>();
         host.Provide<Platform::Input>().SetScreenSize(kScreen);
         world = std::make_unique<World>(host, types, World::Options{.contentFolders = {folder.Path()}});
 
@@ -175,6 +178,25 @@ TEST_F(RendererTest, GrassIsShortWherePainted) {
     renderer->Draw(kScreen);
     EXPECT_LT(greenShare(paintedFrom, paintedTo), before * 0.6f);
     EXPECT_GT(greenShare(keptFrom, keptTo), before * 0.8f) << "the unpainted side keeps its grass";
+}
+
+TEST_F(RendererTest, ParticlesShowWhereTheyFlyAsCopiesOfTheirShape) {
+    Write("scenes/Sparks.json", R"({ "scene": [ { "name": "Sparks", "position": [1, 0, 1], "components": {
+        "ParticleSystem": { "shape": "Cube", "burst": 30, "playOnEnable": true, "colors": ["#3050ff"],
+                            "life": [5, 5], "size": [0.5, 0.5], "speed": [0, 0], "area": 0.3 } } } ] })");
+    Shared<Scenes>().LoadNow("Sparks");
+    for (int frame = 0; frame < 20; ++frame)
+        world->Step(1.0f / 60);
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_GT(stats.triangles, 0);
+    EXPECT_EQ(stats.triangles % 30, 0);
+
+    const glm::u8vec4 seen = SeenAt(renderer->ReadPixels(), {1, 1});
+    EXPECT_GT(seen.b, seen.r + 80) << "blue confetti over the middle of the burst";
+
+    camera->GetObject().SetPosition({40, 20, 0});
+    EXPECT_EQ(renderer->Draw(kScreen).triangles, 0) << "out of view";
 }
 
 TEST_F(RendererTest, SavesTheFrameAsAPngAndSaysWhyItCannot) {
