@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+// The texture units that the shaders read.
+inline constexpr int kShadowMapUnit = 0;
+inline constexpr int kPoseUnit = 1; // See pose_texture.h.
+
 // Both vertex shaders begin with this: the layout of gpu_mesh.h, and the instance's matrix, with the part's when a
 // model is posed.
 inline constexpr const char* kSceneVertexInputs = R"(#version 300 es
@@ -17,11 +21,15 @@ layout(location = 5) in vec2 aStripes;
 layout(location = 6) in mat4 aModel;
 layout(location = 10) in vec4 aTint;
 layout(location = 11) in float aScroll;
-uniform bool uPosed;
-uniform mat4 uParts[32];
+layout(location = 12) in float aPoseRow;
+uniform highp sampler2D uPoses;
 
 mat4 PlacedModel() {
-    return uPosed ? aModel * uParts[aPart] : aModel;
+    if (aPoseRow < 0.0)
+        return aModel;
+    ivec2 first = ivec2(int(aPart) * 4, int(aPoseRow));
+    return aModel * mat4(texelFetch(uPoses, first, 0), texelFetch(uPoses, first + ivec2(1, 0), 0),
+                         texelFetch(uPoses, first + ivec2(2, 0), 0), texelFetch(uPoses, first + ivec2(3, 0), 0));
 }
 )";
 

@@ -82,7 +82,7 @@ protected:
         lit.Set("uToSun", Vec3(0, 0, -1));
         lit.Set("uSunColor", Vec3(1));
         lit.Set("uShadowStrength", 1.0f);
-        totals = batches.Draw(lit);
+        totals = batches.Draw();
         targets.Finish();
         return targets.ReadPixels();
     }

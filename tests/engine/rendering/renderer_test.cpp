@@ -31,6 +31,9 @@ protected:
     RendererTest() {
         Write("models/block.json",
               R"({ "type": "Model", "shapes": [ { "box": [1, 1, 1], "color": "#e04a40", "on": [0, 0, 0] } ] })");
+        Write("models/flagpole.json",
+              R"({ "type": "Model", "shapes": [ { "box": [0.3, 1, 0.3], "on": [0, 0, 0], "color": "#e04a40" } ],
+            "parts": { "flag": { "pivot": [0, 1, 0], "shapes": [ { "box": [1, 0.6, 0.1], "at": [0.8, 0.7, 0], "color": "#3050ff" } ] } } })");
         Write("models/ground.json",
               R"({ "type": "Model", "shadow": false, "shapes": [ { "plane": [40, 40], "color": "#f3d9a4" } ] })");
         types.Add<Model>();
@@ -124,6 +127,22 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     ModelRenderer& odd = Place("block", Vec3(2, 0, 2));
     odd.tint = {0.5f, 1, 1};
     EXPECT_EQ(renderer->Draw(kScreen).drawCalls, 1) << "a tint rides on the instance";
+}
+
+TEST_F(RendererTest, PosedCopiesMoveTheirPartsAndStillShareACall) {
+    Place("ground", Vec3(0));
+    Place("flagpole", {0, 0, 2});
+    Place("flagpole", {0, 0, -2}).SetPartOffset("flag", {.degrees = {0, 180, 0}});
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    EXPECT_EQ(stats.drawCalls, 2) << "the ground, and both flagpoles";
+    EXPECT_EQ(stats.shadowDrawCalls, 1);
+
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    const auto isFlag = [](glm::u8vec4 color) { return color.b > color.r + 60; };
+    EXPECT_TRUE(isFlag(SeenAt(pixels, {0.8f, 2})));
+    EXPECT_FALSE(isFlag(SeenAt(pixels, {-0.8f, 2})));
+    EXPECT_TRUE(isFlag(SeenAt(pixels, {-0.8f, -2}))) << "turned about its pivot to the other side";
+    EXPECT_FALSE(isFlag(SeenAt(pixels, {0.8f, -2})));
 }
 
 TEST_F(RendererTest, StaticSceneryIsMergedAndLooksTheSame) {
