@@ -12,7 +12,7 @@
 #include "engine/scene/world.h"
 #include "platform/host.h"
 #include "platform/input.h"
-#include "platform/window.h"
+#include "tests/support/gl_context.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -78,7 +78,7 @@ protected:
 
     static int Brightness(glm::u8vec4 color) { return color.r + color.g + color.b; }
 
-    Platform::Window window{"renderer test", kScreen, Platform::Window::Kind::Offscreen};
+    Testing::GlContext context;
     Testing::TempFolder folder;
     Platform::Host host;
     TypeRegistry types;
