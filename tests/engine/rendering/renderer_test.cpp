@@ -129,6 +129,21 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     EXPECT_EQ(renderer->Draw(kScreen).drawCalls, 1) << "a tint rides on the instance";
 }
 
+TEST_F(RendererTest, ASeeThroughModelBlendsWithTheGroundAndCastsNoShadow) {
+    Place("ground", Vec3(0));
+    ModelRenderer& block = Place("block", Vec3(0));
+    renderer->Draw(kScreen);
+    const glm::u8vec4 opaque = SeenAt(renderer->ReadPixels(), {0, 0});
+    block.tint = Color{}.WithAlpha(0.5f);
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    const glm::u8vec4 ground = SeenAt(pixels, {-2.5f, -2.5f}), blended = SeenAt(pixels, {0, 0});
+    EXPECT_EQ(stats.shadowDrawCalls, 0);
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_GT(blended.g, opaque.g + 20) << "the sand shows through the red";
+    EXPECT_LT(blended.g, ground.g - 20);
+}
+
 TEST_F(RendererTest, PosedCopiesMoveTheirPartsAndStillShareACall) {
     Place("ground", Vec3(0));
     Place("flagpole", {0, 0, 2});
