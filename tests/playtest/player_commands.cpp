@@ -1,5 +1,6 @@
 // Commands that act as a player can: the joystick, presses on the screen, and typing. They go through the input
 // layer, so a covered button or a hidden text box fails here as it would under a finger.
+#include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/joystick.h"
@@ -34,22 +35,16 @@ Engine::Object& Player() {
     return *player;
 }
 
-// The joystick's up is the screen's up, which on the ground is where the main camera looks.
+// The joystick's up is where the main camera looks, on the ground, as the player's controls read it.
 Engine::Vec2 StickTowards(Engine::Vec3 direction) {
-    Engine::Vec3 up = Engine::kForward;
-    Engine::Vec3 right = Engine::kRight;
-    if (const std::optional<Engine::CameraView> view = Engine::MainCameraView()) {
-        const Engine::Vec3 forward = view->rotation * Engine::kForward;
-        const Engine::Vec3 upward = view->rotation * Engine::kUp;
-        // Looking straight down, the camera's own up is the screen's up.
-        up = glm::length(Engine::Vec2(forward.x, forward.z)) > 0.01f ? forward : upward;
-        right = view->rotation * Engine::kRight;
-    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Quat view = camera ? camera->GetObject().Rotation() : Engine::kNoRotation;
     const auto flat = [](Engine::Vec3 vector) {
         const Engine::Vec3 ground(vector.x, 0, vector.z);
         return glm::length(ground) > 0 ? glm::normalize(ground) : ground;
     };
-    const Engine::Vec2 axes(glm::dot(direction, flat(right)), glm::dot(direction, flat(up)));
+    const Engine::Vec2 axes(glm::dot(direction, flat(view * Engine::kRight)),
+                            glm::dot(direction, flat(view * Engine::kForward)));
     return glm::length(axes) > 0 ? glm::normalize(axes) : axes;
 }
 
