@@ -2,7 +2,6 @@
 
 #include "app/launch_settings.h"
 #include "app/types/types.h"
-#include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "framework/core/start_up.h"
@@ -18,11 +17,14 @@ namespace App {
 GameApp::GameApp(Platform::Host& host, const LaunchOptions& options) : _host(host) {
     Platform::ProvideBasics(host, options.dataFolder.empty() ? Platform::DefaultDataFolder() : options.dataFolder);
     RegisterTypes(_types);
-    std::vector<std::filesystem::path> folders = ContentFolders(options);
-    _world = std::make_unique<Engine::World>(host, _types,
-                                             Engine::World::Options{.contentFolders = folders, .seed = options.seed});
-    Engine::Shared<Engine::Content>().Open(_types, std::move(folders));
-    VornikStudio::StartFramework();
+    _world = std::make_unique<Engine::World>(
+        host, _types, Engine::World::Options{.contentFolders = ContentFolders(options), .seed = options.seed});
+    // Broken settings must not stop a content check from listing every mistake, so this one is only logged.
+    try {
+        VornikStudio::StartFramework();
+    } catch (const std::exception& error) {
+        Platform::Log::Error("cannot start the framework: {}", error.what());
+    }
 }
 
 GameApp::~GameApp() = default;

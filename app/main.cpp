@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/links.h"
+#include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/speaker.h"
 #include "platform/stand_ins.h"
@@ -92,6 +93,7 @@ int Play(const App::LaunchOptions& options) {
         renderer.Draw(window.PixelSize());
         window.Present();
     }
+    Platform::Log::Info("closing: the game saves as it loses focus and pauses");
     game.Quit();
     return 0;
 }
