@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     cli.add_option_function<std::string>("--now", now, "The wall clock at the start, as 2026-03-02T10:00:00Z");
     CLI11_PARSE(cli, argc, argv);
 
+    bool allOk = true;
     try {
         Playtest::Session session(options);
         session.Game().LoadStartScene();
@@ -34,7 +35,6 @@ int main(int argc, char** argv) {
         Playtest::AddInspectCommands(commands);
         Playtest::AddPictureCommands(commands);
 
-        bool allOk = true;
         for (std::string line; std::getline(std::cin, line);) {
             if (const std::optional<Platform::Json> answer = Playtest::Answer(session, commands, line)) {
                 allOk &= answer->at("ok").get<bool>();
@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
         }
         // The end of input closes the game as closing its window does.
         session.Game().Quit();
-        return allOk && Platform::Log::ErrorCount() == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         Platform::Log::Error("playtest: {}", error.what());
-        return 1;
     }
+    // Errors logged as the game ends count too.
+    return allOk && Platform::Log::ErrorCount() == 0 ? 0 : 1;
 }
