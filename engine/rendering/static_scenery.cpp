@@ -5,6 +5,8 @@
 #include "engine/models/model_renderer.h"
 #include "engine/scene/object.h"
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -20,7 +22,8 @@ std::size_t SignatureOf(const std::vector<const ModelRenderer*>& members) {
         signature = Mixed(signature, static_cast<std::size_t>(member->Id()));
         signature = Mixed(signature, member->LookKey());
         signature = Mixed(signature, member->GetObject().PoseVersion());
-        signature = Mixed(signature, std::hash<std::string>()(member->tint.ToHex()));
+        for (const float channel : {member->tint.r, member->tint.g, member->tint.b})
+            signature = Mixed(signature, std::bit_cast<std::uint32_t>(channel));
     }
     return signature;
 }
