@@ -107,6 +107,22 @@ TEST_F(SceneTest, ComponentsEnabledDuringAFrameStartBeforeTheirFirstUpdate) {
                                     "child.start", "spawner.update", "child.update", "spawner.late", "child.late"));
 }
 
+TEST_F(SceneTest, ASceneThatIsNotLoadedGivesNoCallbacksUntilAnObjectMovesOut) {
+    Scene apart("apart");
+    Object& root = apart.AddDormant("root", nullptr);
+    Object& child = apart.AddDormant("child", &root);
+    AddProbe(child, "c");
+    child.SetActive(false);
+    child.SetActive(true);
+    EXPECT_FALSE(child.IsActive());
+    EXPECT_THAT(Take(), IsEmpty());
+
+    root.MoveToScene(Shared<Scenes>().Active());
+    EXPECT_EQ(apart.ObjectCount(), 0u);
+    EXPECT_TRUE(child.IsActive());
+    EXPECT_THAT(Take(), ElementsAre("c.create", "c.enable"));
+}
+
 TEST_F(SceneTest, SearchesGoDepthFirstInAStableOrderAndCanIncludeInactiveObjects) {
     Object& root = Object::Create("root");
     Object& left = Object::Create("left", &root);
