@@ -32,7 +32,8 @@ struct AssetPath {
 
 AssetPath Split(std::string_view path) {
     const std::size_t hash = path.find('#');
-    return hash == std::string_view::npos ? AssetPath{path, {}} : AssetPath{path.substr(0, hash), path.substr(hash + 1)};
+    return hash == std::string_view::npos ? AssetPath{path, {}}
+                                          : AssetPath{path.substr(0, hash), path.substr(hash + 1)};
 }
 
 bool HasOtherFormat(std::string_view file) {
@@ -242,8 +243,8 @@ void Content::LoadFresh(std::string_view path) {
         made = std::make_unique<ObjectTemplate>();
     } else if (type == json->end()) {
         throw ContentError(fmt::format("{}: type: is required, since a template is a file of its own", where));
-    } else if (const TypeRegistry::AssetMaker make = type->is_string() ? _types->FindAsset(type->get<std::string>())
-                                                                       : nullptr) {
+    } else if (const TypeRegistry::AssetMaker make =
+                   type->is_string() ? _types->FindAsset(type->get<std::string>()) : nullptr) {
         made = make();
     } else {
         throw ContentError(fmt::format("{}: type: there is no asset type {}", where, type->dump()));
@@ -280,8 +281,8 @@ void Content::CheckFile(const std::string& path) {
         else
             for (const auto& [name, color] : palette["colors"].items())
                 if (!color.is_string() || !Color::FromHex(color.get<std::string>()))
-                    mistakes.push_back(fmt::format("palette.json: colors.{}: expected \"#rrggbb\", not {}", name,
-                                                   color.dump()));
+                    mistakes.push_back(
+                        fmt::format("palette.json: colors.{}: expected \"#rrggbb\", not {}", name, color.dump()));
         if (!mistakes.empty())
             throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
         return;

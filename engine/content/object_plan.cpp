@@ -158,8 +158,8 @@ void ObjectPlanner::ChangeComponents(ObjectPlan& plan, Reader& reader, const Pla
             else
                 reader.Fail("there is no such component to drop");
         } else if (!fields.is_object()) {
-            reader.Fail(fmt::format("expected a record of fields, or null to drop the component, not {}",
-                                    fields.type_name()));
+            reader.Fail(
+                fmt::format("expected a record of fields, or null to drop the component, not {}", fields.type_name()));
         } else if (existing != plan.components.end()) {
             for (const auto& [name, value] : fields.items()) {
                 existing->fields[name] = value;
@@ -237,11 +237,10 @@ void ObjectPlanner::CheckNames(const std::vector<ObjectPlan>& siblings, const Pl
     std::set<std::string_view> seen;
     for (const ObjectPlan& plan : siblings)
         if (!plan.name.empty() && !seen.insert(plan.name).second)
-            _mistakes.push_back(parent.objectPath.empty()
-                                    ? fmt::format("{}: two objects at the root are called \"{}\"", parent.file,
-                                                  plan.name)
-                                    : fmt::format("{}: {}: two children are called \"{}\"", parent.file,
-                                                  parent.objectPath, plan.name));
+            _mistakes.push_back(
+                parent.objectPath.empty()
+                    ? fmt::format("{}: two objects at the root are called \"{}\"", parent.file, plan.name)
+                    : fmt::format("{}: {}: two children are called \"{}\"", parent.file, parent.objectPath, plan.name));
 }
 
 } // namespace Engine

@@ -27,7 +27,7 @@ struct Origin {
 struct ComponentPlan {
     std::string key; // "Well", or "Well#2" for a second one.
     const TypeRegistry::ComponentType* type = nullptr;
-    Platform::Json fields = Platform::Json::object(); // A later file's value replaces an earlier one whole.
+    Platform::Json fields = Platform::Json::object();   // A later file's value replaces an earlier one whole.
     std::map<std::string, Origin, std::less<>> origins; // Of each field.
     Origin origin;                                      // Of the component itself.
 };

@@ -17,8 +17,8 @@ void ReadSceneFile(Scene& scene) {
         throw ContentError(fmt::format("{}: expected {{ \"scene\": [objects] }}", file));
     for (const auto& [key, value] : document.items())
         if (key != "scene")
-            throw ContentError(fmt::format("{}: {}: there is no such field; a scene file holds only \"scene\"", file,
-                                           key));
+            throw ContentError(
+                fmt::format("{}: {}: there is no such field; a scene file holds only \"scene\"", file, key));
 
     ObjectPlanner planner(content);
     const std::vector<ObjectPlan> roots = planner.PlanScene(document["scene"], file);

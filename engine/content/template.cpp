@@ -14,8 +14,8 @@ ObjectTemplate::~ObjectTemplate() = default;
 
 Object& ObjectTemplate::Prototype() const {
     if (!_prototype || _prototype->Roots().empty())
-        throw ContentError(fmt::format("{}: the template is still being read, so it cannot be used inside itself",
-                                       Path()));
+        throw ContentError(
+            fmt::format("{}: the template is still being read, so it cannot be used inside itself", Path()));
     return *_prototype->Roots().front();
 }
 
