@@ -160,6 +160,7 @@ std::vector<std::string> Content::List(std::string_view folder) const {
         else
             listed.push_back(path);
     }
+    std::ranges::sort(listed);
     return listed;
 }
 
