@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-std::string Describe(const Tracked& culprit) {
+std::string Who(const Tracked& culprit) {
     if (const auto* component = dynamic_cast<const Component*>(&culprit))
         return fmt::format("{} ({})", component->GetObject().Path(), Platform::TypeName(typeid(culprit)));
     if (const auto* object = dynamic_cast<const Object*>(&culprit))
@@ -54,7 +54,7 @@ void SendToLive(Call call) {
 
 void ReportFailure(const Tracked* culprit, const std::exception& error) {
     if (culprit)
-        Platform::Log::Error("{}: {}", Describe(*culprit), error.what());
+        Platform::Log::Error("{}: {}", Who(*culprit), error.what());
     else
         Platform::Log::Error("{}", error.what());
 }
