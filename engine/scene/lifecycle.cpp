@@ -22,15 +22,6 @@ bool IsRunning(const Scene& scene) {
     return std::ranges::any_of(Shared<Scenes>().All(), [&](const auto& loaded) { return loaded.get() == &scene; });
 }
 
-// The live components, in search order, as the application's news reaches them.
-std::vector<Ref<Component>> LiveComponents() {
-    std::vector<Ref<Component>> live;
-    for (Component* component : FindAll<Component>())
-        if (component->IsActive())
-            live.emplace_back(component);
-    return live;
-}
-
 // Lower execution orders first; equal ones keep their places.
 void SortByOrder(std::vector<Ref<Component>>& components) {
     std::vector<std::pair<int, std::size_t>> keys;
@@ -43,9 +34,14 @@ void SortByOrder(std::vector<Ref<Component>>& components) {
     components = std::move(sorted);
 }
 
+// The application's news, to the live components in search order.
 template <class Call>
 void SendToLive(Call call) {
-    for (const Ref<Component>& component : LiveComponents())
+    std::vector<Ref<Component>> live;
+    for (Component* component : FindAll<Component>())
+        if (component->IsActive())
+            live.emplace_back(component);
+    for (const Ref<Component>& component : live)
         if (component && component->IsActive())
             Guarded(component.Get(), [&] { call(*component); });
 }
