@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+struct ObjectPlan;
+
 class ObjectTemplate final : public Asset {
 public:
     ObjectTemplate();
@@ -15,12 +17,17 @@ public:
     Object& Prototype() const;
 
     // A new copy at the template's own pose relative to `parent`, or at the root of the active scene.
-    // If it is active its creation steps run inside the call, after `prepare`.
+    // If it is active its creation steps run inside the call, after `prepare`. Each copy is read afresh from the
+    // template's plan, so that its references to objects within it name its own.
     Object& Instantiate(Object* parent = nullptr, const std::function<void(Object&)>& prepare = {}) const;
+
+    // What its file says, with the templates it uses applied. Null while it is being read.
+    const ObjectPlan* Plan() const { return _plan.get(); }
 
 private:
     void OnLoaded() override;
 
+    std::unique_ptr<ObjectPlan> _plan;
     std::unique_ptr<Scene> _prototype;
 };
 

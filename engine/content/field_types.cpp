@@ -1,0 +1,35 @@
+#include "engine/content/fields.h"
+
+#include <charconv>
+
+namespace Engine {
+
+void VisitField(Fields& fields, float& value) {
+    // Through the shortest text that reads back as the same float, so that 0.1f is written 0.1 and not
+    // 0.10000000149011612.
+    char text[32];
+    const char* end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    double wide = 0;
+    std::from_chars(text, end, wide);
+    fields.Value(wide);
+    value = static_cast<float>(wide);
+}
+
+void VisitField(Fields& fields, Quat& value) {
+    const Vec3 written = ToEuler(value);
+    Vec3 degrees = written;
+    fields.Floats(std::span(&degrees[0], 3));
+    if (degrees != written) // Spares the rotation the small error of a trip through angles.
+        value = FromEuler(degrees);
+}
+
+std::optional<int> ParseIntegerKey(std::string_view text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace Engine

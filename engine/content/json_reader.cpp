@@ -1,0 +1,309 @@
+#include "engine/content/json_reader.h"
+
+#include "engine/content/content.h"
+#include "engine/content/type_registry.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+namespace {
+
+using Platform::Json;
+
+constexpr std::size_t kLongestQuote = 40;
+constexpr double kLargestWholeDouble = 9e18; // Below the limit of std::int64_t.
+
+// The value as the message shows it: short enough for one line.
+std::string Quote(const Json& value) {
+    std::string text = value.dump();
+    if (text.size() > kLongestQuote)
+        text = text.substr(0, kLongestQuote - 3) + "...";
+    return text;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string joined;
+    for (const std::string& line : lines)
+        joined.append(joined.empty() ? "" : "\n").append(line);
+    return joined;
+}
+
+std::string MemberNames(const EnumTable& table) {
+    std::string names;
+    for (const EnumTable::Member& member : table.Members())
+        names.append(names.empty() ? "" : ", ").append(member.name);
+    return names;
+}
+
+} // namespace
+
+Json ParseJson(std::string_view text, std::string_view source) {
+    try {
+        return Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& error) {
+        // Without the library's "[json.exception.parse_error.101]", which means nothing to a designer.
+        const std::string_view message = error.what();
+        throw ContentError(fmt::format("{}: {}", source, message.substr(message.find(']') + 2)));
+    }
+}
+
+JsonReader::JsonReader(const Json& root, std::string where, UnknownKeys unknownKeys, Content* content)
+    : _where(std::move(where)), _unknownKeys(unknownKeys), _content(content) {
+    Push(root, "");
+}
+
+void JsonReader::ThrowMistakes() const {
+    if (!_mistakes.empty())
+        throw ContentError(Join(_mistakes));
+}
+
+void JsonReader::Fail(std::string_view problem) {
+    _mistakes.push_back(fmt::format("{}: {}", Where(), problem));
+}
+
+std::string JsonReader::Where() const {
+    const std::string path = FieldPath();
+    return path.empty() ? _where : fmt::format("{}: {}", _where, path);
+}
+
+std::string JsonReader::FieldPath() const {
+    std::string path;
+    for (std::size_t index = 1; index < _frames.size(); ++index) {
+        const std::string& segment = _frames[index].segment;
+        path.append(path.empty() || segment.starts_with('[') ? "" : ".").append(segment);
+    }
+    return path;
+}
+
+std::string_view JsonReader::TopKey() const {
+    return _frames.size() > 1 ? std::string_view(_frames[1].segment) : std::string_view();
+}
+
+Content& JsonReader::GetContent() const {
+    return _content ? *_content : Shared<Content>();
+}
+
+void JsonReader::Push(const Json& node, std::string segment) {
+    _frames.push_back({&node, std::move(segment)});
+}
+
+void JsonReader::Expected(std::string_view expected) {
+    Fail(fmt::format("expected {}, not {}", expected, Quote(Current())));
+}
+
+bool JsonReader::Complain(std::string_view expected) {
+    if (!std::exchange(_frames.back().complained, true))
+        Expected(expected);
+    return false;
+}
+
+bool JsonReader::IsChildrenList() const {
+    if (!Current().is_string())
+        return false;
+    const std::string& text = Current().get_ref<const std::string&>();
+    return text == "*" || text.ends_with("/*");
+}
+
+Fields::Shape JsonReader::Peek() const {
+    switch (Current().type()) {
+    case Json::value_t::boolean: return Shape::Bool;
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return Shape::Number;
+    case Json::value_t::string: return IsChildrenList() ? Shape::List : Shape::Text;
+    case Json::value_t::array: return Shape::List;
+    case Json::value_t::object: return Shape::Record;
+    default: return Shape::Null;
+    }
+}
+
+void JsonReader::Value(bool& value) {
+    if (Current().is_boolean())
+        value = Current().get<bool>();
+    else
+        Expected("true or false");
+}
+
+void JsonReader::Value(std::int64_t& value, std::int64_t min, std::int64_t max) {
+    const Json& node = Current();
+    const double number = node.is_number() ? node.get<double>() : 0.5;
+    if (std::trunc(number) != number || std::abs(number) > kLargestWholeDouble)
+        return Expected("a whole number");
+    // Unsigned numbers above the signed range would wrap, so the test is on the double.
+    if (number < static_cast<double>(min) || number > static_cast<double>(max))
+        return Fail(fmt::format("expected a whole number from {} to {}, not {}", min, max, Quote(node)));
+    const auto whole = node.is_number_float() ? static_cast<std::int64_t>(number) : node.get<std::int64_t>();
+    value = std::clamp(whole, min, max); // The double rounds at the very ends of the range.
+}
+
+void JsonReader::Value(double& value) {
+    if (Current().is_number())
+        value = Current().get<double>();
+    else
+        Expected("a number");
+}
+
+void JsonReader::Value(std::string& value) {
+    if (Current().is_string())
+        value = Current().get<std::string>();
+    else
+        Expected("text in quotes");
+}
+
+void JsonReader::Value(Color& value) {
+    if (!Current().is_string())
+        return Expected("a colour such as \"cream\", \"cream@0.5\" or \"#fff0d4\"");
+    const std::string& text = Current().get_ref<const std::string&>();
+    std::optional<Color> color = text.starts_with('#') ? Color::FromHex(text) : GetContent().FindColor(text);
+    if (color)
+        value = *color;
+    else
+        Fail(fmt::format("there is no colour \"{}\"; name one from palette.json or write \"#rrggbb\"", text));
+}
+
+void JsonReader::Value(Json& value) {
+    value = Current();
+}
+
+void JsonReader::Floats(std::span<float> values) {
+    const Json& node = Current();
+    const bool isList = node.is_array() && node.size() == values.size() &&
+                        std::ranges::all_of(node, [](const Json& item) { return item.is_number(); });
+    if (node.is_number())
+        std::ranges::fill(values, node.get<float>());
+    else if (isList)
+        for (std::size_t index = 0; index < values.size(); ++index)
+            values[index] = node[index].get<float>();
+    else
+        Expected(fmt::format("a number or a list of {} numbers", values.size()));
+}
+
+void JsonReader::Enumerator(int& value, const EnumTable& table) {
+    const Json& node = Current();
+    if (node.is_string()) {
+        if (const std::optional<int> found = table.ValueOf(node.get_ref<const std::string&>()))
+            return void(value = *found);
+    } else if (node.is_number_integer()) {
+        const auto number = node.get<std::int64_t>();
+        if (number >= INT_MIN && number <= INT_MAX && !table.NameOf(static_cast<int>(number)).empty())
+            return void(value = static_cast<int>(number));
+    }
+    Expected("one of " + MemberNames(table));
+}
+
+void JsonReader::Reference(Tracked*& target, const Target& wanted) {
+    const Json& node = Current();
+    if (node.is_null())
+        return void(target = nullptr);
+    if (!node.is_string())
+        return Expected(wanted.isAsset ? "the path of an asset" : "the path of an object");
+    const std::string& written = node.get_ref<const std::string&>();
+    if (!wanted.isAsset) {
+        if (Tracked* found = FindObjectOrComponent(written, wanted))
+            target = found;
+        return;
+    }
+    Content& content = GetContent();
+    try {
+        Asset& asset = content.Load(written);
+        if (wanted.accepts(asset))
+            target = &asset;
+        else
+            Fail(fmt::format("\"{}\" is a {}, not the {} this field needs", written,
+                             TypeRegistry::ShortName(typeid(asset)), TypeRegistry::ShortName(wanted.type)));
+    } catch (const ContentError&) {
+        // The asset's own mistakes are listed under its own file.
+        Fail(content.Exists(written) ? fmt::format("\"{}\" has mistakes of its own", written)
+                                     : fmt::format("there is no asset \"{}\"", written));
+    }
+}
+
+Tracked* JsonReader::FindObjectOrComponent(std::string_view, const Target&) {
+    Fail("objects and components can be named only in scenes and templates");
+    return nullptr;
+}
+
+std::optional<Json> JsonReader::ExpandChildren(std::string_view) {
+    Fail("the children of an object can be named only in scenes and templates");
+    return std::nullopt;
+}
+
+std::vector<Fields::Binding> JsonReader::Bindings() {
+    Fail("events can be bound only in scenes and templates");
+    return {};
+}
+
+bool JsonReader::Present(bool) {
+    return !Current().is_null();
+}
+
+std::size_t JsonReader::BeginList(std::size_t) {
+    if (IsChildrenList()) {
+        std::optional<Json> list = ExpandChildren(Current().get_ref<const std::string&>());
+        if (!list)
+            return 0;
+        _frames.back().node = &_expanded.emplace_back(std::move(*list));
+    }
+    return Current().is_array() ? Current().size() : Complain("a list");
+}
+
+void JsonReader::EnterItem(std::size_t index) {
+    Push(Current().at(index), fmt::format("[{}]", index));
+}
+
+std::vector<std::string> JsonReader::BeginMap(std::vector<std::string>) {
+    if (!Current().is_object()) {
+        Complain("a record");
+        return {};
+    }
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Current().items())
+        keys.push_back(key);
+    return keys;
+}
+
+bool JsonReader::BeginRecord() {
+    if (!Current().is_object())
+        return Complain("a record");
+    _frames.back().isRecord = true;
+    return true;
+}
+
+void JsonReader::EndRecord() {
+    Frame& frame = _frames.back();
+    frame.isRecord = false;
+    if (_unknownKeys == UnknownKeys::Ignore)
+        return;
+    for (const auto& [key, value] : frame.node->items()) {
+        if (std::ranges::find(frame.used, key) == frame.used.end()) {
+            Push(value, key);
+            Fail("there is no such field");
+            _frames.pop_back();
+        }
+    }
+}
+
+bool JsonReader::Enter(std::string_view name, bool required) {
+    const Json& node = Current();
+    if (!node.is_object())
+        return Complain("a record");
+    const auto found = node.find(name);
+    if (found == node.end()) {
+        if (required) {
+            Push(node, std::string(name));
+            Fail("is required");
+            _frames.pop_back();
+        }
+        return false;
+    }
+    _frames.back().used.emplace_back(name);
+    Push(*found, std::string(name));
+    return true;
+}
+
+void JsonReader::Leave() {
+    _frames.pop_back();
+}
+
+} // namespace Engine

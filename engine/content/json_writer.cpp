@@ -1,0 +1,118 @@
+#include "engine/content/json_writer.h"
+
+#include "engine/content/type_registry.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+namespace Engine {
+
+using Platform::Json;
+
+JsonWriter::JsonWriter(Json& root, EnumsAs enums) : _frames{{&root, std::nullopt}}, _enums(enums) {}
+
+void JsonWriter::Value(bool& value) {
+    Current() = value;
+}
+
+void JsonWriter::Value(std::int64_t& value, std::int64_t, std::int64_t) {
+    Current() = value;
+}
+
+void JsonWriter::Value(double& value) {
+    Current() = value;
+}
+
+void JsonWriter::Value(std::string& value) {
+    Current() = value;
+}
+
+void JsonWriter::Value(Color& value) {
+    std::string hex = value.ToHex();
+    if (hex.ends_with("ff")) // Opaque colours are written as designers write them.
+        hex.resize(hex.size() - 2);
+    Current() = hex;
+}
+
+void JsonWriter::Value(Json& value) {
+    Current() = value;
+}
+
+void JsonWriter::Floats(std::span<float> values) {
+    Json& list = Current() = Json::array();
+    for (float& value : values) {
+        list.push_back(nullptr);
+        _frames.push_back({&list.back(), std::nullopt});
+        VisitField(*this, value);
+        _frames.pop_back();
+    }
+}
+
+void JsonWriter::Enumerator(int& value, const EnumTable& table) {
+    const std::string_view name = table.NameOf(value);
+    if (_enums == EnumsAs::Names && !name.empty())
+        Current() = name;
+    else
+        Current() = value;
+}
+
+void JsonWriter::Reference(Tracked*& target, const Target&) {
+    // Assets by their path; objects and components from the roots of their scene.
+    if (const auto* asset = dynamic_cast<const Asset*>(target))
+        Current() = asset->Path();
+    else if (const auto* object = dynamic_cast<const Object*>(target))
+        Current() = "/" + object->Path();
+    else if (const auto* component = dynamic_cast<const Component*>(target))
+        Current() = "/" + component->GetObject().Path() + ":" + TypeRegistry::ShortName(typeid(*component));
+    else
+        Current() = nullptr;
+}
+
+bool JsonWriter::Present(bool hasValue) {
+    if (!hasValue) {
+        Current() = nullptr;
+        _frames.back().isAbsent = true;
+    }
+    return hasValue;
+}
+
+std::size_t JsonWriter::BeginList(std::size_t size) {
+    Current() = Json::array();
+    for (std::size_t index = 0; index < size; ++index)
+        Current().push_back(nullptr);
+    return size;
+}
+
+void JsonWriter::EnterItem(std::size_t index) {
+    _frames.push_back({&Current().at(index), std::nullopt});
+}
+
+std::vector<std::string> JsonWriter::BeginMap(std::vector<std::string> keys) {
+    Current() = Json::object();
+    return keys;
+}
+
+bool JsonWriter::BeginRecord() {
+    if (!Current().is_object())
+        Current() = Json::object();
+    return true;
+}
+
+bool JsonWriter::Enter(std::string_view name, bool) {
+    BeginRecord();
+    // Growing this object moves its values, but none of them is being written while a child is.
+    Json& value = Current()[std::string(name)];
+    _frames.push_back({&value, std::string(name)});
+    return true;
+}
+
+void JsonWriter::Leave() {
+    const Frame left = _frames.back();
+    _frames.pop_back();
+    // A field with no value is left out; an item of a list stays, as null, so that the others keep their places.
+    if (left.isAbsent && left.key)
+        Current().erase(*left.key);
+}
+
+} // namespace Engine
