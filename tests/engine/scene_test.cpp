@@ -123,6 +123,23 @@ TEST_F(SceneTest, ASceneThatIsNotLoadedGivesNoCallbacksUntilAnObjectMovesOut) {
     EXPECT_THAT(Take(), ElementsAre("c.create", "c.enable"));
 }
 
+TEST_F(SceneTest, QueuedLoadsHappenAtTheEndOfAFrameAndAFailedOneIsLoggedAndLeavesNothing) {
+    Scenes& scenes = Shared<Scenes>();
+    const RoutineHandle load = scenes.Load("missing");
+    const RoutineHandle unload = scenes.Unload("missing");
+    EXPECT_TRUE(load.IsRunning());
+    run.Step();
+    EXPECT_EQ(run.TakeErrors().size(), 1u);
+    EXPECT_EQ(scenes.Find("missing"), nullptr);
+    EXPECT_TRUE(unload.IsRunning());
+    run.Step();
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(::testing::HasSubstr("not loaded")));
+    run.Step();
+    EXPECT_FALSE(unload.IsRunning());
+    EXPECT_EQ(scenes.All().size(), 1u);
+}
+
 TEST_F(SceneTest, SearchesGoDepthFirstInAStableOrderAndCanIncludeInactiveObjects) {
     Object& root = Object::Create("root");
     Object& left = Object::Create("left", &root);
