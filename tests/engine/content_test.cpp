@@ -334,6 +334,18 @@ TEST_F(SceneFileTest, ACopyOfATemplateNamesItsOwnPartsAndKeepsWhatLiesOutside) {
     EXPECT_TRUE(prototype.Child(0).Require<Pile>().received.empty());
 }
 
+TEST_F(SceneFileTest, EachValueNamesFromTheRootOfTheFileItIsWrittenIn) {
+    Write("buildings/house.json", R"({ "name": "House", "children": [
+        { "name": "Door" },
+        { "template": "buildings/well", "overrides": { "Pile": { "components": { "Pile": { "sign": "Door" } } } } }
+    ] })");
+    Shared<Scenes>().LoadNow("Farm");
+    const Object& house = LoadAsset<ObjectTemplate>("buildings/house").Instantiate();
+    const Object& well = house.Child(1);
+    EXPECT_EQ(well.Require<Well>().pile.Get(), well.Child(0).Get<Pile>());
+    EXPECT_EQ(well.Child(0).Require<Pile>().sign.Get(), &house.Child(0));
+}
+
 TEST_F(SceneFileTest, TheWholeFolderChecksCleanAndADeadCopyReferenceIsAnError) {
     EXPECT_THAT(content().CheckAll(), ElementsAre());
     // With no scene loaded, there is no "/Yard" for a copy to name.
