@@ -6,8 +6,15 @@
 #include "framework/core/events/event_listeners.h"
 #include "framework/core/feedback/feedback_player.h"
 #include "framework/core/feedback/sound_manager.h"
+#include "framework/core/hud/camera_canvas.h"
+#include "framework/core/hud/game_panel.h"
+#include "framework/core/hud/menu_manager.h"
+#include "framework/core/hud/settings_panel.h"
 #include "framework/core/managers/game_manager.h"
 #include "framework/core/managers/input_manager.h"
+#include "framework/core/popups/base_pop_up.h"
+#include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/app_services_manager.h"
 #include "framework/core/remote/remote_defaults.h"
 #include "framework/core/saves/persist_manager.h"
@@ -34,6 +41,21 @@ void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::SoundManager>();
     types.Add<VornikStudio::FeedbackManager>();
     types.Add<VornikStudio::FeedbackPlayer>();
+
+    // HUD, pop-ups and progress circles
+    types.Add<VornikStudio::MenuManager>();
+    types.Add<VornikStudio::Panel>();
+    types.Add<VornikStudio::GamePanel>();
+    types.Add<VornikStudio::LevelProgressBar>();
+    types.Add<VornikStudio::TutorialPanel>();
+    types.Add<VornikStudio::SettingsPanel>();
+    types.Add<VornikStudio::CameraCanvas>();
+    types.Add<VornikStudio::PopUpCanvas>();
+    types.Add<VornikStudio::BasePopUp>();
+    types.Add<VornikStudio::ProgressCircleHandler>();
+    types.Add<VornikStudio::InteractionCircle>();
+    types.Add<VornikStudio::PlusText>();
+    types.Add<VornikStudio::TableExclamationMark>();
 
     // Events
     types.Add<VornikStudio::VoidEvent>();

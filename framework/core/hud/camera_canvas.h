@@ -6,7 +6,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Canvas;
+} // namespace Engine
 
 namespace VornikStudio {
 
@@ -19,6 +20,12 @@ public:
 
     // The land calls this while it is wired.
     void SetCanvasToTargetCamera(Camera& camera);
+
+private:
+    void OnCreate() override;
+
+    Ref<Canvas> _canvas;
+    Ref<Camera> _camera;
 };
 
 } // namespace VornikStudio

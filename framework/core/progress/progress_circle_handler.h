@@ -8,8 +8,9 @@
 #include "framework/core/singleton.h"
 
 namespace Engine {
+class Camera;
 class CanvasGroup;
-}
+} // namespace Engine
 
 namespace VornikStudio {
 
@@ -23,7 +24,7 @@ public:
 
     // None while the handler is switched off. Keep the result in a `Ref`.
     ProgressCircle* GetAvailableProgressImage(Vec3 targetWorldPosition, float duration, bool isDependent = false);
-    // For hired operators, who need a circle even then.
+    // For hired operators, who need a circle even then. Both add a circle when every one is busy.
     ProgressCircle* GetDependentProgressImage(Vec3 targetWorldPosition, float duration, bool isDependent = true);
 
     InteractionCircle& GetSleepCircle();
@@ -37,6 +38,8 @@ private:
     void OnUpdate() override;
 
     ProgressCircle& AddCircle();
+    template <class T>
+    T& SpawnMark(const Template<T>& source, std::string_view name);
 
     Template<> _progressImage;
     Template<InteractionCircle> _sleepCircle;
@@ -44,6 +47,7 @@ private:
     Template<InteractionCircle> _tableCleaningCircle;
     Template<TableExclamationMark> _exclamationMark;
     Template<PlusText> _plusText;
+    Ref<Camera> _mainCamera;
     std::vector<std::unique_ptr<ProgressCircle>> _progressImages;
 };
 

@@ -13,7 +13,9 @@ class Label;
 
 namespace VornikStudio {
 
-// Puts `element` where `camera` shows `worldPoint`.
+// Where on its canvas `element` stands over `worldPoint` as `camera` shows it, as a position in the world.
+Vec3 PositionOverWorld(const Object& element, const Camera& camera, Vec3 worldPoint);
+// Puts `element` there.
 void PlaceOverWorld(Object& element, const Camera& camera, Vec3 worldPoint);
 
 // A text such as "+1" that rises from an object, fades and returns itself to its pool.
