@@ -244,7 +244,7 @@ protected:
         Write("scenes/Farm.json", R"({ "scene": [
             { "name": "Yard", "components": { "Pile": { "size": 1 } } },
             { "template": "buildings/well",
-              "components": { "Well": { "fillSeconds": 5 }, "Pile": {}, "Pile#2": { "size": 9, "sign": "Yard" },
+              "components": { "Well": { "fillSeconds": 5 }, "Pile": {}, "Pile#2": { "size": 9, "sign": "Yard", "enabled": false },
                               "Counter": null },
               "children": [{ "name": "Bucket", "rotation": [0, 90, 0], "scale": 2 }],
               "overrides": { "Pile/Sign": { "active": false, "tag": "Sign" },
@@ -291,6 +291,8 @@ TEST_F(SceneFileTest, ASceneUsesTemplatesWithOverridesAndCopies) {
     const Well& gate = Find("Gate").Require<Well>();
     ASSERT_TRUE(gate.pile);
     EXPECT_EQ(gate.pile->size, 9);
+    EXPECT_FALSE(gate.pile->IsEnabled());
+    EXPECT_TRUE(Find("Well1").Require<Pile>().IsEnabled());
     EXPECT_EQ(gate.pile->sign.Get(), &Find("Yard"));
     EXPECT_EQ(gate.slots.size(), 4u);
 
