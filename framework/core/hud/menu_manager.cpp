@@ -61,8 +61,9 @@ void MenuManager::SetGameUICanvasGroup(float alpha, bool interactable) {
 }
 
 void MenuManager::HideAllPanels() {
-    for (Panel* panel : {static_cast<Panel*>(gamePanel.Get()), static_cast<Panel*>(settingsPanel.Get()),
-                         static_cast<Panel*>(tutorialPanel.Get()), editorPanel.Get()})
+    const std::initializer_list<Panel*> panels = {gamePanel.Get(), settingsPanel.Get(), tutorialPanel.Get(),
+                                                  editorPanel.Get()};
+    for (Panel* panel : panels)
         if (panel)
             panel->Hide();
 }

@@ -1,0 +1,17 @@
+// Sets a component's designer fields from code, as a scene file would: references and enumerations, by field name.
+//
+//     Testing::SetFields(popUp, {{"popUpType", int(PopUpTypes::Shop)}, {"closeButton", &button}});
+#pragma once
+
+#include "engine/content/fields.h"
+
+#include <map>
+#include <variant>
+
+namespace Testing {
+
+using FieldValue = std::variant<Engine::Tracked*, int>;
+
+void SetFields(Engine::Component& component, const std::map<std::string, FieldValue, std::less<>>& values);
+
+} // namespace Testing
