@@ -98,7 +98,7 @@ bool Content::Exists(std::string_view path) const {
     if (name.empty())
         return true;
     try {
-        const Json& document = const_cast<Content&>(*this).Document(file);
+        const Json& document = Parse(file);
         return document.contains("assets") && document["assets"].contains(name);
     } catch (const ContentError&) {
         return false;
@@ -106,6 +106,10 @@ bool Content::Exists(std::string_view path) const {
 }
 
 const Json& Content::Document(std::string_view path) {
+    return Parse(path);
+}
+
+const Json& Content::Parse(std::string_view path) const {
     if (const auto found = _documents.find(path); found != _documents.end())
         return *found->second;
     const std::string file = std::string(path) + std::string(kJson);
@@ -148,7 +152,7 @@ std::vector<std::string> Content::List(std::string_view folder) const {
         const Json* several = nullptr;
         if (!HasOtherFormat(path)) {
             try {
-                const Json& document = const_cast<Content&>(*this).Document(path);
+                const Json& document = Parse(path);
                 several = document.is_object() && document.contains("assets") ? &document["assets"] : nullptr;
             } catch (const ContentError&) {
                 // Listed as it is, so that loading it reports the mistake.
@@ -160,6 +164,7 @@ std::vector<std::string> Content::List(std::string_view folder) const {
         else
             listed.push_back(path);
     }
+    std::ranges::sort(listed);
     return listed;
 }
 
