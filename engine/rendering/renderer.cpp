@@ -6,12 +6,11 @@
 #include "engine/rendering/draw_batches.h"
 #include "engine/rendering/frame_targets.h"
 #include "engine/rendering/frustum.h"
-#include "engine/rendering/gpu_program.h"
 #include "engine/rendering/grass_field.h"
 #include "engine/rendering/lighting.h"
 #include "engine/rendering/mesh_cache.h"
 #include "engine/rendering/particle_meshes.h"
-#include "engine/rendering/scene_shaders.h"
+#include "engine/rendering/scene_passes.h"
 #include "engine/rendering/shadow_map.h"
 #include "engine/rendering/static_scenery.h"
 #include "engine/scene/object.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr Color kNoCameraBackground{0.96f, 0.91f, 0.8f};
 constexpr float kPoseReach = 0.35f; // Share of its size by which a posed model may reach past its rest bounds.
-constexpr int kShadowUnit = 0;
 
 Renderer::Stats Sum(DrawBatches::Totals view, DrawBatches::Totals shadow, InterfaceRenderer::Totals interface) {
     return {.triangles = view.triangles + interface.triangles,
@@ -54,8 +52,7 @@ struct Renderer::Passes {
     void AddModel(const ModelRenderer& renderer, const Views& views, double now);
     void AddScenery(const Views& views);
 
-    GpuProgram lit{"lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}};
-    GpuProgram depth{"shadow", {kSceneVertexInputs, kShadowVertexShader}, {kShadowFragmentShader}};
+    ScenePasses draw;
     ShadowMap shadowMap;
     FrameTargets targets;
     MeshCache looks;
@@ -144,7 +141,7 @@ Renderer::~Renderer() = default;
 
 Renderer::Stats Renderer::Draw(glm::ivec2 size) {
     _size = glm::max(size, 1);
-    Passes& passes = *_passes;
+    Passes& frame = *_passes;
     const Camera* camera = Camera::Main();
     DrawBatches::Totals view, shadow;
     Mat4 viewProjection(1), sunViewProjection(1);
@@ -154,44 +151,23 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
         viewProjection = camera->ViewProjection(static_cast<float>(_size.x) / static_cast<float>(_size.y));
         sunViewProjection = ShadowMap::Fit(viewProjection, Lighting::kToSun);
         background = camera->background;
-        passes.Gather(
+        frame.Gather(
             {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()});
 
-        passes.shadowMap.BeginDrawing();
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        passes.depth.Use();
-        passes.depth.Set("uViewProjection", sunViewProjection);
-        shadow = passes.inSunlight.Draw(passes.depth, false);
-        passes.shadowMap.EndDrawing();
+        shadow = frame.draw.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
     }
 
-    passes.targets.BeginDrawing(_size);
+    frame.targets.BeginDrawing(_size);
     glClearColor(background.r, background.g, background.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (camera) {
-        GpuProgram& lit = passes.lit;
-        lit.Use();
-        lit.Set("uViewProjection", viewProjection);
-        lit.Set("uLightViewProjection", sunViewProjection);
-        passes.shadowMap.BindForReading(kShadowUnit);
-        lit.Set("uShadowMap", kShadowUnit);
-        lit.Set("uShadowTexel", Vec2(1.0f / ShadowMap::kSize));
-        lit.Set("uShadowStrength", Lighting::kShadowStrength);
-        lit.Set("uToSun", Lighting::kToSun);
-        lit.Set("uSunColor", Lighting::kSunColor);
-        lit.Set("uToFill", Lighting::kToFill);
-        lit.Set("uFillColor", Lighting::kFillColor);
-        lit.Set("uSkyColor", Lighting::kSkyColor);
-        lit.Set("uGroundColor", Lighting::kGroundColor);
-        lit.Set("uToViewer", -camera->GetObject().Forward());
-        view = passes.inView.Draw(lit);
-    }
-    const InterfaceRenderer::Totals interface = passes.interface.Draw();
+    if (camera)
+        view = frame.draw.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
+                                  -camera->GetObject().Forward());
+    const InterfaceRenderer::Totals interface = frame.interface.Draw();
     glDisable(GL_DEPTH_TEST);
-    passes.targets.Finish();
-    passes.looks.Sweep();
+    frame.targets.Finish();
+    frame.looks.Sweep();
     return Sum(view, shadow, interface);
 }
 

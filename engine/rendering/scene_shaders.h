@@ -55,7 +55,7 @@ inline constexpr const char* kLitFragmentShader = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 uniform sampler2DShadow uShadowMap;
-uniform vec2 uShadowTexel;
+uniform vec2 uShadowBlur; // The penumbra's radius, in the map's coordinates.
 uniform vec3 uToSun;
 uniform vec3 uSunColor;
 uniform vec3 uToFill;
@@ -75,20 +75,23 @@ out vec4 oColor;
 vec3 ToLinear(vec3 srgb) { return pow(srgb, vec3(2.2)); }
 vec3 ToSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
 
-// Twelve taps on a disc, each filtered by the hardware, give a penumbra a few texels wide.
+// Taps on a disc, each filtered by the hardware, turned by a different angle at each pixel so that the penumbra
+// reads as a smooth ramp rather than as rings.
 float Sunlit(vec3 normal) {
     vec3 inLight = vInLight.xyz / vInLight.w * 0.5 + 0.5;
     if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
         return 1.0;
     float facing = clamp(dot(normal, uToSun), 0.0, 1.0);
-    inLight.z -= 0.0015 + 0.003 * (1.0 - facing);
+    inLight.z -= 0.0008 + 0.002 * (1.0 - facing);
     const vec2 taps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
                                  vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480),
                                  vec2(0.519, 0.767), vec2(0.185, -0.893), vec2(0.507, 0.064),
                                  vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+    float angle = 6.2832 * fract(52.983 * fract(dot(gl_FragCoord.xy, vec2(0.0671, 0.00584))));
+    mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
     float lit = 0.0;
     for (int i = 0; i < 12; ++i)
-        lit += texture(uShadowMap, vec3(inLight.xy + taps[i] * uShadowTexel * 2.5, inLight.z));
+        lit += texture(uShadowMap, vec3(inLight.xy + turn * taps[i] * uShadowBlur, inLight.z));
     return lit / 12.0;
 }
 

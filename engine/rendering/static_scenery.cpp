@@ -5,6 +5,8 @@
 #include "engine/models/model_renderer.h"
 #include "engine/scene/object.h"
 
+#include <bit>
+
 namespace Engine {
 namespace {
 
@@ -20,7 +22,8 @@ std::size_t SignatureOf(const std::vector<const ModelRenderer*>& members) {
         signature = Mixed(signature, static_cast<std::size_t>(member->Id()));
         signature = Mixed(signature, member->LookKey());
         signature = Mixed(signature, member->GetObject().PoseVersion());
-        signature = Mixed(signature, std::hash<std::string>()(member->tint.ToHex()));
+        for (const float channel : {member->tint.r, member->tint.g, member->tint.b})
+            signature = Mixed(signature, std::bit_cast<std::uint32_t>(channel));
     }
     return signature;
 }
@@ -51,7 +54,8 @@ void StaticScenery::Update(const std::vector<const ModelRenderer*>& members) {
     std::map<std::pair<int, int>, std::vector<const ModelRenderer*>> byPatch;
     for (const ModelRenderer* member : members) {
         const Vec3 center = member->WorldBounds().Center();
-        const glm::ivec2 cell = glm::floor(Vec2(center.x, center.z) / kPatchSize);
+        // The world's origin, where play usually centres, lies in the middle of a patch.
+        const glm::ivec2 cell = glm::floor(Vec2(center.x, center.z) / kPatchSize + 0.5f);
         byPatch[{cell.x, cell.y}].push_back(member);
     }
     std::erase_if(_patches, [&](const auto& patch) { return !byPatch.contains(patch.first); });

@@ -4,6 +4,8 @@
 #include "engine/rendering/frame_targets.h"
 #include "engine/rendering/frustum.h"
 #include "engine/rendering/gpu_program.h"
+#include "engine/rendering/lighting.h"
+#include "engine/rendering/scene_passes.h"
 #include "engine/rendering/scene_shaders.h"
 #include "engine/rendering/shadow_map.h"
 #include "platform/window.h"
@@ -110,6 +112,51 @@ TEST_F(GpuTest, ShowsAMeshWhereItStandsWithSmoothedEdges) {
 TEST_F(GpuTest, AMirroredCopyShowsItsOutsideToo) {
     const std::vector<std::uint8_t> pixels = DrawBox(glm::scale(Vec3(-1, kHalfPixelOffGrid, 1)));
     EXPECT_GT(PixelAt(pixels, kSize / 2).r, 150);
+}
+
+TEST_F(GpuTest, TheShadowFallsAwayFromTheSunAndIsSoftAtItsEdge) {
+    Mesh ground = Primitives::Plane({20, 20}, 0);
+    for (Vertex& vertex : ground.vertices)
+        vertex.Paint({0.95f, 0.85f, 0.64f});
+    GpuMesh groundMesh(ground);
+    GpuMesh block(Primitives::Box(Vec3(1), 0, 1, Vec2(1)));
+    DrawBatches casters, all;
+    const Instance standing{glm::translate(Vec3(0, 0.5f, 0))};
+    casters.Add(block, standing);
+    all.Add(block, standing);
+    all.Add(groundMesh, Instance{});
+
+    // Straight down on a 4 m square, so that a metre is 16 pixels and +Z is up the picture.
+    const Mat4 view = glm::orthoLH_NO(-2.0f, 2.0f, -2.0f, 2.0f, -20.0f, 20.0f) *
+                      glm::mat4_cast(glm::inverse(FromEuler({90, 0, 0}))) * glm::translate(Vec3(0, -10, 0));
+    const Mat4 sun = ShadowMap::Fit(view, Lighting::kToSun);
+    ShadowMap map;
+    ScenePasses passes;
+    const DrawBatches::Totals shadowTotals = passes.DrawShadows(map, casters, sun);
+    targets.BeginDrawing(kSize);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    passes.DrawLit(map, all, view, sun, kUp);
+    targets.Finish();
+    EXPECT_EQ(shadowTotals.triangles, 12);
+
+    const std::vector<std::uint8_t> pixels = targets.ReadPixels();
+    const auto brightness = [&](Vec2 xz) {
+        const glm::ivec2 at(glm::round((Vec2(xz.x, -xz.y) / 4.0f + 0.5f) * Vec2(kSize) - 0.5f));
+        const glm::u8vec4 color = PixelAt(pixels, at);
+        return color.r + color.g + color.b;
+    };
+    // The sun is up to the left and behind, so the block's shadow reaches out to the right and forward.
+    const Vec3 along = -Lighting::kToSun / Lighting::kToSun.y; // From a point a metre up to where its shadow lands.
+    const Vec2 inShadow = Vec2(0.5f, 0.5f) + Vec2(along.x, along.z) * 0.5f;
+    const int lit = brightness({-1.5f, -1.5f}), shaded = brightness(inShadow);
+    EXPECT_LT(shaded, lit - 60) << "shaded " << shaded << ", lit " << lit;
+    EXPECT_GT(shaded, lit / 3) << "shade keeps the ground's colour";
+    EXPECT_NEAR(brightness({-0.8f, -0.8f}), lit, 20) << "no shadow on the sunny side";
+    // Across the shadow's far edge the light comes back over a few pixels, not at once.
+    const Vec2 edge = Vec2(0.5f + along.x + 0.02f, 0.5f);
+    const int partly = brightness(edge);
+    EXPECT_GT(partly, shaded + 5) << partly;
+    EXPECT_LT(partly, lit - 5) << partly;
 }
 
 } // namespace
