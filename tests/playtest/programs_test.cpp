@@ -84,6 +84,9 @@ get Screen/Switch Toggle
 tap Screen/Switch
 get Screen/Switch Toggle
 texts
+tap Screen/Name
+type Mira Fenwold
+get Screen/Name TextInput
 # A comment and a blank line get no answer.
 
 stick 0.5 0
@@ -97,7 +100,7 @@ resume
 stats
 shot yard.png
 )");
-    ASSERT_EQ(run.answers.size(), 17u) << run.log;
+    ASSERT_EQ(run.answers.size(), 20u) << run.log;
     for (const ordered_json& answer : run.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(run.status, 0) << run.log;
@@ -110,12 +113,13 @@ shot yard.png
     EXPECT_EQ(FieldsOf(run.answers[3]).at("isOn"), false);
     EXPECT_EQ(FieldsOf(run.answers[5]).at("isOn"), true);
     EXPECT_THAT(run.answers[6].at("texts").dump(), HasSubstr(R"("text":"Hello, yard")"));
-    EXPECT_GE(run.answers[8].at("frames").get<int>(), 32);
-    EXPECT_EQ(run.answers[9].at("land"), "PlaytestYard");
-    EXPECT_EQ(run.answers[10].at("finished"), true);
-    EXPECT_EQ(run.answers[10].at("purchases"), ordered_json::array());
+    EXPECT_EQ(FieldsOf(run.answers[9]).at("text"), "Mira Fenwold");
+    EXPECT_GE(run.answers[11].at("frames").get<int>(), 32);
+    EXPECT_EQ(run.answers[12].at("land"), "PlaytestYard");
+    EXPECT_EQ(run.answers[13].at("finished"), true);
+    EXPECT_EQ(run.answers[13].at("purchases"), ordered_json::array());
     // In the background the game runs no frames; coming back runs one.
-    EXPECT_EQ(run.answers[15].at("frames"), 1);
+    EXPECT_EQ(run.answers[18].at("frames"), 1);
     EXPECT_TRUE(fs::exists(File("yard.png")));
 }
 
