@@ -31,8 +31,7 @@ GameApp::~GameApp() = default;
 
 bool GameApp::LoadStartScene() {
     try {
-        _startScene = LaunchSettings::Current().startScene;
-        Engine::Shared<Engine::Scenes>().LoadNow(_startScene, Engine::Scenes::As::Active);
+        Engine::Shared<Engine::Scenes>().LoadNow(LaunchSettings::Current().startScene, Engine::Scenes::As::Active);
     } catch (const std::exception& error) {
         Platform::Log::Error("cannot open the start scene: {}", error.what());
         return false;

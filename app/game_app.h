@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 
 namespace Platform {
 class Host;
@@ -50,7 +49,6 @@ private:
     Platform::Host& _host;
     Engine::TypeRegistry _types;
     std::unique_ptr<Engine::World> _world;
-    std::string _startScene;
     bool _isStartSceneLoaded = false;
     int _framesSinceLoad = 0;
     std::function<bool()> _isLandPlayable;

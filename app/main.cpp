@@ -19,6 +19,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -81,6 +82,8 @@ int Play(const App::LaunchOptions& options) {
     Platform::Input& input = host.Get<Platform::Input>();
     WindowWatch watch(host);
     App::FramePacer pacer;
+    const auto start = std::chrono::steady_clock::now();
+    long frames = 0;
     for (;;) {
         const Platform::Window::Status status = window.Pump(input);
         watch.Follow(status);
@@ -92,8 +95,11 @@ int Play(const App::LaunchOptions& options) {
         game.Step(seconds);
         renderer.Draw(window.PixelSize());
         window.Present();
+        ++frames;
     }
-    Platform::Log::Info("closing: the game saves as it loses focus and pauses");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Platform::Log::Info("closing after {} frames in {:.1f} s: the game saves as it loses focus and pauses", frames,
+                        seconds);
     game.Quit();
     return 0;
 }

@@ -54,7 +54,8 @@ void StaticScenery::Update(const std::vector<const ModelRenderer*>& members) {
     std::map<std::pair<int, int>, std::vector<const ModelRenderer*>> byPatch;
     for (const ModelRenderer* member : members) {
         const Vec3 center = member->WorldBounds().Center();
-        const glm::ivec2 cell = glm::floor(Vec2(center.x, center.z) / kPatchSize);
+        // The world's origin, where play usually centres, lies in the middle of a patch.
+        const glm::ivec2 cell = glm::floor(Vec2(center.x, center.z) / kPatchSize + 0.5f);
         byPatch[{cell.x, cell.y}].push_back(member);
     }
     std::erase_if(_patches, [&](const auto& patch) { return !byPatch.contains(patch.first); });

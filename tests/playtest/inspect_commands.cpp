@@ -1,11 +1,14 @@
 // Commands that look without touching: objects by type, a component's fields, the visible texts, the game's state and
 // the save store.
+#include "engine/content/content.h"
 #include "engine/content/records.h"
 #include "engine/content/type_registry.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "framework/idle/economy/currency.h"
+#include "framework/idle/economy/idle_inventory.h"
 #include "platform/save_store.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/session.h"
@@ -73,18 +76,32 @@ void Texts(Session&, const Arguments& arguments, Platform::Json& answer) {
     answer["texts"] = std::move(texts);
 }
 
-// The land is the active scene until the lands have a keeper of their own; there are no currencies, buildings or
-// pop-ups to report until a land holds them.
+// Every currency in the content, with the inventory's total, while a scene holds the inventory.
+Platform::Json Currencies() {
+    Platform::Json totals = Platform::Json::object();
+    if (!VornikStudio::IdleInventory::Instance())
+        return totals;
+    for (const std::string& path : Engine::Shared<Engine::Content>().List("currencies")) {
+        const auto& currency = Engine::LoadAsset<VornikStudio::Currency>(path);
+        totals[currency.id] = VornikStudio::IdleInventory::GetCurrencyAmountBy(currency);
+    }
+    return totals;
+}
+
+// The land is the active scene until the lands have a keeper of their own; there are no buildings or pop-ups to
+// report until a land holds them.
 void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(0, "state");
     auto& scenes = Engine::Shared<Engine::Scenes>();
     answer["time"] = Engine::Time::Now();
     answer["land"] = scenes.All().size() > 1 ? Platform::Json(scenes.Active().Name()) : Platform::Json();
-    answer["currencies"] = Platform::Json::object();
+    Platform::Json currencies = Currencies();
+    const std::string hash = HashWorld(currencies.dump());
+    answer["currencies"] = std::move(currencies);
     answer["unlocked"] = Platform::Json::array();
     answer["locked"] = Platform::Json::array();
     answer["popUp"] = nullptr;
-    answer["hash"] = HashWorld();
+    answer["hash"] = hash;
 }
 
 void Saved(Session& session, const Arguments& arguments, Platform::Json& answer) {

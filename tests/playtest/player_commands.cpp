@@ -1,5 +1,6 @@
 // Commands that act as a player can: the joystick, presses on the screen, and typing. They go through the input
 // layer, so a covered button or a hidden text box fails here as it would under a finger.
+#include "engine/navigation/navigation.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr float kArrivalMetres = 0.35f;
 constexpr double kLongestWalkSeconds = 60;
-// A walk that has not come this much closer in that long is stuck.
+// A walk that has not moved this far in that long is stuck.
 constexpr float kProgressMetres = 0.25f;
 constexpr double kStuckSeconds = 2;
 
@@ -57,6 +58,44 @@ void Stick(Session&, const Arguments& arguments, Platform::Json&) {
     Engine::Joystick::Hold(axes.x, axes.y);
 }
 
+// A walk's corners on the navigation mesh, planned afresh now and then so that obstacles that move are walked round.
+// Where there is no mesh it is a straight line.
+class Route {
+public:
+    explicit Route(Engine::Vec3 target) : _target(target) {}
+
+    // The point to head for, and whether the walk has ended there.
+    Engine::Vec3 Next(Engine::Vec3 position) {
+        if (_framesToReplan-- <= 0) {
+            _corners = Engine::Navigation::PathCorners(position, _target);
+            if (_corners.empty())
+                _corners = {_target};
+            _framesToReplan = kReplanFrames;
+        }
+        while (_corners.size() > 1 && FlatDistance(position, _corners.front()) < kCornerMetres)
+            _corners.erase(_corners.begin());
+        return _corners.front();
+    }
+
+    // At the target, or at the reachable point nearest it.
+    bool IsOver(Engine::Vec3 position) const {
+        return FlatDistance(position, _target) < kArrivalMetres ||
+               (_corners.size() == 1 && FlatDistance(position, _corners.front()) < kArrivalMetres);
+    }
+
+    static float FlatDistance(Engine::Vec3 from, Engine::Vec3 to) {
+        return glm::length(Engine::Vec2(to.x - from.x, to.z - from.z));
+    }
+
+private:
+    static constexpr int kReplanFrames = 30;
+    static constexpr float kCornerMetres = 0.2f;
+
+    Engine::Vec3 _target;
+    std::vector<Engine::Vec3> _corners;
+    int _framesToReplan = 0;
+};
+
 void Walk(Session& session, const Arguments& arguments, Platform::Json& answer) {
     Engine::Vec3 target;
     if (arguments.IsPoint()) {
@@ -65,30 +104,27 @@ void Walk(Session& session, const Arguments& arguments, Platform::Json& answer) 
         arguments.Expect(1, "walk PATH or walk X Z");
         target = FindPath(arguments.words[0]).Position();
     }
-    const auto distance = [&target] {
-        const Engine::Vec3 offset = target - Player().Position();
-        return glm::length(Engine::Vec2(offset.x, offset.z));
-    };
 
     // However the walk ends, it lets go.
     struct LetGo {
         ~LetGo() { Engine::Joystick::Hold(0, 0); }
     } letGo;
+    Route route(target);
     double walked = 0;
-    float best = distance();
-    double sinceProgress = 0;
-    while (distance() > kArrivalMetres) {
-        if (walked >= kLongestWalkSeconds || sinceProgress >= kStuckSeconds)
-            throw CommandError(fmt::format("stuck {:.2f} m away after {:.1f} s", distance(), walked));
-        const Engine::Vec3 offset = target - Player().Position();
-        const Engine::Vec2 axes = StickTowards({offset.x, 0, offset.z});
+    Engine::Vec3 lastMoved = Player().Position();
+    double sinceMoved = 0;
+    for (Engine::Vec3 position = lastMoved; !route.IsOver(position); position = Player().Position()) {
+        if (walked >= kLongestWalkSeconds || sinceMoved >= kStuckSeconds)
+            throw CommandError(
+                fmt::format("stuck {:.2f} m away after {:.1f} s", Route::FlatDistance(position, target), walked));
+        const Engine::Vec2 axes = StickTowards(route.Next(position) - position);
         Engine::Joystick::Hold(axes.x, axes.y);
         session.StepFrame();
         walked += Session::kStepSeconds;
-        sinceProgress += Session::kStepSeconds;
-        if (distance() < best - kProgressMetres) {
-            best = distance();
-            sinceProgress = 0;
+        sinceMoved += Session::kStepSeconds;
+        if (Route::FlatDistance(lastMoved, Player().Position()) > kProgressMetres) {
+            lastMoved = Player().Position();
+            sinceMoved = 0;
         }
     }
     answer["seconds"] = walked;

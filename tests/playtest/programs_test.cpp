@@ -51,11 +51,15 @@ const fs::path kSource = MELVRA_SOURCE_FOLDER;
 
 class Playtest : public testing::Test {
 protected:
+    // Over the driver's own scene, laid over the game's content.
     Outcome Play(std::string_view script, const std::string& options = "") {
-        const std::string arguments =
-            fmt::format("--data-dir data --content {} --content {} {}", Quoted(kSource / "content"),
-                        Quoted(kSource / "tests/playtest/content"), options);
-        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, arguments, script);
+        return PlayGame(script, fmt::format("--content {} --content {} {}", Quoted(kSource / "content"),
+                                            Quoted(kSource / "tests/playtest/content"), options));
+    }
+
+    // As the game starts.
+    Outcome PlayGame(std::string_view script, const std::string& options = "") {
+        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, "--data-dir data " + options, script);
         std::istringstream output(run.output);
         for (std::string line; std::getline(output, line);)
             run.answers.push_back(ordered_json::parse(line));
@@ -80,6 +84,9 @@ get Screen/Switch Toggle
 tap Screen/Switch
 get Screen/Switch Toggle
 texts
+tap Screen/Name
+type Mira Fenwold
+get Screen/Name TextInput
 # A comment and a blank line get no answer.
 
 stick 0.5 0
@@ -93,7 +100,7 @@ resume
 stats
 shot yard.png
 )");
-    ASSERT_EQ(run.answers.size(), 17u) << run.log;
+    ASSERT_EQ(run.answers.size(), 20u) << run.log;
     for (const ordered_json& answer : run.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(run.status, 0) << run.log;
@@ -106,13 +113,24 @@ shot yard.png
     EXPECT_EQ(FieldsOf(run.answers[3]).at("isOn"), false);
     EXPECT_EQ(FieldsOf(run.answers[5]).at("isOn"), true);
     EXPECT_THAT(run.answers[6].at("texts").dump(), HasSubstr(R"("text":"Hello, yard")"));
-    EXPECT_GE(run.answers[8].at("frames").get<int>(), 32);
-    EXPECT_EQ(run.answers[9].at("land"), "PlaytestYard");
-    EXPECT_EQ(run.answers[10].at("finished"), true);
-    EXPECT_EQ(run.answers[10].at("purchases"), ordered_json::array());
+    EXPECT_EQ(FieldsOf(run.answers[9]).at("text"), "Mira Fenwold");
+    EXPECT_GE(run.answers[11].at("frames").get<int>(), 32);
+    EXPECT_EQ(run.answers[12].at("land"), "PlaytestYard");
+    EXPECT_EQ(run.answers[13].at("finished"), true);
+    EXPECT_EQ(run.answers[13].at("purchases"), ordered_json::array());
     // In the background the game runs no frames; coming back runs one.
-    EXPECT_EQ(run.answers[15].at("frames"), 1);
+    EXPECT_EQ(run.answers[18].at("frames"), 1);
     EXPECT_TRUE(fs::exists(File("yard.png")));
+}
+
+TEST_F(Playtest, WalksTheGamesStartSceneByJoystickOntoAPadThatChimes) {
+    const Outcome run = PlayGame("ready\nget Pad AudioSource\nwalk Pad\nget Pad AudioSource\nwalk 0 -2\n");
+    ASSERT_EQ(run.answers.size(), 5u) << run.log;
+    for (const ordered_json& answer : run.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    EXPECT_EQ(FieldsOf(run.answers[1]).at("isPlaying"), false);
+    EXPECT_EQ(FieldsOf(run.answers[3]).at("isPlaying"), true);
+    EXPECT_EQ(run.status, 0) << run.log;
 }
 
 TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {

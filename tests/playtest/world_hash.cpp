@@ -59,9 +59,10 @@ void AddObject(Hasher& hash, const Engine::Object& object) {
 
 } // namespace
 
-std::string HashWorld() {
+std::string HashWorld(std::string_view beyond) {
     Hasher hash;
     hash.Add(fmt::format("{}", Engine::Time::Frame()));
+    hash.Add(beyond);
     for (const auto& scene : Engine::Shared<Engine::Scenes>().All()) {
         hash.Add(scene->Name());
         for (const Engine::Object* root : scene->Roots())
