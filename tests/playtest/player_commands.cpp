@@ -6,7 +6,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/view.h"
 #include "platform/input.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/session.h"
@@ -141,9 +140,11 @@ Engine::Vec2 PixelOf(const Engine::Object& object, glm::ivec2 screen) {
             throw CommandError(fmt::format("\"{}\" is covered", object.Path()));
         return *center;
     }
-    const Engine::Vec4 seen = Engine::MainCameraToScreen() * Engine::Vec4(object.Position(), 1);
-    const Engine::Vec3 pixel = Engine::Vec3(seen) / seen.w;
-    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.x || pixel.y >= screen.y || std::abs(pixel.z) > 1)
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        throw CommandError(fmt::format("no camera shows \"{}\"", object.Path()));
+    const Engine::Vec3 pixel = camera->WorldToScreen(object.Position());
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.x || pixel.y >= screen.y)
         throw CommandError(fmt::format("\"{}\" is out of view", object.Path()));
     if (Engine::Object* cover = interface.HitAt(Engine::Vec2(pixel)))
         throw CommandError(fmt::format("\"{}\" is covered by \"{}\"", object.Path(), cover->Path()));

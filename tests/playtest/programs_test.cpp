@@ -83,6 +83,7 @@ find Toggle
 get Screen/Switch Toggle
 tap Screen/Switch
 get Screen/Switch Toggle
+tap Crate
 texts
 tap Screen/Name
 type Mira Fenwold
@@ -100,7 +101,7 @@ resume
 stats
 shot yard.png
 )");
-    ASSERT_EQ(run.answers.size(), 20u) << run.log;
+    ASSERT_EQ(run.answers.size(), 21u) << run.log;
     for (const ordered_json& answer : run.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(run.status, 0) << run.log;
@@ -112,14 +113,14 @@ shot yard.png
     EXPECT_EQ(toggles[1].at("path"), "Screen/Covered");
     EXPECT_EQ(FieldsOf(run.answers[3]).at("isOn"), false);
     EXPECT_EQ(FieldsOf(run.answers[5]).at("isOn"), true);
-    EXPECT_THAT(run.answers[6].at("texts").dump(), HasSubstr(R"("text":"Hello, yard")"));
-    EXPECT_EQ(FieldsOf(run.answers[9]).at("text"), "Mira Fenwold");
-    EXPECT_GE(run.answers[11].at("frames").get<int>(), 32);
-    EXPECT_EQ(run.answers[12].at("land"), "PlaytestYard");
-    EXPECT_EQ(run.answers[13].at("finished"), true);
-    EXPECT_EQ(run.answers[13].at("purchases"), ordered_json::array());
+    EXPECT_THAT(run.answers[7].at("texts").dump(), HasSubstr(R"("text":"Hello, yard")"));
+    EXPECT_EQ(FieldsOf(run.answers[10]).at("text"), "Mira Fenwold");
+    EXPECT_GE(run.answers[12].at("frames").get<int>(), 32);
+    EXPECT_EQ(run.answers[13].at("land"), "PlaytestYard");
+    EXPECT_EQ(run.answers[14].at("finished"), true);
+    EXPECT_EQ(run.answers[14].at("purchases"), ordered_json::array());
     // In the background the game runs no frames; coming back runs one.
-    EXPECT_EQ(run.answers[18].at("frames"), 1);
+    EXPECT_EQ(run.answers[19].at("frames"), 1);
     EXPECT_TRUE(fs::exists(File("yard.png")));
 }
 
