@@ -1,0 +1,213 @@
+#include "framework/core/remote/app_services_manager.h"
+
+#include "engine/content/content.h"
+#include "engine/content/template.h"
+#include "framework/core/remote/remote_config_data.h"
+#include "framework/core/settings/app_settings.h"
+#include "platform/app_services.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "tests/support/loopback_server.h"
+#include "tests/support/settings_world.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace {
+
+using namespace VornikStudio;
+using testing::Contains;
+using testing::HasSubstr;
+using Testing::LoopbackServer;
+
+constexpr std::string_view kPreferences = "Preferences";
+
+// One start of the game as far as the remote configuration goes: its world, the app-services manager of the start-up
+// scene (which gives up on the server after a second) and the ready events that start-up heard.
+class GameStart {
+public:
+    explicit GameStart(const std::string& address, const std::string& preferences = "") {
+        if (!preferences.empty())
+            world.test.host.Get<Platform::DataFolder>().Write(kPreferences, preferences);
+        world.test.types.Add<AppServicesManager>();
+        world.WriteContent("remote_defaults", R"({"type": "RemoteDefaults", "values": {
+            "max_zone_show_count": 5, "camera_configs": {"is_open": true}}})");
+        world.WriteContent("manager", R"({"name": "AppServicesManager", "components": {"AppServicesManager":
+            {"defaultsRawJson": "remote_defaults", "fetchTimeoutSeconds": 1}}})");
+        AppSettings::Current().remoteConfigAddress = address;
+        manager = &Engine::LoadAsset<Engine::ObjectTemplate>("manager").Instantiate().Require<AppServicesManager>();
+        AppServicesManager::OnRemoteConfigReady().Subscribe(&listener, [this] { ++readies; });
+    }
+
+    // Frames of 50 ms, with the network moved on before each, until start-up may go on.
+    void RunUntilReady(int frames = 100) {
+        for (int frame = 0; frame < frames && readies == 0; ++frame)
+            RunFrame();
+    }
+
+    void RunFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            RunFrame();
+    }
+
+    const RemoteConfig& Configs() const { return RemoteConfigData::Configs(); }
+    std::string Preferences() const { return world.test.host.Get<Platform::DataFolder>().Read(kPreferences); }
+
+    Testing::SettingsWorld world;
+    const Engine::Tracked listener;
+    AppServicesManager* manager = nullptr;
+    int readies = 0;
+
+private:
+    void RunFrame() {
+        world.test.host.Get<Platform::Http>().Poll();
+        world.test.Step(1, 0.05f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+};
+
+TEST(AppServicesManagerTest, TheServersValuesLieOverTheLocalDefaultsAndStartUpGoesOnOnce) {
+    LoopbackServer server;
+    server.Reply(200, R"({"max_zone_show_count": 2, "is_rewarded_active": "true", "cleaning_system_configs":
+                          {"cleaning_volume": 0.5}})");
+    GameStart start(server.Url("/config"));
+    start.manager->Init();
+    start.RunUntilReady();
+
+    EXPECT_EQ(start.readies, 1);
+    EXPECT_EQ(start.Configs().maxZoneShowCount, 2);
+    EXPECT_TRUE(start.Configs().isRewardedActive);
+    EXPECT_EQ(start.Configs().cleaningSystemConfigs.cleaningVolume, 0.5f);
+    EXPECT_TRUE(start.Configs().cameraProgressionConfigData.isOpen);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].method + server.Requests()[0].target, "GET/config");
+    EXPECT_EQ(server.Requests()[0].headers.at("Cache-Control"), "no-cache");
+
+    // Late listeners, and a second fetch, do not start the game twice.
+    int lateReadies = 0;
+    AppServicesManager::OnRemoteConfigReady().Subscribe(&start.listener, [&] { ++lateReadies; });
+    start.manager->FetchData();
+    start.RunFrames(20);
+    EXPECT_EQ(start.readies + lateReadies, 1);
+}
+
+TEST(AppServicesManagerTest, AServerThatAnswersWronglyOrNotAtAllLeavesTheLastGoodValuesOrTheLocalDefaults) {
+    LoopbackServer server;
+    std::string remembered;
+    {
+        server.Reply(200, R"({"max_zone_show_count": 2})");
+        GameStart start(server.Url());
+        start.manager->Init();
+        start.RunUntilReady();
+        remembered = start.Preferences();
+    }
+    const struct {
+        std::string_view name;
+        int status;
+        std::string body;
+        bool isRemembered; // Whether the last good values of an earlier start are there.
+        int maxZoneShowCount;
+    } answers[] = {
+        {"a server error", 500, R"({"max_zone_show_count": 9})", true, 2},
+        {"throttled", 429, "", true, 2},
+        {"no JSON", 200, "<html>", true, 2},
+        {"no object", 200, "[1, 2]", true, 2},
+        {"a bad plain value", 200, R"({"max_zone_show_count": "many", "is_rewarded_active": true})", false, 5},
+        {"a server error on a first start", 500, "{}", false, 5},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        server.Reply(answer.status, answer.body);
+        GameStart start(server.Url(), answer.isRemembered ? remembered : "");
+        start.manager->Init();
+        start.RunUntilReady();
+        EXPECT_EQ(start.readies, 1);
+        EXPECT_EQ(start.Configs().maxZoneShowCount, answer.maxZoneShowCount);
+        EXPECT_FALSE(start.Configs().isRewardedActive);
+        EXPECT_TRUE(start.Configs().cameraProgressionConfigData.isOpen);
+    }
+}
+
+TEST(AppServicesManagerTest, ASlowServerIsWaitedForWhileFramesGoOn) {
+    LoopbackServer server;
+    server.Reply(200, R"({"max_zone_show_count": 2})");
+    server.Hold();
+    GameStart start(server.Url());
+    start.manager->Init();
+    start.RunFrames(10);
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(start.readies, 0);
+
+    server.Release();
+    start.RunUntilReady();
+    EXPECT_EQ(start.readies, 1);
+    EXPECT_EQ(start.Configs().maxZoneShowCount, 2);
+}
+
+TEST(AppServicesManagerTest, AServerThatNeverAnswersOrIsNotThereGivesTheLocalDefaultsOnce) {
+    LoopbackServer server;
+    server.Reply(200, R"({"max_zone_show_count": 2})");
+    server.Hold();
+    {
+        GameStart start(server.Url());
+        start.manager->Init();
+        start.RunFrames(30); // Past the manager's second.
+        EXPECT_EQ(start.readies, 1);
+        EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
+        EXPECT_THAT(start.world.TakeWarnings(), Contains(HasSubstr("still pending")));
+
+        server.Release();
+        start.RunFrames(20);
+        EXPECT_EQ(start.readies, 1);
+        EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
+    }
+    GameStart start(LoopbackServer::DeadUrl());
+    start.manager->Init();
+    start.RunUntilReady();
+    EXPECT_EQ(start.readies, 1);
+    EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
+}
+
+TEST(AppServicesManagerTest, WithoutTheBackendTheGameGoesOnWithTheLocalDefaultsAndSetsNoUser) {
+    LoopbackServer server;
+    GameStart start(server.Url());
+    auto& backend = start.world.test.host.Provide<Platform::AppServices, Platform::LocalAppServices>();
+    backend.isAvailable = false;
+    start.manager->UpdateUserId("player-1");
+    start.manager->Init();
+    start.RunUntilReady();
+
+    EXPECT_EQ(start.readies, 1);
+    EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
+    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_EQ(backend.userId, "");
+    EXPECT_FALSE(backend.isCollecting);
+}
+
+TEST(AppServicesManagerTest, TheUserIsSetOnceTheBackendIsReadyAndNeverEmpty) {
+    LoopbackServer server;
+    server.Reply(200, "{}");
+    GameStart start(server.Url());
+    auto& backend = start.world.test.host.Provide<Platform::AppServices, Platform::LocalAppServices>();
+    start.manager->UpdateUserId("player-1");
+    EXPECT_EQ(backend.userId, "");
+
+    start.manager->Init();
+    EXPECT_EQ(backend.userId, "player-1");
+    EXPECT_EQ(backend.userProperties.at("environment"), "production");
+    EXPECT_EQ(backend.userProperties.at("zephrin_sdk_version"), "0.3.7");
+    EXPECT_TRUE(backend.isCollecting);
+
+    start.manager->UpdateUserId("");
+    EXPECT_EQ(backend.userId, "player-1");
+
+    std::vector<std::string> tokens;
+    AppServicesManager::OnPushToken().Subscribe(&start.listener,
+                                                [&](const std::string& token) { tokens.push_back(token); });
+    backend.waitingNews.tokens = {"secret-token"};
+    start.RunUntilReady();
+    EXPECT_THAT(tokens, testing::ElementsAre("secret-token"));
+}
+
+} // namespace
