@@ -45,7 +45,7 @@ TEST(TimeManagerTest, ADeviceAnHourAheadOfTheServiceIsCorrectedInItsOwnZoneOnceT
     LoopbackServer server;
     server.Reply(200, R"({"abbreviation": "UTC", "datetime": "2026-03-02T12:00:00.000000+02:00", "week_number": 10})");
     server.Hold();
-    ClockStart start(server.Url(""));
+    ClockStart start(server.Url("/"));
     const auto& device = start.world.test.host.Provide<Platform::Clock, Platform::SimulatedClock>(
         Platform::SimulatedClock::kDefaultStart + 1h, 2h);
     start.RunFrames(10);
