@@ -7,7 +7,7 @@
 #include "platform/app_services.h"
 #include "platform/http.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
+#include "platform/save_store.h"
 
 namespace VornikStudio {
 namespace {
@@ -109,7 +109,7 @@ Platform::RemoteConfigSource& AppServicesManager::Source() {
         _ownSource = std::make_unique<Platform::LocalRemoteConfig>();
     else
         _ownSource = std::make_unique<Platform::HttpRemoteConfig>(Service<Platform::Http>(),
-                                                                  Service<Platform::Preferences>(), address);
+                                                                  Service<Platform::SaveStore>(), address);
     return *_ownSource;
 }
 

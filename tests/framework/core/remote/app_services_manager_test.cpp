@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/content/template.h"
 #include "framework/core/remote/remote_config_data.h"
+#include "framework/core/saves/save_file_handler.h"
 #include "framework/core/settings/app_settings.h"
 #include "platform/app_services.h"
 #include "platform/files.h"
@@ -20,16 +21,19 @@ using namespace VornikStudio;
 using testing::Contains;
 using testing::HasSubstr;
 using Testing::LoopbackServer;
+using testing::Not;
 
-constexpr std::string_view kPreferences = "Preferences";
+constexpr std::string_view kRemembered = Platform::HttpRemoteConfig::kRememberedFile;
 
 // One start of the game as far as the remote configuration goes: its world, the app-services manager of the start-up
 // scene (which gives up on the server after a second) and the ready events that start-up heard.
 class GameStart {
 public:
-    explicit GameStart(const std::string& address, const std::string& preferences = "") {
-        if (!preferences.empty())
-            world.test.host.Get<Platform::DataFolder>().Write(kPreferences, preferences);
+    // `remembered` is what an earlier start left of its fetch.
+    explicit GameStart(const std::string& address, const std::string& remembered = "") {
+        if (!remembered.empty())
+            world.test.host.Get<Platform::DataFolder>().Write(kRemembered, remembered);
+        SaveFileHandler::CheckMigration();
         world.test.types.Add<AppServicesManager>();
         world.WriteContent("remote_defaults", R"({"type": "RemoteDefaults", "values": {
             "max_zone_show_count": 5, "camera_configs": {"is_open": true}}})");
@@ -52,7 +56,7 @@ public:
     }
 
     const RemoteConfig& Configs() const { return RemoteConfigData::Configs(); }
-    std::string Preferences() const { return world.test.host.Get<Platform::DataFolder>().Read(kPreferences); }
+    std::string Remembered() const { return world.test.host.Get<Platform::DataFolder>().Read(kRemembered); }
 
     Testing::SettingsWorld world;
     const Engine::Tracked listener;
@@ -100,7 +104,8 @@ TEST(AppServicesManagerTest, AServerThatAnswersWronglyOrNotAtAllLeavesTheLastGoo
         GameStart start(server.Url());
         start.manager->Init();
         start.RunUntilReady();
-        remembered = start.Preferences();
+        remembered = start.Remembered();
+        EXPECT_THAT(remembered, Not(HasSubstr("max_zone_show_count")));
     }
     const struct {
         std::string_view name;
