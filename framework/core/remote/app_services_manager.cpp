@@ -127,6 +127,12 @@ Routine AppServicesManager::FetchDataAsync() {
     }
     LogOutcome(status);
     SetRemoteConfigData(Source().ActiveValues());
+
+    // The game has gone on without a late answer, but the source remembers it for the next start.
+    while (status == Status::Pending) {
+        co_await NextFrame();
+        status = Source().Poll();
+    }
 }
 
 void AppServicesManager::SetRemoteConfigData(const Platform::RemoteValues& fetched) {

@@ -150,10 +150,11 @@ TEST(AppServicesManagerTest, ASlowServerIsWaitedForWhileFramesGoOn) {
     EXPECT_EQ(start.Configs().maxZoneShowCount, 2);
 }
 
-TEST(AppServicesManagerTest, AServerThatNeverAnswersOrIsNotThereGivesTheLocalDefaultsOnce) {
+TEST(AppServicesManagerTest, AServerThatAnswersTooLateOrIsNotThereGivesTheLocalDefaultsOnce) {
     LoopbackServer server;
     server.Reply(200, R"({"max_zone_show_count": 2})");
     server.Hold();
+    std::string lateAnswer;
     {
         GameStart start(server.Url());
         start.manager->Init();
@@ -166,12 +167,14 @@ TEST(AppServicesManagerTest, AServerThatNeverAnswersOrIsNotThereGivesTheLocalDef
         start.RunFrames(20);
         EXPECT_EQ(start.readies, 1);
         EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
+        lateAnswer = start.Remembered();
     }
-    GameStart start(LoopbackServer::DeadUrl());
+    // The late answer serves the next start that gets none.
+    GameStart start(LoopbackServer::DeadUrl(), lateAnswer);
     start.manager->Init();
     start.RunUntilReady();
     EXPECT_EQ(start.readies, 1);
-    EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
+    EXPECT_EQ(start.Configs().maxZoneShowCount, 2);
 }
 
 TEST(AppServicesManagerTest, WithoutTheBackendTheGameGoesOnWithTheLocalDefaultsAndSetsNoUser) {
