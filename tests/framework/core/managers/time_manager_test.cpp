@@ -26,14 +26,18 @@ public:
             Engine::Object::Create("StartUp").Add<Engine::Component>().Start(TimeManager::InitializeTimeOffset());
     }
 
-    void RunFrames(int frames) {
-        for (int frame = 0; frame < frames && _measurement.IsRunning(); ++frame) {
+    // Frames, with the network moved on before each, until `isDone`, the measurement's end or a while has passed.
+    void RunUntil(const std::function<bool()>& isDone) {
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (!isDone() && _measurement.IsRunning() && std::chrono::steady_clock::now() < end) {
             world.test.host.Get<Platform::Http>().Poll();
             world.test.Step();
             std::this_thread::sleep_for(1ms);
         }
     }
-    void RunToTheEnd() { RunFrames(1000); }
+    void RunToTheEnd() {
+        RunUntil([] { return false; });
+    }
 
     Testing::SettingsWorld world;
 
@@ -48,7 +52,7 @@ TEST(TimeManagerTest, ADeviceAnHourAheadOfTheServiceIsCorrectedInItsOwnZoneOnceT
     ClockStart start(server.Url("/"));
     const auto& device = start.world.test.host.Provide<Platform::Clock, Platform::SimulatedClock>(
         Platform::SimulatedClock::kDefaultStart + 1h, 2h);
-    start.RunFrames(10);
+    start.RunUntil([&] { return !server.Requests().empty(); });
     EXPECT_EQ(server.Requests().at(0).target, "/api/timezone/Etc/UTC");
     EXPECT_FALSE(TimeManager::IsOffsetInitialized());
     EXPECT_EQ(TimeManager::GetServerTime(), device.LocalNow());

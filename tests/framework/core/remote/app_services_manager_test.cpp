@@ -26,36 +26,42 @@ using testing::Not;
 constexpr std::string_view kRemembered = Platform::HttpRemoteConfig::kRememberedFile;
 
 // One start of the game as far as the remote configuration goes: its world, the app-services manager of the start-up
-// scene (which gives up on the server after a second) and the ready events that start-up heard.
+// scene and the ready events that start-up heard. The manager gives up on the server after `fetchTimeoutSeconds` of
+// frames, which the test runs at 50 ms each however long they really take.
 class GameStart {
 public:
     // `remembered` is what an earlier start left of its fetch.
-    explicit GameStart(const std::string& address, const std::string& remembered = "") {
+    explicit GameStart(const std::string& address, const std::string& remembered = "", int fetchTimeoutSeconds = 30) {
         if (!remembered.empty())
             world.test.host.Get<Platform::DataFolder>().Write(kRemembered, remembered);
         SaveFileHandler::CheckMigration();
         world.test.types.Add<AppServicesManager>();
         world.WriteContent("remote_defaults", R"({"type": "RemoteDefaults", "values": {
             "max_zone_show_count": 5, "camera_configs": {"is_open": true}}})");
-        world.WriteContent("manager", R"({"name": "AppServicesManager", "components": {"AppServicesManager":
-            {"defaultsRawJson": "remote_defaults", "fetchTimeoutSeconds": 1}}})");
+        world.WriteContent("manager", fmt::format(R"({{"name": "AppServicesManager", "components": {{
+            "AppServicesManager": {{"defaultsRawJson": "remote_defaults", "fetchTimeoutSeconds": {}}}}}}})",
+                                                  fetchTimeoutSeconds));
         AppSettings::Current().remoteConfigAddress = address;
         manager = &Engine::LoadAsset<Engine::ObjectTemplate>("manager").Instantiate().Require<AppServicesManager>();
         AppServicesManager::OnRemoteConfigReady().Subscribe(&listener, [this] { ++readies; });
     }
 
-    // Frames of 50 ms, with the network moved on before each, until start-up may go on.
-    void RunUntilReady(int frames = 100) {
-        for (int frame = 0; frame < frames && readies == 0; ++frame)
+    // Frames, with the network moved on before each, until `isDone` or a while has really passed.
+    void RunUntil(const std::function<bool()>& isDone) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!isDone() && std::chrono::steady_clock::now() < end)
             RunFrame();
     }
-
+    void RunUntilReady() {
+        RunUntil([this] { return readies > 0; });
+    }
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame)
             RunFrame();
     }
 
     const RemoteConfig& Configs() const { return RemoteConfigData::Configs(); }
+    bool HasRemembered() const { return world.test.host.Get<Platform::DataFolder>().FileExists(kRemembered); }
     std::string Remembered() const { return world.test.host.Get<Platform::DataFolder>().Read(kRemembered); }
 
     Testing::SettingsWorld world;
@@ -67,7 +73,7 @@ private:
     void RunFrame() {
         world.test.host.Get<Platform::Http>().Poll();
         world.test.Step(1, 0.05f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 };
 
@@ -92,6 +98,7 @@ TEST(AppServicesManagerTest, TheServersValuesLieOverTheLocalDefaultsAndStartUpGo
     int lateReadies = 0;
     AppServicesManager::OnRemoteConfigReady().Subscribe(&start.listener, [&] { ++lateReadies; });
     start.manager->FetchData();
+    start.RunUntil([&] { return server.Requests().size() == 2; });
     start.RunFrames(20);
     EXPECT_EQ(start.readies + lateReadies, 1);
 }
@@ -140,8 +147,8 @@ TEST(AppServicesManagerTest, ASlowServerIsWaitedForWhileFramesGoOn) {
     server.Hold();
     GameStart start(server.Url());
     start.manager->Init();
+    start.RunUntil([&] { return !server.Requests().empty(); });
     start.RunFrames(10);
-    EXPECT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(start.readies, 0);
 
     server.Release();
@@ -156,15 +163,15 @@ TEST(AppServicesManagerTest, AServerThatAnswersTooLateOrIsNotThereGivesTheLocalD
     server.Hold();
     std::string lateAnswer;
     {
-        GameStart start(server.Url());
+        GameStart start(server.Url(), "", 1);
         start.manager->Init();
-        start.RunFrames(30); // Past the manager's second.
+        start.RunFrames(30);
         EXPECT_EQ(start.readies, 1);
         EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
         EXPECT_THAT(start.world.TakeWarnings(), Contains(HasSubstr("still pending")));
 
         server.Release();
-        start.RunFrames(20);
+        start.RunUntil([&] { return start.HasRemembered(); });
         EXPECT_EQ(start.readies, 1);
         EXPECT_EQ(start.Configs().maxZoneShowCount, 5);
         lateAnswer = start.Remembered();

@@ -60,14 +60,14 @@ TEST_F(PersistManagerTest, EveryChangeIsWrittenAtOnceEvenToTheSameValueAndTheNex
     EXPECT_THROW(manager.AddIncremental("stand", {}), std::invalid_argument);
     manager.UpdateIncremental("absent", {.level = 9});
 
-    const PersistManager& next = NextRun();
+    PersistManager& next = NextRun();
     EXPECT_FALSE(next.SoundsEnabled());
     EXPECT_EQ(next.NextDailyRewardDate(), tomorrow);
     EXPECT_EQ(next.ClaimedRewardCount(), 3);
     EXPECT_TRUE(next.IsOpenedPlommiland());
     EXPECT_EQ(next.Money(), -5);
-    EXPECT_EQ(const_cast<PersistManager&>(next).Incrementals().at("stand").price, 15);
-    EXPECT_FALSE(const_cast<PersistManager&>(next).Incrementals().contains("absent"));
+    EXPECT_EQ(next.Incrementals().at("stand").price, 15);
+    EXPECT_FALSE(next.Incrementals().contains("absent"));
 }
 
 TEST_F(PersistManagerTest, AnUnreadableRecordGivesWayToItsLastGoodCopyElseToTheDefaultsAndIsKeptAside) {
