@@ -6,18 +6,18 @@
 namespace VornikStudio {
 
 void RayCaster::Describe(Fields& fields) {
-    fields("direction", _direction).Required("startTransform", _startTransform)("endTransform", _endTransform);
-    fields("offset", _offset)("rayLength", _rayLength)("layerMask", _layerMask);
+    fields("direction", direction).Required("startTransform", startTransform)("endTransform", endTransform);
+    fields("offset", offset)("rayLength", rayLength)("layerMask", layerMask);
     fields("onRayEnter", onRayEnter)("onRayStay", onRayStay)("onRayExit", onRayExit);
     fields.Method("CastRay", [this] { CastRay(); }).Method("CastLine", [this] { CastLine(); });
 }
 
 bool RayCaster::CastRay() {
-    return Report(Physics::Raycast(_startTransform->Position() + _offset, Axis(), _rayLength, _layerMask));
+    return Report(Physics::Raycast(startTransform->Position() + offset, Axis(), rayLength, layerMask));
 }
 
 bool RayCaster::CastLine() {
-    return Report(Physics::Linecast(_startTransform->Position(), _endTransform->Position(), _layerMask));
+    return Report(Physics::Linecast(startTransform->Position(), endTransform->Position(), layerMask));
 }
 
 LayerMask RayCaster::GetLayerMask(std::string_view layerName, LayerMask existingMask) {
@@ -27,8 +27,8 @@ LayerMask RayCaster::GetLayerMask(std::string_view layerName, LayerMask existing
 }
 
 Vec3 RayCaster::Axis() const {
-    const Object& start = *_startTransform;
-    switch (_direction) {
+    const Object& start = *startTransform;
+    switch (direction) {
     case Direction::Forward: return start.Forward();
     case Direction::Backward: return -start.Forward();
     case Direction::Up: return start.Up();

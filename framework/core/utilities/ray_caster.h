@@ -15,6 +15,13 @@ class RayCaster : public Component {
 public:
     enum class Direction { Forward, Backward, Up, Down };
 
+    Direction direction = Direction::Forward;
+    Ref<Object> startTransform;
+    Ref<Object> endTransform;
+    Vec3 offset{0}; // Added to the start.
+    float rayLength = 1;
+    LayerMask layerMask;
+
     Event<Collider&> onRayEnter;
     Event<Collider&> onRayStay;
     Event<Collider&> onRayExit;
@@ -32,12 +39,6 @@ private:
     bool Report(const std::optional<RaycastHit>& hit);
     Vec3 Axis() const;
 
-    Direction _direction = Direction::Forward;
-    Ref<Object> _startTransform;
-    Ref<Object> _endTransform;
-    Vec3 _offset{0};
-    float _rayLength = 1;
-    LayerMask _layerMask;
     Ref<Collider> _previousCollider;
 };
 

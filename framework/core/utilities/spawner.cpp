@@ -15,12 +15,12 @@ std::vector<SpawnPoint> Wrap(const std::vector<Ref<Object>>& transforms) {
 } // namespace
 
 void Spawner::Describe(Fields& fields) {
-    fields("place1SpawnPoints", _place1SpawnPoints)("place2SpawnPoints", _place2SpawnPoints);
+    fields("place1SpawnPoints", place1SpawnPoints)("place2SpawnPoints", place2SpawnPoints);
 }
 
 void Spawner::OnStart() {
-    _points[SpawnPlace::Place1] = Wrap(_place1SpawnPoints);
-    _points[SpawnPlace::Place2] = Wrap(_place2SpawnPoints);
+    _points[SpawnPlace::Place1] = Wrap(place1SpawnPoints);
+    _points[SpawnPlace::Place2] = Wrap(place2SpawnPoints);
 }
 
 std::vector<SpawnPoint*> Spawner::GetPoints(SpawnPlace place) {

@@ -17,6 +17,9 @@ struct SpawnPoint {
 
 class Spawner : public Component {
 public:
+    std::vector<Ref<Object>> place1SpawnPoints;
+    std::vector<Ref<Object>> place2SpawnPoints;
+
     void Describe(Fields& fields) override;
 
     // Those of that place whose objects are active.
@@ -28,8 +31,6 @@ public:
 private:
     void OnStart() override;
 
-    std::vector<Ref<Object>> _place1SpawnPoints;
-    std::vector<Ref<Object>> _place2SpawnPoints;
     std::map<SpawnPlace, std::vector<SpawnPoint>> _points;
 };
 

@@ -8,36 +8,36 @@
 namespace VornikStudio {
 
 void TargetLooker::Describe(Fields& fields) {
-    fields("target", _target)("lockX", _lockX)("lockY", _lockY)("lockZ", _lockZ);
-    fields("hideRendererWhenClose", _hideRendererWhenClose)("closingDistance", _closingDistance);
+    fields("target", target)("lockX", lockX)("lockY", lockY)("lockZ", lockZ);
+    fields("hideRendererWhenClose", hideRendererWhenClose)("closingDistance", closingDistance);
 }
 
 void TargetLooker::OnLateUpdate() {
-    if (!_target)
+    if (!target)
         if (Camera* camera = Camera::Main())
-            _target = camera->GetObject();
-    if (!_target)
+            target = camera->GetObject();
+    if (!target)
         return;
 
     Object& self = GetObject();
     // Its front is turned away from the target, which then sees the side that a sign is drawn on.
-    const Vec3 away = self.Position() - _target->Position();
+    const Vec3 away = self.Position() - target->Position();
     if (glm::length(away) > 0)
         self.SetRotation(Facing(away));
 
     Vec3 euler = ToEuler(self.Rotation());
-    if (_lockX)
+    if (lockX)
         euler = {euler.x, 0, 0};
-    if (_lockY)
+    if (lockY)
         euler = {0, euler.y, 0};
-    if (_lockZ)
+    if (lockZ)
         euler = {0, 0, euler.z};
-    if (_lockX || _lockY || _lockZ)
+    if (lockX || lockY || lockZ)
         self.SetRotation(FromEuler(euler));
 
-    if (_hideRendererWhenClose)
+    if (hideRendererWhenClose)
         if (ModelRenderer* model = self.GetInChildren<ModelRenderer>(Search::IncludeInactive))
-            model->SetEnabled(glm::length(away) > _closingDistance);
+            model->SetEnabled(glm::length(away) > closingDistance);
 }
 
 } // namespace VornikStudio

@@ -8,18 +8,18 @@ namespace VornikStudio {
 
 class TargetLooker : public Component {
 public:
+    Ref<Object> target; // The main camera when not set.
+    // Each keeps only its own angle, in this order, so two together keep none.
+    bool lockX = false;
+    bool lockY = false;
+    bool lockZ = false;
+    bool hideRendererWhenClose = false;
+    float closingDistance = 2.5f; // Metres.
+
     void Describe(Fields& fields) override;
 
 private:
     void OnLateUpdate() override;
-
-    Ref<Object> _target; // The main camera when not set.
-    // Each keeps only its own angle, in this order, so two together keep none.
-    bool _lockX = false;
-    bool _lockY = false;
-    bool _lockZ = false;
-    bool _hideRendererWhenClose = false;
-    float _closingDistance = 2.5f; // Metres.
 };
 
 } // namespace VornikStudio
