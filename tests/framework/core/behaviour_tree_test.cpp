@@ -1,5 +1,8 @@
 #include "framework/core/states/behaviour_tree.h"
 
+#include "engine/scene/object.h"
+#include "tests/support/test_world.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,35 @@ TEST(BehaviourTreeTest, ALeafReadsAndClearsWhatItsAncestorsHold) {
     EXPECT_FALSE(root.GetData("target").has_value());
     EXPECT_FALSE(leaf.ClearData("target"));
     EXPECT_EQ(leaf.Parent(), &branch);
+}
+
+// A one-leaf tree that counts how often it is asked.
+class Patrol : public Tree {
+public:
+    int evaluations = 0;
+
+private:
+    class Step : public Node {
+    public:
+        explicit Step(int& count) : _count(count) {}
+        NodeState Evaluate() override {
+            ++_count;
+            return Running;
+        }
+
+    private:
+        int& _count;
+    };
+
+    std::unique_ptr<Node> SetupTree() override { return std::make_unique<Step>(evaluations); }
+};
+
+TEST(BehaviourTreeTest, ATreeIsBuiltAtItsStartAndEvaluatedOnceAFrame) {
+    Testing::TestWorld world;
+    Patrol& patrol = Engine::Object::Create("Guard").Add<Patrol>();
+    EXPECT_EQ(patrol.evaluations, 0);
+    world.Step(3);
+    EXPECT_EQ(patrol.evaluations, 3);
 }
 
 } // namespace

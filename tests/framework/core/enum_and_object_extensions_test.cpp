@@ -1,6 +1,7 @@
 #include "framework/core/utilities/enum_extensions.h"
 #include "framework/core/utilities/object_extensions.h"
 
+#include "engine/physics/collider.h"
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,12 @@ TEST(EnumExtensionsTest, MemberTextsAndNamesReadBothWays) {
     EXPECT_EQ(EnumExtensions::GetEnumFromMemberValue<Prize>("Small"), Prize::Small)
         << "the lower member by its name wins over the higher one by its text";
     EXPECT_EQ(EnumExtensions::GetEnumFromMemberValue<Prize>("Big"), Prize::Big) << "a name still counts beside a text";
-    EXPECT_THROW(EnumExtensions::GetEnumFromMemberValue<Prize>("coin"), std::invalid_argument);
+    try {
+        EnumExtensions::GetEnumFromMemberValue<Prize>("coin");
+        ADD_FAILURE() << "no member is called coin";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "No enum member value or name matches 'coin' in '(anonymous namespace)::Prize'");
+    }
 }
 
 TEST(EnumExtensionsTest, ValuesParseAndListInAscendingOrder) {
@@ -54,8 +60,8 @@ TEST_F(ObjectExtensionsTest, ComponentsAreFoundWithCallbacksOrALoggedError) {
     EXPECT_EQ(SceneObjectExtensions::GetComponent<Other>(object, {}, [&] { failed = true; }), nullptr);
     EXPECT_TRUE(failed);
 
-    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<Other>(object), nullptr);
-    EXPECT_EQ(world.TakeErrors(), (std::vector<std::string>{"Could not find Other on Stand"}));
+    EXPECT_EQ(SceneObjectExtensions::GetComponentRequired<Engine::Collider>(object), nullptr);
+    EXPECT_EQ(world.TakeErrors(), (std::vector<std::string>{"Could not find Engine::Collider on Stand"}));
     EXPECT_EQ(ComponentExtensions::GetGenericComponent<Marker>(marker), &marker);
 }
 
