@@ -12,10 +12,12 @@
 #include "engine/navigation/nav_areas.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_events.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/grass_tufts.h"
 #include "engine/rendering/virtual_camera.h"
 #include "engine/splines/spline_follower.h"
+#include "engine/tweens/tween_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/dropdown.h"
@@ -52,8 +54,10 @@ void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Engine::SphereCollider>();
     types.Add<Engine::HingeJoint>();
     types.Add<Engine::Rigidbody>();
+    types.Add<Engine::TriggerEvents>();
     types.Add<Engine::Spline>();
     types.Add<Engine::SplineFollower>();
+    types.Add<Engine::TweenPlayer>();
 
     types.Add<Engine::Button>();
     types.Add<Engine::Canvas>();

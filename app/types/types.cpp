@@ -1,5 +1,8 @@
 #include "app/types/types.h"
 
+#include "app/launch_settings.h"
+#include "engine/content/type_registry.h"
+
 namespace App {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
@@ -8,6 +11,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     RegisterIdleTypes(types);
     RegisterServiceTypes(types);
     RegisterGameTypes(types);
+    types.Add<LaunchSettings>();
 }
 
 } // namespace App

@@ -39,13 +39,14 @@ public:
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view file) const;
+    const Platform::Json& Parse(std::string_view path) const; // Cached: each file is read once.
     Asset& Adopt(std::string_view path, std::unique_ptr<Asset> asset);
     void LoadFresh(std::string_view path);
     void CheckFile(const std::string& path);
 
     const TypeRegistry* _types = nullptr;
     std::vector<std::filesystem::path> _folders;
-    std::map<std::string, std::unique_ptr<Platform::Json>, std::less<>> _documents;
+    mutable std::map<std::string, std::unique_ptr<Platform::Json>, std::less<>> _documents;
     std::map<std::string, std::unique_ptr<Asset>, std::less<>> _assets;
     std::map<std::string, std::string, std::less<>> _failures;
 };

@@ -10,7 +10,7 @@ namespace Engine {
 
 using Platform::Json;
 
-JsonWriter::JsonWriter(Json& root, EnumsAs enums) : _frames{{&root, std::nullopt}}, _enums(enums) {}
+JsonWriter::JsonWriter(Json& root, EnumsAs enums) : _frames{&root}, _enums(enums) {}
 
 void JsonWriter::Value(bool& value) {
     Current() = value;
@@ -43,7 +43,7 @@ void JsonWriter::Floats(std::span<float> values) {
     Json& list = Current() = Json::array();
     for (float& value : values) {
         list.push_back(nullptr);
-        _frames.push_back({&list.back(), std::nullopt});
+        _frames.push_back(&list.back());
         VisitField(*this, value);
         _frames.pop_back();
     }
@@ -69,11 +69,10 @@ void JsonWriter::Reference(Tracked*& target, const Target&) {
         Current() = nullptr;
 }
 
+// An empty value is written as null rather than left out, so that reading it empties what it is read into.
 bool JsonWriter::Present(bool hasValue) {
-    if (!hasValue) {
+    if (!hasValue)
         Current() = nullptr;
-        _frames.back().isAbsent = true;
-    }
     return hasValue;
 }
 
@@ -85,7 +84,7 @@ std::size_t JsonWriter::BeginList(std::size_t size) {
 }
 
 void JsonWriter::EnterItem(std::size_t index) {
-    _frames.push_back({&Current().at(index), std::nullopt});
+    _frames.push_back(&Current().at(index));
 }
 
 std::vector<std::string> JsonWriter::BeginMap(std::vector<std::string> keys) {
@@ -103,16 +102,12 @@ bool JsonWriter::Enter(std::string_view name, bool) {
     BeginRecord();
     // Growing this object moves its values, but none of them is being written while a child is.
     Json& value = Current()[std::string(name)];
-    _frames.push_back({&value, std::string(name)});
+    _frames.push_back(&value);
     return true;
 }
 
 void JsonWriter::Leave() {
-    const Frame left = _frames.back();
     _frames.pop_back();
-    // A field with no value is left out; an item of a list stays, as null, so that the others keep their places.
-    if (left.isAbsent && left.key)
-        Current().erase(*left.key);
 }
 
 } // namespace Engine

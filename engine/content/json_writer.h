@@ -34,15 +34,9 @@ public:
     void Leave() override;
 
 private:
-    struct Frame {
-        Platform::Json* node;
-        std::optional<std::string> key; // None for the root and for an item of a list.
-        bool isAbsent = false;
-    };
+    Platform::Json& Current() { return *_frames.back(); }
 
-    Platform::Json& Current() { return *_frames.back().node; }
-
-    std::vector<Frame> _frames;
+    std::vector<Platform::Json*> _frames;
     EnumsAs _enums;
 };
 

@@ -46,6 +46,7 @@ public:
     void WritePartMatrices(std::span<Mat4> matrices) const;
     Mesh Bake() const; // At rest, in its own colours and without its hidden parts.
     bool IsStatic() const { return _static; }
+    void SetStatic(bool isStatic) { _static = isStatic; } // Merged with its neighbours when drawn.
     std::size_t LookKey() const { return _lookKey; } // Equal for copies with the same model, slots and visible parts.
 
 private:

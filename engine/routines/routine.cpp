@@ -7,6 +7,12 @@
 #include <stdexcept>
 
 namespace Engine {
+namespace {
+
+// Frame times are sums of floats, so a wait that is due by a hair's breadth is over.
+constexpr double kTimeTolerance = 1e-6; // seconds
+
+} // namespace
 
 void Routine::await_suspend(Frame caller) {
     Fiber* fiber = caller.promise().fiber;
@@ -117,8 +123,8 @@ bool Fiber::IsWaitOver() const {
         return false;
     switch (_wait->_kind) {
     case Wait::Kind::Frame: return true;
-    case Wait::Kind::Seconds: return Time::Now() >= _waitEnds;
-    case Wait::Kind::RealSeconds: return Time::RealNow() >= _waitEnds;
+    case Wait::Kind::Seconds: return Time::Now() + kTimeTolerance >= _waitEnds;
+    case Wait::Kind::RealSeconds: return Time::RealNow() + kTimeTolerance >= _waitEnds;
     case Wait::Kind::Condition: return _wait->_condition();
     }
     return false;

@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-std::string Describe(const Tracked& culprit) {
+std::string Who(const Tracked& culprit) {
     if (const auto* component = dynamic_cast<const Component*>(&culprit))
         return fmt::format("{} ({})", component->GetObject().Path(), Platform::TypeName(typeid(culprit)));
     if (const auto* object = dynamic_cast<const Object*>(&culprit))
@@ -20,15 +20,6 @@ std::string Describe(const Tracked& culprit) {
 // Objects of a scene that is being read, or of a template's prototype, get no callbacks.
 bool IsRunning(const Scene& scene) {
     return std::ranges::any_of(Shared<Scenes>().All(), [&](const auto& loaded) { return loaded.get() == &scene; });
-}
-
-// The live components, in search order, as the application's news reaches them.
-std::vector<Ref<Component>> LiveComponents() {
-    std::vector<Ref<Component>> live;
-    for (Component* component : FindAll<Component>())
-        if (component->IsActive())
-            live.emplace_back(component);
-    return live;
 }
 
 // Lower execution orders first; equal ones keep their places.
@@ -43,9 +34,14 @@ void SortByOrder(std::vector<Ref<Component>>& components) {
     components = std::move(sorted);
 }
 
+// The application's news, to the live components in search order.
 template <class Call>
 void SendToLive(Call call) {
-    for (const Ref<Component>& component : LiveComponents())
+    std::vector<Ref<Component>> live;
+    for (Component* component : FindAll<Component>())
+        if (component->IsActive())
+            live.emplace_back(component);
+    for (const Ref<Component>& component : live)
         if (component && component->IsActive())
             Guarded(component.Get(), [&] { call(*component); });
 }
@@ -54,7 +50,7 @@ void SendToLive(Call call) {
 
 void ReportFailure(const Tracked* culprit, const std::exception& error) {
     if (culprit)
-        Platform::Log::Error("{}: {}", Describe(*culprit), error.what());
+        Platform::Log::Error("{}: {}", Who(*culprit), error.what());
     else
         Platform::Log::Error("{}", error.what());
 }
@@ -87,11 +83,8 @@ void Lifecycle::Refresh(Component& component) {
         Guarded(&component, [&] { component.OnDisable(); });
         return;
     }
-    if (!std::exchange(component._listed, true)) {
-        const int order = component.ExecutionOrder();
-        const auto after = std::ranges::upper_bound(_tickers, order, {}, &Ticker::order);
-        _tickers.insert(after, {component, order});
-    }
+    if (!std::exchange(component._listed, true))
+        _joining.push_back({component, component.ExecutionOrder()});
     if (!component._started)
         _waiting.emplace_back(component);
     Guarded(&component, [&] { component.OnEnable(); });
@@ -136,7 +129,11 @@ void Lifecycle::RunLateUpdate() {
 
 // Components enabled during the tick wait for their start step, in the next frame at the latest.
 void Lifecycle::Tick(bool Component::*wants, void (Component::*step)()) {
-    for (const Ticker& ticker : std::vector(_tickers)) {
+    for (Ticker& joining : std::exchange(_joining, {})) {
+        const auto after = std::ranges::upper_bound(_tickers, joining.order, {}, &Ticker::order);
+        _tickers.insert(after, std::move(joining));
+    }
+    for (const Ticker& ticker : _tickers) {
         Component* component = ticker.component.Get();
         if (component && component->_live && component->_started && component->*wants)
             Guarded(component, [&] { (component->*step)(); });

@@ -28,6 +28,7 @@ public:
     Scene& Active() const; // Where new parentless objects go.
     void SetActive(Scene& scene) { _active = scene; }
 
+    // Every loaded scene, and the objects of the persistent one, with their callbacks: the end of a run.
     void UnloadAll();
 
 private:
@@ -40,7 +41,7 @@ private:
     std::vector<std::shared_ptr<std::function<void()>>> _queue;
 };
 
-Object* FindObject(std::string_view path);
+Object* FindObject(std::string_view path); // Names from a root joined by '/'; inactive objects count.
 Object* FindWithTag(std::string_view tag); // The first active one.
 std::size_t ObjectCount();
 

@@ -147,6 +147,13 @@ TEST_F(RoutineFixture, RoutinesEndWhenTheObjectIsDeactivatedNotWhenTheComponentI
     other.GetObject().Destroy();
     run.Step(2);
     EXPECT_EQ(runner.notes.back(), "other ended");
+
+    // A method of another instance ends when that instance goes, even on a component that stays.
+    Runner& lender = Object::Create("lender").Add<Runner>();
+    const RoutineHandle borrowed = runner.Start(lender.Frames("h", 100));
+    lender.Destroy();
+    run.Step(2);
+    EXPECT_FALSE(borrowed.IsRunning());
 }
 
 class Waiter : public Component {

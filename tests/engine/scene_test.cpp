@@ -107,6 +107,39 @@ TEST_F(SceneTest, ComponentsEnabledDuringAFrameStartBeforeTheirFirstUpdate) {
                                     "child.start", "spawner.update", "child.update", "spawner.late", "child.late"));
 }
 
+TEST_F(SceneTest, ASceneThatIsNotLoadedGivesNoCallbacksUntilAnObjectMovesOut) {
+    Scene apart("apart");
+    Object& root = apart.AddDormant("root", nullptr);
+    Object& child = apart.AddDormant("child", &root);
+    AddProbe(child, "c");
+    child.SetActive(false);
+    child.SetActive(true);
+    EXPECT_FALSE(child.IsActive());
+    EXPECT_THAT(Take(), IsEmpty());
+
+    root.MoveToScene(Shared<Scenes>().Active());
+    EXPECT_EQ(apart.ObjectCount(), 0u);
+    EXPECT_TRUE(child.IsActive());
+    EXPECT_THAT(Take(), ElementsAre("c.create", "c.enable"));
+}
+
+TEST_F(SceneTest, QueuedLoadsHappenAtTheEndOfAFrameAndAFailedOneIsLoggedAndLeavesNothing) {
+    Scenes& scenes = Shared<Scenes>();
+    const RoutineHandle load = scenes.Load("missing");
+    const RoutineHandle unload = scenes.Unload("missing");
+    EXPECT_TRUE(load.IsRunning());
+    run.Step();
+    EXPECT_EQ(run.TakeErrors().size(), 1u);
+    EXPECT_EQ(scenes.Find("missing"), nullptr);
+    EXPECT_TRUE(unload.IsRunning());
+    run.Step();
+    EXPECT_FALSE(load.IsRunning());
+    EXPECT_THAT(run.TakeErrors(), ElementsAre(::testing::HasSubstr("not loaded")));
+    run.Step();
+    EXPECT_FALSE(unload.IsRunning());
+    EXPECT_EQ(scenes.All().size(), 1u);
+}
+
 TEST_F(SceneTest, SearchesGoDepthFirstInAStableOrderAndCanIncludeInactiveObjects) {
     Object& root = Object::Create("root");
     Object& left = Object::Create("left", &root);

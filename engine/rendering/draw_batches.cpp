@@ -1,0 +1,116 @@
+#include "engine/rendering/draw_batches.h"
+
+#include "engine/rendering/gpu_program.h"
+
+#include <GLES3/gl3.h>
+
+#include <numeric>
+
+namespace Engine {
+namespace {
+
+// A mirror image turns its triangles' corners the other way round.
+bool Mirrors(const Mat4& model) {
+    return glm::determinant(glm::mat3(model)) < 0;
+}
+
+} // namespace
+
+DrawBatches::Batch& DrawBatches::SharedBatch(GpuMesh& mesh, bool isMirrored, bool isSeeThrough) {
+    const auto [entry, isNew] = _shared[isMirrored][isSeeThrough].try_emplace(&mesh, _batches.size());
+    if (isNew)
+        _batches.push_back({.mesh = &mesh, .isMirrored = isMirrored, .isSeeThrough = isSeeThrough});
+    return _batches[entry->second];
+}
+
+void DrawBatches::Add(GpuMesh& mesh, const Instance& instance, bool isSeeThrough, float depth) {
+    Batch& batch = SharedBatch(mesh, Mirrors(instance.model), isSeeThrough);
+    batch.instances.push_back(instance);
+    if (isSeeThrough)
+        batch.depths.push_back(depth);
+}
+
+void DrawBatches::AddPosed(GpuMesh& mesh, const Instance& instance, const PartMatrices& parts, bool isSeeThrough,
+                           float depth) {
+    _batches.push_back({.mesh = &mesh,
+                        .instances = {instance},
+                        .parts = std::make_unique<PartMatrices>(parts),
+                        .isMirrored = Mirrors(instance.model),
+                        .isSeeThrough = isSeeThrough,
+                        .depths = {depth}});
+}
+
+void DrawBatches::Clear() {
+    _batches.clear();
+    for (auto& byBlend : _shared)
+        for (auto& shared : byBlend)
+            shared.clear();
+}
+
+void DrawBatches::SortBackToFront(Batch& batch) {
+    std::vector<std::size_t> order(batch.instances.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Of equal depths, the one added first is drawn first.
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::pair(-batch.depths[a], a) < std::pair(-batch.depths[b], b);
+    });
+    std::vector<Instance> instances;
+    std::vector<float> depths;
+    for (const std::size_t index : order) {
+        instances.push_back(batch.instances[index]);
+        depths.push_back(batch.depths[index]);
+    }
+    batch.instances = std::move(instances);
+    batch.depths = std::move(depths);
+}
+
+void DrawBatches::DrawOne(GpuProgram& program, Batch& batch, Totals& totals) {
+    if (batch.instances.empty() || batch.mesh->TriangleCount() == 0)
+        return;
+    program.Set("uPosed", batch.parts ? 1 : 0);
+    if (batch.parts)
+        program.Set("uParts", std::span<const Mat4>(*batch.parts));
+    // Meshes run clockwise seen from outside, as the camera's left-handed projection keeps them.
+    glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
+    if (batch.mesh->ShownFaces() == GpuMesh::Faces::Both)
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    batch.mesh->Draw(batch.instances);
+    totals.triangles += batch.mesh->TriangleCount() * static_cast<int>(batch.instances.size());
+    ++totals.drawCalls;
+}
+
+DrawBatches::Totals DrawBatches::Draw(GpuProgram& program, bool withSeeThrough) {
+    Totals totals;
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    for (Batch& batch : _batches)
+        if (!batch.isSeeThrough)
+            DrawOne(program, batch, totals);
+
+    if (withSeeThrough) {
+        std::vector<Batch*> seeThrough;
+        for (Batch& batch : _batches) {
+            if (batch.isSeeThrough) {
+                SortBackToFront(batch); // The furthest is first now.
+                seeThrough.push_back(&batch);
+            }
+        }
+        const auto furthestFirst = [](const Batch* batch) { return std::pair(-batch->depths.front(), batch); };
+        std::ranges::sort(seeThrough,
+                          [&](const Batch* a, const Batch* b) { return furthestFirst(a) < furthestFirst(b); });
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (Batch* batch : seeThrough)
+            DrawOne(program, *batch, totals);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glFrontFace(GL_CCW);
+    glDisable(GL_CULL_FACE);
+    return totals;
+}
+
+} // namespace Engine

@@ -1,0 +1,178 @@
+#include "engine/rendering/renderer.h"
+
+#include "engine/models/model.h"
+#include "engine/models/model_renderer.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/draw_batches.h"
+#include "engine/rendering/frame_targets.h"
+#include "engine/rendering/frustum.h"
+#include "engine/rendering/grass_field.h"
+#include "engine/rendering/lighting.h"
+#include "engine/rendering/mesh_cache.h"
+#include "engine/rendering/particle_meshes.h"
+#include "engine/rendering/scene_passes.h"
+#include "engine/rendering/shadow_map.h"
+#include "engine/rendering/static_scenery.h"
+#include "engine/scene/object.h"
+#include "engine/scene/roster.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/drawing/interface_renderer.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtx/component_wise.hpp>
+
+namespace Engine {
+namespace {
+
+constexpr Color kNoCameraBackground{0.96f, 0.91f, 0.8f};
+constexpr float kPoseReach = 0.35f; // Share of its size by which a posed model may reach past its rest bounds.
+
+Renderer::Stats Sum(DrawBatches::Totals view, DrawBatches::Totals shadow, InterfaceRenderer::Totals interface) {
+    return {.triangles = view.triangles + interface.triangles,
+            .drawCalls = view.drawCalls + interface.drawCalls,
+            .shadowTriangles = shadow.triangles,
+            .shadowDrawCalls = shadow.drawCalls};
+}
+
+} // namespace
+
+// Everything that lives on the GPU, and the lists of the frame being drawn.
+struct Renderer::Passes {
+    // What a frame's camera and sun can see.
+    struct Views {
+        Frustum camera;
+        Frustum sun;
+        Vec3 eye;
+        Quat rotation;
+        Vec3 forward;
+    };
+
+    void Gather(const Views& views);
+    void AddModel(const ModelRenderer& renderer, const Views& views, double now);
+    void AddScenery(const Views& views);
+
+    ScenePasses draw;
+    ShadowMap shadowMap;
+    FrameTargets targets;
+    MeshCache looks;
+    StaticScenery scenery;
+    ParticleMeshes particleMeshes;
+    GrassField grass;
+    InterfaceRenderer interface;
+
+    DrawBatches inView;
+    DrawBatches inSunlight;
+    std::vector<const ModelRenderer*> mergeable;
+    std::vector<Particle> particles;
+};
+
+void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& views, double now) {
+    const Model& model = *renderer.GetModel();
+    const bool isPosed = renderer.IsPosed();
+    const bool isSeeThrough = renderer.tint.a < 1;
+    Bounds bounds = renderer.WorldBounds();
+    if (isPosed) {
+        const Vec3 reach(glm::compMax(bounds.Size()) * kPoseReach);
+        bounds = {bounds.min - reach, bounds.max + reach};
+    }
+    const bool isSeen = views.camera.Sees(bounds);
+    const bool castsShadow = model.CastsShadow() && !isSeeThrough && views.sun.Sees(bounds);
+    if (!isSeen && !castsShadow)
+        return;
+
+    GpuMesh& mesh = looks.Get(renderer.LookKey(), [&renderer] { return renderer.Bake(); });
+    const Instance instance{renderer.GetObject().WorldMatrix(), renderer.tint.ToVec4(),
+                            renderer.scroll + renderer.scrollSpeed * static_cast<float>(now)};
+    const float depthInView = glm::dot(bounds.Center() - views.eye, views.forward);
+    if (isPosed) {
+        DrawBatches::PartMatrices parts;
+        parts.fill(Mat4(1));
+        renderer.WritePartMatrices(std::span(parts).first(model.Parts().size()));
+        if (isSeen)
+            inView.AddPosed(mesh, instance, parts, isSeeThrough, depthInView);
+        if (castsShadow)
+            inSunlight.AddPosed(mesh, instance, parts);
+    } else {
+        if (isSeen)
+            inView.Add(mesh, instance, isSeeThrough, depthInView);
+        if (castsShadow)
+            inSunlight.Add(mesh, instance);
+    }
+}
+
+void Renderer::Passes::AddScenery(const Views& views) {
+    scenery.Update(mergeable);
+    for (const auto& [cell, patch] : scenery.Patches()) {
+        if (patch.casters && views.camera.Sees(patch.casters->LocalBounds()))
+            inView.Add(*patch.casters, Instance{});
+        if (patch.casters && views.sun.Sees(patch.casters->LocalBounds()))
+            inSunlight.Add(*patch.casters, Instance{});
+        if (patch.receivers && views.camera.Sees(patch.receivers->LocalBounds()))
+            inView.Add(*patch.receivers, Instance{});
+    }
+}
+
+void Renderer::Passes::Gather(const Views& views) {
+    inView.Clear();
+    inSunlight.Clear();
+    mergeable.clear();
+    const double now = Time::Now();
+    for (const Ref<ModelRenderer>& member : Shared<Roster<ModelRenderer>>().All()) {
+        const ModelRenderer* renderer = member.Get();
+        if (!renderer || !renderer->GetModel() || renderer->tint.a <= 0)
+            continue;
+        if (StaticScenery::CanMerge(*renderer))
+            mergeable.push_back(renderer);
+        else
+            AddModel(*renderer, views, now);
+    }
+    AddScenery(views);
+
+    const auto isSeen = [&](const Bounds& bounds) { return views.camera.Sees(bounds); };
+    particles.clear();
+    ParticleSystem::Collect(particles);
+    particleMeshes.Add(inView, particles, views.rotation, views.eye, isSeen);
+    grass.Add(inView, now, isSeen);
+}
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::~Renderer() = default;
+
+Renderer::Stats Renderer::Draw(glm::ivec2 size) {
+    _size = glm::max(size, 1);
+    Passes& frame = *_passes;
+    const Camera* camera = Camera::Main();
+    DrawBatches::Totals view, shadow;
+    Mat4 viewProjection(1), sunViewProjection(1);
+    Color background = kNoCameraBackground;
+    if (camera) {
+        const Object& eye = camera->GetObject();
+        viewProjection = camera->ViewProjection(static_cast<float>(_size.x) / static_cast<float>(_size.y));
+        sunViewProjection = ShadowMap::Fit(viewProjection, Lighting::kToSun);
+        background = camera->background;
+        frame.Gather(
+            {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()});
+
+        shadow = frame.draw.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
+    }
+
+    frame.targets.BeginDrawing(_size);
+    glClearColor(background.r, background.g, background.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (camera)
+        view = frame.draw.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
+                                  -camera->GetObject().Forward());
+    const InterfaceRenderer::Totals interface = frame.interface.Draw();
+    glDisable(GL_DEPTH_TEST);
+    frame.targets.Finish();
+    frame.looks.Sweep();
+    return Sum(view, shadow, interface);
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels() const {
+    return _passes->targets.ReadPixels();
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/rendering/scene_passes.h"
+
+#include "engine/rendering/lighting.h"
+#include "engine/rendering/scene_shaders.h"
+#include "engine/rendering/shadow_map.h"
+
+#include <GLES3/gl3.h>
+
+namespace Engine {
+namespace {
+
+constexpr int kShadowUnit = 0;
+
+} // namespace
+
+ScenePasses::ScenePasses()
+    : _lit("lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}),
+      _depth("shadow", {kSceneVertexInputs, kShadowVertexShader}, {kShadowFragmentShader}) {}
+
+DrawBatches::Totals ScenePasses::DrawShadows(const ShadowMap& map, DrawBatches& casters,
+                                             const Mat4& sunViewProjection) {
+    map.BeginDrawing();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    _depth.Use();
+    _depth.Set("uViewProjection", sunViewProjection);
+    const DrawBatches::Totals totals = casters.Draw(_depth, false);
+    map.EndDrawing();
+    return totals;
+}
+
+DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batches, const Mat4& viewProjection,
+                                         const Mat4& sunViewProjection, Vec3 toViewer) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    _lit.Use();
+    _lit.Set("uViewProjection", viewProjection);
+    _lit.Set("uLightViewProjection", sunViewProjection);
+    map.BindForReading(kShadowUnit);
+    _lit.Set("uShadowMap", kShadowUnit);
+    // The sun's projection is orthographic, so its first two rows tell how much of the map a metre spans.
+    const Mat4 rows = glm::transpose(sunViewProjection);
+    const Vec2 mapPerMetre = Vec2(glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1]))) * 0.5f;
+    _lit.Set("uShadowBlur", mapPerMetre * Lighting::kPenumbraMetres);
+    _lit.Set("uShadowStrength", Lighting::kShadowStrength);
+    _lit.Set("uToSun", Lighting::kToSun);
+    _lit.Set("uSunColor", Lighting::kSunColor);
+    _lit.Set("uToFill", Lighting::kToFill);
+    _lit.Set("uFillColor", Lighting::kFillColor);
+    _lit.Set("uSkyColor", Lighting::kSkyColor);
+    _lit.Set("uGroundColor", Lighting::kGroundColor);
+    _lit.Set("uToViewer", toViewer);
+    return batches.Draw(_lit);
+}
+
+} // namespace Engine

@@ -1,0 +1,28 @@
+// The two passes that draw gathered batches: depth from the sun into the shadow map, then the lit colours into
+// whatever framebuffer is bound. The renderer runs them once a frame.
+#pragma once
+
+#include "engine/rendering/draw_batches.h"
+#include "engine/rendering/gpu_program.h"
+
+namespace Engine {
+
+class ShadowMap;
+
+class ScenePasses {
+public:
+    ScenePasses(); // Needs a current context.
+
+    // Leaves the shadow map's framebuffer bound.
+    DrawBatches::Totals DrawShadows(const ShadowMap& map, DrawBatches& casters, const Mat4& sunViewProjection);
+
+    // Into the bound framebuffer, which has a depth buffer; `toViewer` points back along the camera's forward.
+    DrawBatches::Totals DrawLit(const ShadowMap& map, DrawBatches& batches, const Mat4& viewProjection,
+                                const Mat4& sunViewProjection, Vec3 toViewer);
+
+private:
+    GpuProgram _lit;
+    GpuProgram _depth;
+};
+
+} // namespace Engine

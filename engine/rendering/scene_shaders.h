@@ -1,0 +1,130 @@
+// The shader pairs of the 3D passes. Every mesh, particle and tuft is drawn as instances of one vertex layout (see
+// gpu_mesh.h), so a single lit program covers them all, and a depth-only one casts their shadows. The two vertex
+// shaders follow `kSceneVertexInputs`.
+#pragma once
+
+namespace Engine {
+
+// Both vertex shaders begin with this: the layout of gpu_mesh.h, and the instance's matrix, with the part's when a
+// model is posed.
+inline constexpr const char* kSceneVertexInputs = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in uint aPart;
+layout(location = 4) in vec2 aGlossGlow;
+layout(location = 5) in vec2 aStripes;
+layout(location = 6) in mat4 aModel;
+layout(location = 10) in vec4 aTint;
+layout(location = 11) in float aScroll;
+uniform bool uPosed;
+uniform mat4 uParts[32];
+
+mat4 PlacedModel() {
+    return uPosed ? aModel * uParts[aPart] : aModel;
+}
+)";
+
+inline constexpr const char* kLitVertexShader = R"(
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vGlossGlow;
+out float vBand;
+flat out float vStriped;
+out vec4 vInLight;
+
+void main() {
+    mat4 model = PlacedModel();
+    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+    // Cofactors turn normals right under any scale, even a flattened one; a mirror image would turn them inward.
+    mat3 turn = mat3(cross(model[1].xyz, model[2].xyz), cross(model[2].xyz, model[0].xyz),
+                     cross(model[0].xyz, model[1].xyz));
+    float mirror = dot(cross(model[0].xyz, model[1].xyz), model[2].xyz) < 0.0 ? -1.0 : 1.0;
+    vNormal = turn * aNormal * mirror;
+    vColor = aColor * aTint;
+    vGlossGlow = aGlossGlow;
+    vBand = aStripes.x + aScroll * aStripes.y;
+    vStriped = aStripes.y > 0.0 ? 1.0 : 0.0;
+    vInLight = uLightViewProjection * vec4(world, 1.0);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+})";
+
+inline constexpr const char* kLitFragmentShader = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowBlur; // The penumbra's radius, in the map's coordinates.
+uniform vec3 uToSun;
+uniform vec3 uSunColor;
+uniform vec3 uToFill;
+uniform vec3 uFillColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uToViewer;
+uniform float uShadowStrength;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vGlossGlow;
+in float vBand;
+flat in float vStriped;
+in vec4 vInLight;
+out vec4 oColor;
+
+vec3 ToLinear(vec3 srgb) { return pow(srgb, vec3(2.2)); }
+vec3 ToSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
+
+// Taps on a disc, each filtered by the hardware, turned by a different angle at each pixel so that the penumbra
+// reads as a smooth ramp rather than as rings.
+float Sunlit(vec3 normal) {
+    vec3 inLight = vInLight.xyz / vInLight.w * 0.5 + 0.5;
+    if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
+        return 1.0;
+    float facing = clamp(dot(normal, uToSun), 0.0, 1.0);
+    inLight.z -= 0.0008 + 0.002 * (1.0 - facing);
+    const vec2 taps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
+                                 vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480),
+                                 vec2(0.519, 0.767), vec2(0.185, -0.893), vec2(0.507, 0.064),
+                                 vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+    float angle = 6.2832 * fract(52.983 * fract(dot(gl_FragCoord.xy, vec2(0.0671, 0.00584))));
+    mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
+    float lit = 0.0;
+    for (int i = 0; i < 12; ++i)
+        lit += texture(uShadowMap, vec3(inLight.xy + turn * taps[i] * uShadowBlur, inLight.z));
+    return lit / 12.0;
+}
+
+void main() {
+    vec3 normal = normalize(vNormal);
+    vec3 albedo = ToLinear(vColor.rgb);
+    if (vStriped > 0.0) {
+        float edge = fwidth(vBand) + 1e-4;
+        float band = smoothstep(0.25 - edge, 0.25 + edge, abs(fract(vBand) - 0.5));
+        albedo *= mix(1.0, 0.72, band);
+    }
+    // Wrapped diffuse keeps the shaded side soft rather than black.
+    float sun = clamp((dot(normal, uToSun) + 0.25) / 1.25, 0.0, 1.0);
+    float shadow = mix(1.0, Sunlit(normal), uShadowStrength);
+    float fill = clamp((dot(normal, uToFill) + 0.4) / 1.4, 0.0, 1.0);
+    vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
+    vec3 light = ambient + uFillColor * fill + uSunColor * sun * shadow;
+    vec3 halfway = normalize(uToSun + uToViewer);
+    float highlight = pow(clamp(dot(normal, halfway), 0.0, 1.0), 48.0) * vGlossGlow.x * shadow;
+    vec3 shaded = albedo * light + uSunColor * highlight * 0.6;
+    shaded = mix(shaded, albedo * 1.15, vGlossGlow.y);
+    oColor = vec4(ToSrgb(shaded) * vColor.a, vColor.a);
+})";
+
+inline constexpr const char* kShadowVertexShader = R"(
+uniform mat4 uViewProjection;
+
+void main() {
+    gl_Position = uViewProjection * (PlacedModel() * vec4(aPosition, 1.0));
+})";
+
+inline constexpr const char* kShadowFragmentShader = R"(#version 300 es
+void main() {}
+)";
+
+} // namespace Engine

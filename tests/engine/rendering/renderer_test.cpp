@@ -1,0 +1,202 @@
+#include "engine/content/content.h"
+#include "engine/content/type_registry.h"
+#include "engine/effects/paint_mask.h"
+#include "engine/models/model.h"
+#include "engine/models/model_renderer.h"
+#include "engine/rendering/camera.h"
+#include "engine/rendering/grass_tufts.h"
+#include "engine/rendering/renderer.h"
+#include "engine/scene/object.h"
+#include "engine/scene/world.h"
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/window.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace Engine {
+namespace {
+
+constexpr glm::ivec2 kScreen{160, 160};
+constexpr float kHalfView = 5; // metres: the camera shows 10 by 10 m of ground
+
+// A camera looking straight down on a patch of ground, and the models that go on it.
+class RendererTest : public testing::Test {
+protected:
+    RendererTest() {
+        Write("models/block.json",
+              R"({ "type": "Model", "shapes": [ { "box": [1, 1, 1], "color": "#e04a40", "on": [0, 0, 0] } ] })");
+        Write("models/ground.json",
+              R"({ "type": "Model", "shadow": false, "shapes": [ { "plane": [40, 40], "color": "#f3d9a4" } ] })");
+        types.Add<Model>();
+        host.Provide<Platform::Input>().SetScreenSize(kScreen);
+        world = std::make_unique<World>(host, types, World::Options{.contentFolders = {folder.Path()}});
+
+        Object& eye = Object::Create("camera");
+        eye.SetPosition({0, 20, 0});
+        eye.SetRotation(FromEuler({90, 0, 0}));
+        camera = &eye.Add<Camera>();
+        camera->orthographicSize = kHalfView;
+        camera->background = {0.3f, 0.5f, 0.9f};
+        renderer = std::make_unique<Renderer>();
+    }
+
+    ~RendererTest() override {
+        renderer.reset();
+        world.reset();
+    }
+
+    void Write(const std::string& file, const std::string& text) {
+        std::filesystem::create_directories((folder.Path() / file).parent_path());
+        std::ofstream(folder.Path() / file) << text;
+    }
+
+    ModelRenderer& Place(const std::string& model, Vec3 position) {
+        Object& object = Object::Create(model);
+        object.SetPosition(position);
+        auto& shown = object.Add<ModelRenderer>();
+        shown.SetModel(LoadAsset<Model>("models/" + model));
+        return shown;
+    }
+
+    // The colour at a point on the ground, from the frame last drawn.
+    glm::u8vec4 SeenAt(const std::vector<std::uint8_t>& pixels, Vec2 groundXz) const {
+        const Vec2 screen = camera->WorldToScreen({groundXz.x, 0, groundXz.y});
+        const glm::ivec2 pixel = glm::clamp(glm::ivec2(screen), glm::ivec2(0), kScreen - 1);
+        const std::size_t index = (static_cast<std::size_t>(pixel.y) * kScreen.x + pixel.x) * 4;
+        return {pixels[index], pixels[index + 1], pixels[index + 2], pixels[index + 3]};
+    }
+
+    static int Brightness(glm::u8vec4 color) { return color.r + color.g + color.b; }
+
+    Platform::Window window{"renderer test", kScreen, Platform::Window::Kind::Offscreen};
+    Testing::TempFolder folder;
+    Platform::Host host;
+    TypeRegistry types;
+    std::unique_ptr<World> world;
+    Camera* camera = nullptr;
+    std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RendererTest, DrawsTheModelLitWithItsShadowOnTheGround) {
+    const int groundTriangles = Place("ground", Vec3(0)).Bake().TriangleCount();
+    const int blockTriangles = Place("block", Vec3(0)).Bake().TriangleCount();
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    ASSERT_EQ(pixels.size(), std::size_t(kScreen.x * kScreen.y * 4));
+
+    const glm::u8vec4 block = SeenAt(pixels, {0, 0}), lit = SeenAt(pixels, {-2.5f, -2.5f});
+    EXPECT_GT(block.r, block.g + 60) << "the block's red top is in the middle";
+    EXPECT_GT(lit.r, 150) << "sand-coloured ground";
+    // The sun stands to the left and behind, so the shadow falls to the right and forward.
+    const glm::u8vec4 shadow = SeenAt(pixels, {0.8f, 0.75f});
+    EXPECT_LT(Brightness(shadow), Brightness(lit) - 60);
+    EXPECT_GT(Brightness(shadow), 90) << "shade keeps the ground's colour";
+    EXPECT_NEAR(Brightness(SeenAt(pixels, {-0.9f, -0.9f})), Brightness(lit), 25) << "no shadow on the sunny side";
+
+    EXPECT_EQ(stats.triangles, groundTriangles + blockTriangles);
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_EQ(stats.shadowTriangles, blockTriangles) << "the ground only receives";
+    EXPECT_EQ(stats.shadowDrawCalls, 1);
+}
+
+TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
+    const int blockTriangles = Place("block", Vec3(0)).Bake().TriangleCount();
+    for (int copy = 1; copy < 8; ++copy)
+        Place("block", Vec3(float(copy % 3) * 1.5f - 1.5f, 0, float(copy / 3) * 1.5f - 1.5f));
+    const Renderer::Stats seen = renderer->Draw(kScreen);
+    EXPECT_EQ(seen.triangles, 8 * blockTriangles);
+    EXPECT_EQ(seen.drawCalls, 1);
+
+    Place("block", Vec3(60, 0, 0));
+    Place("block", Vec3(0, 0, -80));
+    const Renderer::Stats withFarOnes = renderer->Draw(kScreen);
+    EXPECT_EQ(withFarOnes.triangles, seen.triangles);
+    EXPECT_EQ(withFarOnes.shadowTriangles, seen.shadowTriangles);
+
+    // A recoloured copy looks different, so it is a mesh and a call of its own.
+    ModelRenderer& odd = Place("block", Vec3(2, 0, 2));
+    odd.tint = {0.5f, 1, 1};
+    EXPECT_EQ(renderer->Draw(kScreen).drawCalls, 1) << "a tint rides on the instance";
+}
+
+TEST_F(RendererTest, StaticSceneryIsMergedAndLooksTheSame) {
+    std::vector<ModelRenderer*> scenery{&Place("ground", Vec3(0)), &Place("block", Vec3(-1, 0, 0)),
+                                        &Place("block", Vec3(1.5f, 0, -1)), &Place("block", Vec3(0, 0, 30))};
+    scenery[2]->GetObject().SetRotation(FromEuler({0, 30, 0}));
+    renderer->Draw(kScreen);
+    const std::vector<std::uint8_t> moving = renderer->ReadPixels();
+
+    for (ModelRenderer* member : scenery)
+        member->SetStatic(true);
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    EXPECT_EQ(stats.drawCalls, 2) << "one for what casts shadows and one for the ground; the far patch is culled";
+    EXPECT_EQ(stats.shadowDrawCalls, 1);
+
+    const std::vector<std::uint8_t> still = renderer->ReadPixels();
+    int differing = 0;
+    for (std::size_t i = 0; i < still.size(); ++i)
+        differing += std::abs(int(still[i]) - int(moving[i])) > 8;
+    EXPECT_LT(differing, int(still.size() / 200));
+}
+
+TEST_F(RendererTest, GrassIsShortWherePainted) {
+    camera->GetObject().SetRotation(FromEuler({45, 35, 0})); // Seen from above, blades are edge on.
+    camera->GetObject().SetPosition(-camera->GetObject().Forward() * 20.0f);
+    Place("ground", Vec3(0));
+    Object& meadow = Object::Create("meadow");
+    auto& mask = meadow.Add<PaintMask>();
+    auto& tufts = meadow.Add<GrassTufts>();
+    tufts.color = tufts.tipColor = {0.2f, 0.8f, 0.2f};
+    const Renderer::Stats grown = renderer->Draw(kScreen);
+    EXPECT_GT(grown.triangles, 100);
+    EXPECT_EQ(grown.drawCalls, 2);
+
+    const auto greenShare = [&](Vec2 from, Vec2 to) {
+        const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+        int green = 0, all = 0;
+        for (float x = from.x; x < to.x; x += 0.1f) {
+            for (float z = from.y; z < to.y; z += 0.1f) {
+                const glm::u8vec4 color = SeenAt(pixels, {x, z});
+                green += color.g > color.r + 40;
+                ++all;
+            }
+        }
+        return float(green) / float(all);
+    };
+    const Vec2 paintedFrom{0.3f, -0.7f}, paintedTo{1.3f, 0.7f};
+    const Vec2 keptFrom{-1.6f, -0.7f}, keptTo{-0.6f, 0.7f};
+    const float before = greenShare(paintedFrom, paintedTo);
+    EXPECT_GT(before, 0.3f);
+    mask.Paint(Vec3(0.8f, 0, 0), 1.3f);
+    renderer->Draw(kScreen);
+    EXPECT_LT(greenShare(paintedFrom, paintedTo), before * 0.6f);
+    EXPECT_GT(greenShare(keptFrom, keptTo), before * 0.8f) << "the unpainted side keeps its grass";
+}
+
+TEST_F(RendererTest, SavesTheFrameAsAPngAndSaysWhyItCannot) {
+    Place("block", Vec3(0));
+    renderer->Draw(kScreen);
+    const std::filesystem::path file = folder.Path() / "frame.png";
+    renderer->SavePng(file);
+    // The signature, then the header chunk with the width and height, big-endian.
+    std::ifstream png(file, std::ios::binary);
+    std::array<unsigned char, 24> start{};
+    png.read(reinterpret_cast<char*>(start.data()), start.size());
+    ASSERT_TRUE(png);
+    EXPECT_EQ(std::string(start.begin() + 1, start.begin() + 4), "PNG");
+    EXPECT_EQ(std::string(start.begin() + 12, start.begin() + 16), "IHDR");
+    const auto bigEndian = [&](int at) {
+        return start[at] << 24 | start[at + 1] << 16 | start[at + 2] << 8 | start[at + 3];
+    };
+    EXPECT_EQ(glm::ivec2(bigEndian(16), bigEndian(20)), kScreen);
+
+    EXPECT_THAT([&] { renderer->SavePng(folder.Path() / "missing" / "frame.png"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("missing")));
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,127 @@
+// Commands that look without touching: objects by type, a component's fields, the visible texts, the game's state and
+// the save store.
+#include "engine/content/content.h"
+#include "engine/content/records.h"
+#include "engine/content/type_registry.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/label.h"
+#include "framework/idle/economy/currency.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "platform/save_store.h"
+#include "tests/playtest/commands.h"
+#include "tests/playtest/session.h"
+#include "tests/playtest/world_hash.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Playtest {
+namespace {
+
+const Engine::TypeRegistry::ComponentType& FindType(Session& session, std::string_view name) {
+    const Engine::TypeRegistry::ComponentType* type = session.Game().Types().FindComponent(name);
+    if (!type)
+        throw CommandError(fmt::format("there is no component type \"{}\"", name));
+    return *type;
+}
+
+Platform::Json Vector(Engine::Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+void CollectMatches(const Engine::Object& object, const Engine::TypeRegistry::ComponentType& type,
+                    Platform::Json& found) {
+    const auto& components = object.Components();
+    if (std::ranges::any_of(components, [&type](const auto& component) { return type.matches(*component); }))
+        found.push_back(
+            {{"path", object.Path()}, {"position", Vector(object.Position())}, {"active", object.IsActive()}});
+    for (const Engine::Object* child : object.Children())
+        CollectMatches(*child, type, found);
+}
+
+void Find(Session& session, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(1, "find TYPE");
+    const auto& type = FindType(session, arguments.words[0]);
+    Platform::Json found = Platform::Json::array();
+    for (const auto& scene : Engine::Shared<Engine::Scenes>().All())
+        for (const Engine::Object* root : scene->Roots())
+            CollectMatches(*root, type, found);
+    answer["objects"] = std::move(found);
+}
+
+void Get(Session& session, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(2, "get PATH TYPE");
+    const std::string_view path = arguments.words[0];
+    Engine::Object* object = Engine::FindObject(path);
+    if (!object)
+        throw CommandError(fmt::format("there is no object \"{}\"", path));
+    const auto& type = FindType(session, arguments.words[1]);
+    const auto& components = object->Components();
+    const auto component =
+        std::ranges::find_if(components, [&type](const auto& candidate) { return type.matches(*candidate); });
+    if (component == components.end())
+        throw CommandError(fmt::format("\"{}\" has no {}", path, type.name));
+    Platform::Json fields = Platform::Json::object();
+    Engine::WriteJson(fields, Engine::EnumsAs::Names,
+                      [&component](Engine::Fields& described) { (*component)->Describe(described); });
+    answer["fields"] = std::move(fields);
+}
+
+void Texts(Session&, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(0, "texts");
+    Platform::Json texts = Platform::Json::array();
+    for (const Engine::Label* label : Engine::Shared<Engine::Interface>().VisibleLabels())
+        texts.push_back({{"path", label->GetObject().Path()}, {"text", label->PlainText()}});
+    answer["texts"] = std::move(texts);
+}
+
+// Every currency in the content, with the inventory's total, while a scene holds the inventory.
+Platform::Json Currencies() {
+    Platform::Json totals = Platform::Json::object();
+    if (!VornikStudio::IdleInventory::Instance())
+        return totals;
+    for (const std::string& path : Engine::Shared<Engine::Content>().List("currencies")) {
+        const auto& currency = Engine::LoadAsset<VornikStudio::Currency>(path);
+        totals[currency.id] = VornikStudio::IdleInventory::GetCurrencyAmountBy(currency);
+    }
+    return totals;
+}
+
+// The land is the active scene until the lands have a keeper of their own; there are no buildings or pop-ups to
+// report until a land holds them.
+void State(Session&, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(0, "state");
+    auto& scenes = Engine::Shared<Engine::Scenes>();
+    answer["time"] = Engine::Time::Now();
+    answer["land"] = scenes.All().size() > 1 ? Platform::Json(scenes.Active().Name()) : Platform::Json();
+    Platform::Json currencies = Currencies();
+    const std::string hash = HashWorld(currencies.dump());
+    answer["currencies"] = std::move(currencies);
+    answer["unlocked"] = Platform::Json::array();
+    answer["locked"] = Platform::Json::array();
+    answer["popUp"] = nullptr;
+    answer["hash"] = hash;
+}
+
+void Saved(Session& session, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(2, "saved FILE KEY");
+    auto& store = session.Host().Get<Platform::SaveStore>();
+    const std::string_view file = arguments.words[0];
+    const std::string_view key = arguments.words[1];
+    if (!store.KeyExists(key, file))
+        throw CommandError(fmt::format("the save file \"{}\" has no key \"{}\"", file, key));
+    answer["value"] = store.Load(key, file);
+}
+
+} // namespace
+
+void AddInspectCommands(CommandTable& commands) {
+    commands.emplace("find", Find);
+    commands.emplace("get", Get);
+    commands.emplace("texts", Texts);
+    commands.emplace("state", State);
+    commands.emplace("saved", Saved);
+}
+
+} // namespace Playtest

@@ -1,0 +1,229 @@
+// Runs the built programs as a tester would: the playtest driver over its own small scene, and the content check.
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+    std::string log;
+    std::vector<ordered_json> answers; // The output's lines, from the playtest driver.
+};
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteAll(const fs::path& file, std::string_view text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// Runs `program` in `folder` with `arguments`, feeding it `input`.
+Outcome Execute(const fs::path& folder, const fs::path& program, const std::string& arguments, std::string_view input) {
+    WriteAll(folder / "input", input);
+    const std::string command =
+        fmt::format("cd {} && {} {} < input > output 2> log", Quoted(folder), Quoted(program), arguments);
+    const int status = std::system(command.c_str());
+    return {.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+            .output = ReadAll(folder / "output"),
+            .log = ReadAll(folder / "log")};
+}
+
+const fs::path kSource = MELVRA_SOURCE_FOLDER;
+
+class Playtest : public testing::Test {
+protected:
+    // Over the driver's own scene, laid over the game's content.
+    Outcome Play(std::string_view script, const std::string& options = "") {
+        return PlayGame(script, fmt::format("--content {} --content {} {}", Quoted(kSource / "content"),
+                                            Quoted(kSource / "tests/playtest/content"), options));
+    }
+
+    // As the game starts.
+    Outcome PlayGame(std::string_view script, const std::string& options = "") {
+        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, "--data-dir data " + options, script);
+        std::istringstream output(run.output);
+        for (std::string line; std::getline(output, line);)
+            run.answers.push_back(ordered_json::parse(line));
+        return run;
+    }
+
+    fs::path File(std::string_view name) const { return _folder.Path() / name; }
+
+private:
+    Testing::TempFolder _folder;
+};
+
+ordered_json FieldsOf(const ordered_json& answer) {
+    return answer.at("fields");
+}
+
+TEST_F(Playtest, AnswersEveryCommandOfASession) {
+    const Outcome run = Play(R"(ready
+wait 0.5
+find Toggle
+get Screen/Switch Toggle
+tap Screen/Switch
+get Screen/Switch Toggle
+tap Crate
+texts
+tap Screen/Name
+type Mira Fenwold
+get Screen/Name TextInput
+# A comment and a blank line get no answer.
+
+stick 0.5 0
+stats
+state
+autoplay 10
+pause
+wait 5
+clock 3600
+resume
+stats
+shot yard.png
+)");
+    ASSERT_EQ(run.answers.size(), 21u) << run.log;
+    for (const ordered_json& answer : run.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    EXPECT_EQ(run.status, 0) << run.log;
+
+    EXPECT_GT(run.answers[0].at("seconds").get<double>(), 0);
+    const ordered_json toggles = run.answers[2].at("objects");
+    ASSERT_EQ(toggles.size(), 2u);
+    EXPECT_EQ(toggles[0].at("path"), "Screen/Switch");
+    EXPECT_EQ(toggles[1].at("path"), "Screen/Covered");
+    EXPECT_EQ(FieldsOf(run.answers[3]).at("isOn"), false);
+    EXPECT_EQ(FieldsOf(run.answers[5]).at("isOn"), true);
+    EXPECT_THAT(run.answers[7].at("texts").dump(), HasSubstr(R"("text":"Hello, yard")"));
+    EXPECT_EQ(FieldsOf(run.answers[10]).at("text"), "Mira Fenwold");
+    EXPECT_GE(run.answers[12].at("frames").get<int>(), 32);
+    EXPECT_EQ(run.answers[13].at("land"), "PlaytestYard");
+    EXPECT_EQ(run.answers[14].at("finished"), true);
+    EXPECT_EQ(run.answers[14].at("purchases"), ordered_json::array());
+    // In the background the game runs no frames; coming back runs one.
+    EXPECT_EQ(run.answers[19].at("frames"), 1);
+    EXPECT_TRUE(fs::exists(File("yard.png")));
+}
+
+TEST_F(Playtest, WalksTheGamesStartSceneByJoystickOntoAPadThatChimes) {
+    const Outcome run = PlayGame("ready\nget Pad AudioSource\nwalk Pad\nget Pad AudioSource\nwalk 0 -2\n");
+    ASSERT_EQ(run.answers.size(), 5u) << run.log;
+    for (const ordered_json& answer : run.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    EXPECT_EQ(FieldsOf(run.answers[1]).at("isPlaying"), false);
+    EXPECT_EQ(FieldsOf(run.answers[3]).at("isPlaying"), true);
+    EXPECT_EQ(run.status, 0) << run.log;
+}
+
+TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"tap Screen/Hidden", "hidden"},
+        {"tap Screen/Covered", "covered"},
+        {"tap Shelf", "hidden"},
+        {"tap 5000 10", "off the 540x960 screen"},
+        {"type hello", "no text box"},
+        {"get Nowhere Toggle", "no object \"Nowhere\""},
+        {"get Screen/Switch Camera", "has no Camera"},
+        {"find Unicorn", "no component type \"Unicorn\""},
+        {"wait soon", "expected a number"},
+        {"stick 1 1", "at most 1"},
+        {"saved SaveFile nothing", "no key \"nothing\""},
+        {"fly", "no command \"fly\""},
+    };
+    std::string script = "ready\n";
+    for (const auto& [command, error] : cases)
+        script += command + "\n";
+    script += "get Screen/Covered Toggle\n";
+
+    const Outcome run = Play(script);
+    ASSERT_EQ(run.answers.size(), cases.size() + 2) << run.log;
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const ordered_json& answer = run.answers[index + 1];
+        EXPECT_EQ(answer.at("ok"), false) << cases[index].first;
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(cases[index].second)) << cases[index].first;
+    }
+    // The covered switch took no press through the card.
+    EXPECT_EQ(FieldsOf(run.answers.back()).at("isOn"), false);
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST_F(Playtest, SameSeedAndCommandsGiveTheSameHash) {
+    const auto hash = [&](std::string_view tap) {
+        const Outcome run = Play(fmt::format("ready\nwait 1\ntap {}\nstate\n", tap), "--seed 7");
+        return run.answers.at(3).at("hash").get<std::string>();
+    };
+    const std::string switched = hash("Screen/Switch");
+    EXPECT_EQ(hash("Screen/Switch"), switched);
+    // As many frames, but a press on empty ground leaves the switch as it was.
+    EXPECT_NE(hash("20 20"), switched);
+}
+
+TEST_F(Playtest, NamesTheSettingOfAMissingStartScene) {
+    WriteAll(File("more/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "Nowhere" })");
+    const Outcome run = Play("ready\n", fmt::format("--content {}", Quoted(File("more"))));
+    ASSERT_EQ(run.answers.size(), 1u);
+    EXPECT_EQ(run.answers[0].at("ok"), false);
+    EXPECT_THAT(run.log, HasSubstr("LaunchSettings.json: \"startScene\": there is no scene \"Nowhere\""));
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(CommandLine, NamesTheOptionThatIsWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--data-dir data --size 540", "--size"},
+        {"--data-dir data --size 0x960", "--size"},
+        {"--data-dir data --now yesterday", "--now"},
+        {"--data-dir data --seed many", "--seed"},
+        {"", "--data-dir"},
+    };
+    Testing::TempFolder folder;
+    for (const auto& [arguments, option] : cases) {
+        const Outcome run = Execute(folder.Path(), MELVRA_PLAYTEST, arguments, "");
+        EXPECT_NE(run.status, 0) << arguments;
+        EXPECT_THAT(run.log, HasSubstr(option)) << arguments;
+    }
+}
+
+TEST(CheckContent, PrintsOneLineForEachMistakeAndFailsOnAny) {
+    Testing::TempFolder folder;
+    const fs::path content = folder.Path() / "content";
+    fs::create_directories(content);
+    fs::copy_file(kSource / "content/AppSettings.json", content / "AppSettings.json");
+    WriteAll(content / "LaunchSettings.json", R"({ "type": "LaunchSettings", "startScene": "Start" })");
+    WriteAll(content / "scenes/Start.json", R"({ "scene": [{ "name": "Ground" }] })");
+    const std::string arguments = "--check-content --data-dir data --content content";
+
+    const Outcome clean = Execute(folder.Path(), MELVRA_GAME, arguments, "");
+    EXPECT_EQ(clean.status, 0) << clean.log;
+    EXPECT_EQ(clean.output, "");
+
+    WriteAll(content / "LaunchSettings.json", R"({ "type": "LaunchSettings", "startScene": "Gone" })");
+    WriteAll(content / "scenes/Start.json", R"({ "scene": [{ "name": "Ground", "components": { "Unicorn": {} } }] })");
+    const Outcome broken = Execute(folder.Path(), MELVRA_GAME, arguments, "");
+    EXPECT_EQ(broken.status, 1);
+    const std::string& printed = broken.output;
+    EXPECT_EQ(std::ranges::count(printed, '\n'), 2) << printed;
+    EXPECT_THAT(printed, HasSubstr("\"startScene\""));
+    EXPECT_THAT(printed, HasSubstr("scenes/Start"));
+    EXPECT_THAT(printed, HasSubstr("Unicorn"));
+}
+
+} // namespace
