@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/rendering/virtual_camera.h"
 #include "engine/scene/time.h"
+#include "framework/core/utilities/executer.h"
 
 namespace VornikStudio {
 namespace {
@@ -64,7 +65,7 @@ Routine GameManager::ChangeCamera(Ref<VirtualCamera> toCamera, Ref<Object> lookA
         toCamera->priority = 0;
     if (current)
         current->priority = kShowPriority;
-    After(kControlReturnSeconds, [] { SetPlayerControl(true); });
+    Executer::RunAfter(*this, kControlReturnSeconds, [] { SetPlayerControl(true); });
 }
 
 } // namespace VornikStudio
