@@ -7,7 +7,6 @@
 #include "engine/rendering/renderer.h"
 #include "platform/clock.h"
 #include "platform/host.h"
-#include "platform/window.h"
 
 #include <memory>
 #include <stdexcept>
@@ -72,9 +71,7 @@ private:
     bool _isInBackground = false;
     std::vector<double> _stepMs;
     int _errorsAtLastStats = 0;
-    // Made at the first shot; the renderer ends before the window.
-    std::unique_ptr<Platform::Window> _window;
-    std::unique_ptr<Engine::Renderer> _renderer;
+    std::unique_ptr<Engine::Renderer> _renderer; // Made at the first shot.
 };
 
 } // namespace Playtest
