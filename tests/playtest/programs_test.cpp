@@ -57,9 +57,10 @@ protected:
                                             Quoted(kSource / "tests/playtest/content"), options));
     }
 
-    // As the game starts.
+    // As the game starts, each time on a data folder of its own.
     Outcome PlayGame(std::string_view script, const std::string& options = "") {
-        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, "--data-dir data " + options, script);
+        const std::string data = fmt::format("--data-dir data{} ", ++_runs);
+        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, data + options, script);
         std::istringstream output(run.output);
         for (std::string line; std::getline(output, line);)
             run.answers.push_back(ordered_json::parse(line));
@@ -70,6 +71,7 @@ protected:
 
 private:
     Testing::TempFolder _folder;
+    int _runs = 0;
 };
 
 ordered_json FieldsOf(const ordered_json& answer) {
