@@ -102,8 +102,9 @@ clock 3600
 resume
 stats
 shot yard.png
+saved Vornik/FileMigration FileVersion
 )");
-    ASSERT_EQ(run.answers.size(), 21u) << run.log;
+    ASSERT_EQ(run.answers.size(), 22u) << run.log;
     for (const ordered_json& answer : run.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(run.status, 0) << run.log;
@@ -124,6 +125,8 @@ shot yard.png
     // In the background the game runs no frames; coming back runs one.
     EXPECT_EQ(run.answers[19].at("frames"), 1);
     EXPECT_TRUE(fs::exists(File("yard.png")));
+    // The framework's own record of the save files' version, read through the encryption.
+    EXPECT_TRUE(run.answers[21].at("value").is_number());
 }
 
 TEST_F(Playtest, WalksTheGamesStartSceneByJoystickOntoAPadThatChimes) {
