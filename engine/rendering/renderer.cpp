@@ -20,6 +20,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/drawing/interface_renderer.h"
+#include "platform/gl_driver.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtx/component_wise.hpp>
@@ -142,7 +143,9 @@ void Renderer::Passes::Gather(const Views& views) {
     grass.Add(inView, now, isSeen);
 }
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    Platform::KeepGlDriverLoaded();
+}
 Renderer::~Renderer() = default;
 
 Renderer::Stats Renderer::Draw(glm::ivec2 size) {
