@@ -6,7 +6,6 @@
 #include "platform/log.h"
 #include "platform/remote_config.h"
 #include "platform/stand_ins.h"
-#include "platform/window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,13 +21,6 @@ double Percentile(std::vector<double> values, double share) {
     const auto nth = values.begin() + static_cast<std::ptrdiff_t>(std::min(rank, values.size() - 1));
     std::nth_element(values.begin(), nth, values.end());
     return *nth;
-}
-
-// The drawing context, opened at the first shot and kept to the end of the process: closing it unloads the driver,
-// whose own allocations the leak checker would then blame on the game.
-void OpenDrawingWindow(glm::ivec2 size) {
-    [[maybe_unused]] static const auto* const window =
-        new Platform::Window("Melvra playtest", size, Platform::Window::Kind::Offscreen);
 }
 
 } // namespace
@@ -87,8 +79,8 @@ void Session::SetInBackground(bool isInBackground) {
 }
 
 Session::Picture Session::Draw() {
-    if (!_renderer) {
-        OpenDrawingWindow(_size);
+    if (!_window) {
+        _window = std::make_unique<Platform::Window>("Melvra playtest", _size, Platform::Window::Kind::Offscreen);
         _renderer = std::make_unique<Engine::Renderer>();
     }
     const auto start = std::chrono::steady_clock::now();

@@ -7,6 +7,7 @@
 #include "engine/rendering/renderer.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "platform/window.h"
 
 #include <memory>
 #include <stdexcept>
@@ -71,7 +72,9 @@ private:
     bool _isInBackground = false;
     std::vector<double> _stepMs;
     int _errorsAtLastStats = 0;
-    std::unique_ptr<Engine::Renderer> _renderer; // Made at the first shot.
+    // Made at the first shot; the renderer ends before the window.
+    std::unique_ptr<Platform::Window> _window;
+    std::unique_ptr<Engine::Renderer> _renderer;
 };
 
 } // namespace Playtest
