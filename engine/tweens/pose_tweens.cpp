@@ -30,7 +30,7 @@ constexpr Property<Quat> kLocalRotation{[](const Object& o) { return o.LocalRota
 // A tween never runs once its target is gone, so the functions given here may hold on to the object itself.
 template <class Begin>
 Tween Make(Object& object, float seconds, Begin begin, std::function<void(Vec3)> jumpTo = {}) {
-    const auto state = Shared<TweenRunner>().Create(object.GetLife(), seconds);
+    const auto state = Shared<TweenRunner>().Create(&object, seconds);
     state->begin = std::move(begin);
     state->jumpTo = std::move(jumpTo);
     return Tween(state);
@@ -108,8 +108,9 @@ Tween TurnByAngles(Object& object, const Property<Quat>& property, Vec3 degrees,
 
 // A wobble that begins during another takes over its resting value; otherwise quick punches would add up for good.
 Vec3 RestingValue(Object& object, const Property<Vec3>& property) {
-    const auto earlier = Shared<TweenRunner>().Find(
-        [&](const TweenState& other) { return other.rest.property == &property && other.target == object.GetLife(); });
+    const auto earlier = Shared<TweenRunner>().FindOf(object, [&](const TweenState& other) {
+        return other.rest.property == &property && other.target == object.GetLife();
+    });
     return earlier.empty() ? property.get(object) : earlier.front()->rest.value;
 }
 

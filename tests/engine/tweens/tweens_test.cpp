@@ -247,6 +247,15 @@ TEST_F(TweensTest, ASequencePlaysItsPartsInOrderAndDiesWithAnyOfTheirTargets) {
     EXPECT_THAT(heard, ElementsAre("halfway", "done"));
     EXPECT_EQ(item.LocalPosition(), Vec3(1, 1, 0));
 
+    // Killing what one part moves kills the whole sequence, as does killing its own target.
+    const TweenSequence wave =
+        Tweens::Sequence(host).Append(Tweens::Scale(other, 1, 1)).Append(Tweens::Scale(item, 1, 1));
+    RunFor(0.1f);
+    Tweens::Kill(other);
+    EXPECT_FALSE(wave.IsRunning());
+    EXPECT_FALSE(Tweens::IsTweening(host));
+    EXPECT_FALSE(Tweens::IsTweening(item));
+
     // An item taken while it flies: destroying it ends the sequence, with no callback.
     heard.clear();
     const TweenSequence flight = Tweens::Sequence(item).Append(Tweens::LocalMove(other, Vec3(5), 1));
