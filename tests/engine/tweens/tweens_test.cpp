@@ -268,6 +268,46 @@ TEST_F(TweensTest, ASequencePlaysItsPartsInOrderAndDiesWithAnyOfTheirTargets) {
     EXPECT_LT(other.LocalPosition().x, 5);
 }
 
+TEST_F(TweensTest, ALoopingSequenceReplaysItsPartsAndCallbacksEachLap) {
+    int hops = 0, done = 0;
+    Tweens::Sequence(item)
+        .Append(Tweens::LocalMove(item, {1, 0, 0}, 0.25f).Ease(Ease::Linear))
+        .AppendCallback(nullptr, [&] { ++hops; })
+        .Append(Tweens::Scale(item, 2, 0.25f))
+        .Loops(3)
+        .OnComplete(nullptr, [&] { ++done; });
+    RunFor(0.625f);
+    EXPECT_EQ(hops, 1);
+    EXPECT_NEAR(item.LocalPosition().x, 0.5f, 0.05f);
+    EXPECT_EQ(item.LocalScale(), Vec3(1)) << "the second lap starts from the first's start";
+    RunFor(1);
+    EXPECT_EQ(hops, 3);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(item.LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(item.LocalScale(), Vec3(2));
+
+    // A yoyo sequence plays its parts backward on the way back and ends where it began.
+    Object& other = Object::Create("other");
+    Tweens::Sequence(other).Append(Tweens::LocalMove(other, {0, 2, 0}, 0.5f)).Loops(2, Loop::Yoyo);
+    RunFor(0.5f);
+    EXPECT_EQ(other.LocalPosition(), Vec3(0, 2, 0));
+    RunFor(0.6f);
+    EXPECT_EQ(other.LocalPosition(), Vec3(0));
+}
+
+// What an item does when it is handed on: its old flight is killed and a new one begins from the same callback.
+TEST_F(TweensTest, ACallbackMayKillItsOwnTargetsTweensAndStartNewOnes) {
+    Tweens::LocalMove(item, {1, 0, 0}, 0.2f).OnComplete(nullptr, [this] {
+        Tweens::Kill(item);
+        Tweens::LocalMove(item, {1, 1, 0}, 0.2f);
+    });
+    Tweens::Scale(item, 2, 1);
+    RunFor(0.5f);
+    EXPECT_EQ(item.LocalPosition(), Vec3(1, 1, 0));
+    EXPECT_LT(item.LocalScale().x, 1.5f);
+    EXPECT_FALSE(Tweens::IsTweening(item));
+}
+
 TEST_F(TweensTest, DelayedCallsAndTweensOnUnscaledTimeRunWhenTheGameIsPaused) {
     std::vector<std::string> heard;
     Tweens::Delay(host, 0.2f, [&] { heard.push_back("scaled"); });
