@@ -122,7 +122,8 @@ Tween Wobble(Object& object, const Property<Vec3>& property, float seconds, int 
     for (int i = 0; i < legs - 1; ++i)
         offsets[i + 1] = swing(i) * (1 - float(i) / legs);
 
-    return Make(object, seconds, [=, &object, &property](TweenState& tween) {
+    // The swings keep an even beat, as "a second" promises, unless the caller eases them.
+    const Tween wobble = Make(object, seconds, [=, &object, &property](TweenState& tween) {
         const Vec3 rest = RestingValue(object, property);
         tween.rest = {&property, rest};
         return [=, &object, &property](float progress) {
@@ -131,6 +132,7 @@ Tween Wobble(Object& object, const Property<Vec3>& property, float seconds, int 
             property.set(object, rest + glm::mix(offsets[leg], offsets[leg + 1], Eased(Ease::InOutSine, along - leg)));
         };
     });
+    return wobble.Ease(Ease::Linear);
 }
 
 Tween Punch(Object& object, const Property<Vec3>& property, Vec3 punch, float seconds, int vibrato, float elasticity) {

@@ -145,6 +145,14 @@ TEST_F(TweensTest, PunchesAndShakesSwingAboutRestAndComeBackToIt) {
     EXPECT_NEAR(glm::distance(item.LocalPosition(), Vec3(1, 2, 3)), 0, 1e-4f);
     EXPECT_NEAR(DegreesApart(item.LocalRotation(), rest), 0, 0.01f);
 
+    // Ten swings a second keep their beat: out at a tenth of a second, back the other way at two tenths.
+    Tweens::PunchPosition(item, {0, 1, 0}, 1);
+    run.Step(6);
+    EXPECT_NEAR(item.LocalPosition().y, 3, 0.01f);
+    run.Step(6);
+    EXPECT_NEAR(item.LocalPosition().y, 2 - 0.9f, 0.01f);
+    run.Step(60);
+
     // A second punch that begins in the middle of the first swings about the same rest, not about where it was.
     Tweens::PunchScale(item, Vec3(0.5f), 0.4f);
     RunFor(0.1f);
