@@ -49,6 +49,28 @@ TEST_F(DynamicsTest, ADynamicBodyFallsAKinematicOneStaysAndFrozenAxesHold) {
     EXPECT_LT(falling.GetObject().Position().y, 0);
 }
 
+// Frames of half a step: a plain body moves at every other one, an interpolated one at each.
+TEST_F(DynamicsTest, AnInterpolatedBodyMovesBetweenSteps) {
+    Rigidbody& plain = Body("plain", {0, 10, 0}, true);
+    Rigidbody& smooth = Body("smooth", {0, 10, 0}, true);
+    smooth.interpolate = true;
+    RunSteps(10);
+
+    int plainMoves = 0, smoothMoves = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        const float plainWas = plain.GetObject().Position().y, smoothWas = smooth.GetObject().Position().y;
+        run.Step(1, Time::kPhysicsStep / 2);
+        plainMoves += plain.GetObject().Position().y < plainWas;
+        smoothMoves += smooth.GetObject().Position().y < smoothWas;
+    }
+    EXPECT_EQ(plainMoves, 5);
+    EXPECT_EQ(smoothMoves, 10);
+    // It shows the way between the last two steps, so it trails by at most one step's fall.
+    const float oneStepsFall = kGravity * 0.5f * Time::kPhysicsStep;
+    EXPECT_GE(smooth.GetObject().Position().y, plain.GetObject().Position().y);
+    EXPECT_LT(smooth.GetObject().Position().y - plain.GetObject().Position().y, oneStepsFall);
+}
+
 // A link hung from a carrier swings under it, keeps its length and comes to rest below it when the carrier stops.
 TEST_F(DynamicsTest, AHingedLinkSwingsAboutItsAxisAndKeepsItsLength) {
     Rigidbody& carrier = Body("carrier", {0, 5, 0}, false);
@@ -88,6 +110,50 @@ TEST_F(DynamicsTest, AHingeWithLimitsStopsAtThem) {
     const Vec3 arm = link.GetObject().Position() - carrier.GetObject().Position();
     const float degreesBelow = glm::degrees(std::atan2(-arm.y, arm.z));
     EXPECT_NEAR(std::abs(degreesBelow), 30, 3);
+}
+
+// A carried stack: links one above another, each hinged to the one below with a narrow limit, the first to the
+// carrier. Carried along, the stack leans within its limits and keeps together.
+TEST_F(DynamicsTest, AStackOfLimitedHingesStaysTogetherWhileItsCarrierWalks) {
+    constexpr Vec3 kOnCarrier{0, 1, -0.3f}, kOnLink{0, 0.6f, 0};
+    constexpr int kLinks = 8;
+    constexpr float kLimitDegrees = 1.2f;
+    constexpr float kGiveDegrees = 1; // Limits are soft: a sudden start pushes a joint a little past.
+    Rigidbody& carrier = Body("carrier", Vec3(0), false);
+    std::vector<Rigidbody*> links;
+    for (int i = 0; i < kLinks; ++i) {
+        Rigidbody& link = Body("link", kOnCarrier + kOnLink * float(i), true);
+        link.interpolate = true;
+        HingeJoint& hinge = link.GetObject().Add<HingeJoint>();
+        hinge.useLimits = true;
+        hinge.minDegrees = -kLimitDegrees;
+        hinge.massScale = 1.6f;
+        hinge.connectedMassScale = 0.5f;
+        if (links.empty()) {
+            link.useGravity = false;
+            link.mass = 0.02f;
+            hinge.connectedBody = carrier;
+            hinge.connectedAnchor = kOnCarrier;
+        } else {
+            hinge.connectedBody = *links.back();
+            hinge.connectedAnchor = kOnLink;
+        }
+        links.push_back(&link);
+    }
+
+    for (int frame = 0; frame < 120; ++frame) {
+        carrier.GetObject().SetPosition({0, 0, frame * 0.1f});
+        run.Step();
+    }
+    const Vec3 carried = carrier.GetObject().Position() + kOnCarrier;
+    EXPECT_NEAR(glm::distance(links.front()->GetObject().Position(), carried), 0, 0.05f);
+    for (int i = 1; i < kLinks; ++i) {
+        const Object& below = links[i - 1]->GetObject();
+        const Object& link = links[i]->GetObject();
+        EXPECT_NEAR(glm::distance(link.Position(), below.ToWorld(kOnLink)), 0, 0.05f) << "link " << i;
+        EXPECT_LT(DegreesBetween(link.Rotation(), below.Rotation()), kLimitDegrees + kGiveDegrees) << "link " << i;
+        EXPECT_NEAR(link.Position().x, 0, 0.01f) << "link " << i;
+    }
 }
 
 } // namespace
