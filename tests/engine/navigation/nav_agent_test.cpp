@@ -174,6 +174,26 @@ TEST_F(NavigationTest, AnAgentCanBeWarpedStoppedWrittenToParentedAndSwitchedOff)
     EXPECT_NEAR(glm::distance(object.Position(), Vec3(5, 0, 10 - RadiusOf(AgentSize::Normal))), 0, kNear);
 }
 
+// A wall across the ground and the deck with a doorway 1 m wide: room for the normal size, none for the wide one.
+TEST_F(NavigationTest, ADoorwayLetsThroughTheSizesThatFitAndACrowdNeverJamsInIt) {
+    Area<NavObstacle>("left", {-10.75f, 0, 0}, {20.5f, 0.4f});
+    Area<NavObstacle>("right", {10.75f, 0, 0}, {20.5f, 0.4f});
+    NavAgent& wide = Agent("wide", {0, 0, -5});
+    wide.SetSize(AgentSize::Wide);
+    wide.SetDestination({0, 0, 5});
+    EXPECT_LT(wide.Destination().z, 0);
+
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 6; ++i) {
+        NavAgent& agent = Agent(fmt::format("customer {}", i), {-3.0f + i, 0, -5});
+        agent.SetDestination({0, 0, 5});
+        crowd.push_back(&agent);
+    }
+    run.Step(20 * 60);
+    for (const NavAgent* agent : crowd)
+        EXPECT_GT(agent->GetObject().Position().z, 4) << agent->GetObject().Name();
+}
+
 TEST_F(NavigationTest, AgentsThatMeetHeadOnPassEachOther) {
     NavAgent& east = Agent("east", {-6, 0, 0});
     NavAgent& west = Agent("west", {6, 0, 0});
