@@ -70,6 +70,26 @@ TEST_F(SplineFollowerTest, TheEndListenerCanSendItRoundAgainAndALoopGoesOnByItse
     EXPECT_NEAR(looping.Distance(), 3, 0.1f);
 }
 
+// A listener of any point, the last one too, may hand the follower to another track; the old one's end is then
+// never reached.
+TEST_F(SplineFollowerTest, AFollowerHandedOnAtAPointStaysWhereItWasPut) {
+    Object& next = Object::Create("next belt");
+    next.SetPosition({0, 0, 10});
+    Spline& onward = next.Add<Spline>();
+    Testing::ReadFields(onward, R"({ "points": [[0, 0, 0], [0, 0, 4]], "smooth": false })");
+    follower.onPointReached.Subscribe(&follower, [&](int index) {
+        if (index == 2)
+            follower.SetSpline(onward);
+    });
+
+    RunFor(3.05f);
+    EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_EQ(follower.GetSpline(), &onward);
+    // A few frames on, it is just past the new belt's start.
+    EXPECT_LT(follower.Distance(), 0.2f);
+    EXPECT_NEAR(box.Position().z, 10, 0.2f);
+}
+
 TEST_F(SplineFollowerTest, ThePathFollowsItsObjectAndAPausedFollowerStays) {
     belt.SetPosition({10, 0, 0});
     belt.SetLocalScale(2);
