@@ -15,7 +15,7 @@ using ::testing::IsEmpty;
 constexpr float kNear = 0.02f;
 constexpr int kEnd = -1; // Heard for the end reached.
 
-// A belt of two straight pieces: 4 m along +Z, then 2 m along +X.
+// A belt of two straight runs: 4 m along +Z, then 2 m along +X.
 class SplineFollowerTest : public ::testing::Test {
 protected:
     SplineFollowerTest() {
