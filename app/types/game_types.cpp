@@ -1,8 +1,10 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/lands/scene_wiring.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
+#include "game/world/items/starter_money.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_canvas.h"
 #include "game/world/player/player_hitter.h"
@@ -17,6 +19,7 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::SceneWiring>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
@@ -25,6 +28,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::UpgradeZoneWithExtras>();
     types.Add<Game::RewardZone>();
     types.Add<Game::CameraManager>();
+    types.Add<Game::StarterMoney>();
     types.Add<Game::CollectableItem>();
     types.Add<Game::CollectableGrass>();
     types.Add<Game::RainbowGrass>();

@@ -2,6 +2,7 @@
 #include "engine/content/type_registry.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/buildings/producer.h"
+#include "framework/idle/buildings/tile_machine.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/characters/player_brain.h"
 #include "framework/idle/characters/simple_animators.h"
@@ -9,6 +10,7 @@
 #include "framework/idle/economy/idle_events.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/save_manager.h"
+#include "framework/idle/hud/currency_bar.h"
 #include "framework/idle/stacks/worker_stack_handler.h"
 #include "framework/idle/storages/pile_tools.h"
 #include "framework/idle/zones/drop_zone.h"
@@ -27,12 +29,15 @@ void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::IdleInventory>();
     types.Add<VornikStudio::IdleEvents>();
     types.Add<VornikStudio::SaveManager>();
+    types.Add<VornikStudio::CurrencyBar>();
     types.Add<VornikStudio::Zone>();
     types.Add<VornikStudio::DropZone>();
     types.Add<VornikStudio::ProgressUI>();
     types.Add<VornikStudio::Building>();
     types.Add<VornikStudio::Producer>();
     types.Add<VornikStudio::Crafter>();
+    types.Add<VornikStudio::TileMachine>();
+    types.Add<VornikStudio::MachineSlot>();
     types.Add<VornikStudio::BaseOpener>();
     types.Add<VornikStudio::DefaultOpener>();
     types.Add<VornikStudio::ChickenPackOpener>();

@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/save_store.h"
@@ -88,8 +89,18 @@ Platform::Json Currencies() {
     return totals;
 }
 
-// The land is the active scene until the lands have a keeper of their own; there are no buildings or pop-ups to
-// report until a land holds them.
+// The ids of the scenes' buildings that are bought, or not yet.
+void AddBuildings(Platform::Json& answer) {
+    answer["unlocked"] = Platform::Json::array();
+    answer["locked"] = Platform::Json::array();
+    for (const VornikStudio::Building* building :
+         Engine::FindAll<VornikStudio::Building>(Engine::Search::IncludeInactive))
+        if (building->buildingItem)
+            answer[building->IsUnlocked() ? "unlocked" : "locked"].push_back(building->buildingItem->id);
+}
+
+// The land is the active scene until the lands have a keeper of their own; there are no pop-ups to report until a
+// land holds them.
 void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(0, "state");
     auto& scenes = Engine::Shared<Engine::Scenes>();
@@ -98,8 +109,7 @@ void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     Platform::Json currencies = Currencies();
     const std::string hash = HashWorld(currencies.dump());
     answer["currencies"] = std::move(currencies);
-    answer["unlocked"] = Platform::Json::array();
-    answer["locked"] = Platform::Json::array();
+    AddBuildings(answer);
     answer["popUp"] = nullptr;
     answer["hash"] = hash;
 }
