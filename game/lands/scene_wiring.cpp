@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
+#include "framework/core/popups/pop_up_canvas.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -11,13 +12,17 @@
 namespace Game {
 
 void SceneWiring::Describe(Fields& fields) {
-    fields.Required("player", _player);
+    fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
 }
 
 void SceneWiring::OnStart() {
     IdleInventory::Instance()->Init();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
+    if (_popUpCanvas) {
+        _popUpCanvas->SetReference();
+        _popUpCanvas->Initialize();
+    }
 
     _player->SetReferences();
     WireBuildings();

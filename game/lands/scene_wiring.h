@@ -1,10 +1,14 @@
-// Wires a scene that is made of content alone, in the order a land's container follows: the economy loads, then the
-// player and every building of the scene are wired, and the saved extra data is laid over them. It stands in for
-// the land containers until they exist, so that yards for trying out the idle loop need no code of their own.
+// Wires a scene that is made of content alone, in the order a land's container follows: the economy loads, the
+// pop-ups register, the player and every building of the scene are wired, and the saved extra data is laid over them.
+// It stands in for the land containers until they exist, so that yards for the idle loop need no code of their own.
 #pragma once
 
 #include "engine/scene/object.h"
 #include "game/prelude.h"
+
+namespace VornikStudio {
+class PopUpCanvas;
+}
 
 namespace Game {
 
@@ -19,6 +23,7 @@ private:
     void WireBuildings();
 
     Ref<Player> _player;
+    Ref<PopUpCanvas> _popUpCanvas; // Optional.
 };
 
 } // namespace Game

@@ -1,0 +1,169 @@
+#include "framework/idle/buildings/building.h"
+
+#include "app/types/types.h"
+#include "engine/content/content.h"
+#include "engine/physics/collider.h"
+#include "framework/idle/buildings/openers.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "platform/files.h"
+#include "platform/save_store.h"
+#include "tests/framework/idle/stand_in_player.h"
+#include "tests/support/field_setter.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using namespace VornikStudio;
+using Testing::StandInPlayer;
+
+constexpr int kFramesPerSecond = 60;
+
+// A shed with one group of objects, for sale on the zone at the origin.
+class Shed : public Building {
+public:
+    void Group(Object& objects) { _buildingObjects = {{.openObjects = {&objects}}}; }
+};
+
+class BuildingTest : public testing::Test {
+protected:
+    BuildingTest() {
+        Write("GameSettings.json", R"({ "type": "GameSettings", "characterZoneWaitDuration": 1 })");
+        Write("currencies/money.json", R"({ "type": "Currency", "id": "money" })");
+        Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+            "ticketCurrency": "currencies/money", "diamondCurrency": "currencies/money", "keyCurrency": "currencies/money",
+            "currencies": ["currencies/money"], "buildings": ["buildings#shed"] })");
+        run.host.Provide<Platform::SaveStore>(run.host.Provide<Platform::DataFolder>(folder.Path() / "data"));
+        App::RegisterTypes(run.types);
+        run.types.Add<Shed>();
+    }
+
+    void Write(const std::string& file, std::string_view text) {
+        std::filesystem::create_directories((folder.Path() / file).parent_path());
+        std::ofstream(folder.Path() / file) << text;
+    }
+
+    // Builds the shed at `price` and wires it as a land would, with `money` in the purse.
+    void Open(int price, int money, bool isUnlocked = false) {
+        Write("buildings.json", fmt::format(R"({{ "assets": {{ "shed": {{ "type": "BuildingItem", "id": "shed",
+            "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": {} }} }} }} }})",
+                                            isUnlocked, price));
+        // The game's settings, under the few files of this shed.
+        Shared<Content>().Open(run.types, {std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content", folder.Path()});
+        Object::Create("Inventory").Add<IdleInventory>().Init();
+        IdleInventory::EarnMoney(money);
+
+        Object& object = Object::Create("Shed");
+        object.Add<DefaultOpener>();
+        shed = &object.Add<Shed>();
+        Object& zoneObject = Object::Create("Zone", &object);
+        zoneObject.Add<BoxCollider>().SetTrigger(true);
+        zone = &zoneObject.Add<DropZone>();
+        objects = &Object::Create("Objects", &object);
+        objects->SetActive(false);
+        shed->Group(*objects);
+        Testing::SetFields(*shed, {{"buildingItem", &LoadAsset<BuildingItem>("buildings#shed")}, {"dropZone", zone}});
+
+        shed->SetReferences();
+        shed->LoadData();
+        shed->Initialize();
+        run.Step();
+    }
+
+    void Seconds(float seconds) { run.Step(static_cast<int>(seconds * kFramesPerSecond)); }
+    const Cost& Price() const { return shed->PersistData().cost; }
+
+    Testing::TempFolder folder;
+    Testing::TestWorld run;
+    StandInPlayer& player = StandInPlayer::Create();
+    Shed* shed = nullptr;
+    DropZone* zone = nullptr;
+    Object* objects = nullptr;
+};
+
+struct Payment {
+    int price;
+    int steps;
+};
+
+class PaymentTest : public BuildingTest, public testing::WithParamInterface<Payment> {};
+
+TEST_P(PaymentTest, APriceIsPaidInTwentiethsAndTheBuildingOpens) {
+    const auto [price, steps] = GetParam();
+    Open(price, 1000);
+    player.MoveTo(Vec3(0));
+    Seconds(4);
+
+    EXPECT_EQ(player.billsThrown, steps);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 1000 - price);
+    EXPECT_TRUE(shed->IsUnlocked());
+    EXPECT_TRUE(objects->IsActiveSelf());
+    EXPECT_EQ(shed->CurrentState(), Building::State::Idle);
+    EXPECT_FALSE(zone->GetObject().IsActiveSelf()) << "the zone scales away once the building is bought";
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, PaymentTest, testing::Values(Payment{100, 20}, Payment{30, 15}, Payment{7, 7}));
+
+TEST_F(BuildingTest, AnEmptyPurseStopsThePaymentAndTheNextVisitGoesOnFromThere) {
+    Open(100, 3);
+    player.MoveTo(Vec3(0));
+    Seconds(2);
+    EXPECT_EQ(player.billsThrown, 1);
+    EXPECT_EQ(Price().paidAmount, 3);
+    EXPECT_FALSE(shed->IsUnlocked());
+
+    IdleInventory::EarnMoney(200);
+    player.MoveTo(StandInPlayer::kAway);
+    Seconds(0.1f);
+    player.MoveTo(Vec3(0));
+    Seconds(4);
+    EXPECT_TRUE(shed->IsUnlocked());
+    EXPECT_EQ(IdleInventory::TotalMoney(), 103);
+}
+
+TEST_F(BuildingTest, LeavingKeepsWhatWasPaid) {
+    Open(100, 1000);
+    player.MoveTo(Vec3(0));
+    Seconds(1.3f);
+    player.MoveTo(StandInPlayer::kAway);
+    Seconds(1);
+    const int paid = Price().paidAmount;
+    EXPECT_GT(paid, 0);
+    EXPECT_LT(paid, 100);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 1000 - paid);
+    EXPECT_EQ(paid % 5, 0);
+}
+
+TEST_F(BuildingTest, APriceThatIsAlreadyMetOpensAtTheNextVisitForNothing) {
+    Open(100, 50);
+    shed->PersistData().cost.paidAmount = 100;
+    player.MoveTo(Vec3(0));
+    Seconds(2);
+    EXPECT_TRUE(shed->IsUnlocked());
+    EXPECT_EQ(player.billsThrown, 0);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 50);
+}
+
+TEST_F(BuildingTest, ASecondReadyZoneDoesNotStartASecondPayment) {
+    Open(100, 1000);
+    player.MoveTo(Vec3(0));
+    Seconds(1.1f);
+    shed->DropZoneHandle(*zone);
+    shed->DropZoneHandle(*zone);
+    Seconds(3);
+    EXPECT_EQ(player.billsThrown, 20);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 900);
+}
+
+TEST_F(BuildingTest, ABoughtBuildingLoadsOpenWithItsZoneHidden) {
+    Open(100, 0, true);
+    EXPECT_EQ(shed->CurrentState(), Building::State::Idle);
+    EXPECT_TRUE(objects->IsActiveSelf());
+    EXPECT_FALSE(zone->GetObject().IsActiveSelf());
+}
+
+} // namespace
