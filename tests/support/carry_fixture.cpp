@@ -63,7 +63,11 @@ CarryFixture::CarryFixture(std::string_view frontStyle, std::string_view extraOb
 ResourceItem& CarryFixture::Spawn(std::string_view kind, Engine::Vec3 position) {
     const Engine::Template<ResourceItem> source(
         Engine::LoadAsset<Engine::ObjectTemplate>(fmt::format("items/{}", kind)));
-    return Engine::Pool::Spawn(source, position);
+    // The pool keeps an item's state: whoever spawns one sets it.
+    ResourceItem& item = Engine::Pool::Spawn(source, position);
+    item.SetCurrentState(ResourceItem::State::Idle);
+    item.pickable = true;
+    return item;
 }
 
 ResourceItem& CarryFixture::SpawnOnto(Storage& pile, std::string_view kind) {
