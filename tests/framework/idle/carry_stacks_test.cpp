@@ -1,0 +1,138 @@
+#include "engine/tweens/tweens.h"
+#include "framework/idle/characters/character_brain.h"
+#include "framework/idle/economy/records.h"
+#include "framework/idle/stacks/carrying_stacks.h"
+#include "tests/support/carry_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace VornikStudio;
+using Testing::CarryFixture;
+using Testing::ContentWorld;
+
+class CarryStacksTest : public testing::Test {
+protected:
+    CarryFixture carry;
+};
+
+TEST_F(CarryStacksTest, AStackForcedPastItsCapacityStaysFullAndTakesNoMore) {
+    BaseStack& front = carry.Front();
+    for (int i = 0; i < CarryFixture::kFrontCapacity; ++i)
+        ASSERT_TRUE(front.TryAddItem(carry.Spawn("chocolate")));
+    EXPECT_EQ(front.StackState(), StackStates::Full);
+    EXPECT_FALSE(front.TryAddItem(carry.Spawn("chocolate")));
+
+    ASSERT_TRUE(front.ForceAddItem(carry.Spawn("milk")));
+    EXPECT_EQ(front.ItemCount(), CarryFixture::kFrontCapacity + 1);
+    EXPECT_EQ(front.StackState(), StackStates::Full) << "full means at least the capacity";
+    EXPECT_EQ(front.GetLeftStackSpace(), -1);
+    EXPECT_FALSE(front.TryAddItem(carry.Spawn("chocolate")));
+    Storage& shelf = CarryFixture::Pile("Shelf");
+    carry.SpawnOnto(shelf, "chocolate");
+    EXPECT_FALSE(front.TryGettingItemFromStorage(shelf));
+    EXPECT_EQ(shelf.ItemCount(), 1);
+
+    // An upgrade of the capacity counts at once.
+    carry.Carrier().CharacterProps().PersistData().frontCollectCapacity = 10;
+    EXPECT_EQ(front.StackState(), StackStates::Idle);
+    EXPECT_TRUE(front.TryAddItem(carry.Spawn("chocolate")));
+}
+
+TEST_F(CarryStacksTest, ALooseItemGoesOnlyOntoAStackThatCollectsItsKind) {
+    ResourceItem& grass = carry.Spawn("grass");
+    ResourceItem& lying = carry.Spawn("chocolate");
+    lying.pickable = false;
+    ResourceItem& taken = carry.Spawn("chocolate");
+    taken.SetCurrentState(ResourceItem::State::Collected);
+
+    EXPECT_FALSE(carry.Front().TryAddItem(grass));
+    EXPECT_FALSE(carry.Front().TryAddItem(lying));
+    EXPECT_FALSE(carry.Front().TryAddItem(taken));
+    EXPECT_EQ(carry.Front().ItemCount(), 0);
+
+    EXPECT_EQ(carry.handler->GetTargetStack(grass), &carry.Stack(StackPlaces::WorkerBack));
+    EXPECT_TRUE(carry.Stack(StackPlaces::WorkerBack).TryAddItem(grass));
+    EXPECT_EQ(grass.CurrentState(), ResourceItem::State::Collected);
+    EXPECT_TRUE(grass.GetObject().IsWithin(ContentWorld::Find("Carrier/Back")));
+}
+
+TEST_F(CarryStacksTest, DropsTakeTheTopmostItemOfThePilesFirstKind) {
+    BaseStack& front = carry.Front();
+    ResourceItem& bottom = carry.Spawn("chocolate");
+    ResourceItem& middle = carry.Spawn("milk");
+    ResourceItem& top = carry.Spawn("chocolate");
+    for (ResourceItem* item : {&bottom, &middle, &top})
+        ASSERT_TRUE(front.TryAddItem(*item));
+
+    Storage& counter = CarryFixture::Pile("Counter"); // Takes milk, then chocolate.
+    for (const ResourceItem* expected : {&middle, &top, &bottom}) {
+        ASSERT_TRUE(carry.handler->TryDropResourceItem(counter));
+        carry.run.Step(CarryFixture::kFramesToSettle);
+        EXPECT_EQ(counter.LastItem(), expected);
+    }
+    EXPECT_EQ(front.StackState(), StackStates::Empty);
+    EXPECT_FALSE(carry.handler->TryDropResourceItem(counter)) << "nothing left to drop";
+}
+
+TEST_F(CarryStacksTest, PilesAreAskedOnlyWhenTheyCanTrade) {
+    Storage& shelf = CarryFixture::Pile("Shelf");
+    Storage& counter = CarryFixture::Pile("Counter");
+    EXPECT_FALSE(carry.handler->TryCollectResourceItem(shelf)) << "an empty pile";
+
+    // A pile that takes a kind the stack collects hands out its top item whatever its kind.
+    ResourceItem& grass = carry.SpawnOnto(shelf, "grass");
+    carry.SpawnOnto(shelf, "chocolate");
+    ResourceItem& onTop = carry.SpawnOnto(shelf, "grass");
+    EXPECT_TRUE(carry.Front().TryGettingItemFromStorage(shelf));
+    EXPECT_EQ(carry.Front().ItemsOnTheStack().back(), &onTop);
+    EXPECT_EQ(onTop.GetObject().Parent(), &carry.Front().StackTransform());
+
+    counter.SetCapacity(0);
+    EXPECT_FALSE(carry.handler->TryDropResourceItem(counter)) << "a full pile";
+    EXPECT_EQ(carry.Front().ItemCount(), 1);
+    EXPECT_EQ(shelf.ItemCount(), 2);
+    EXPECT_EQ(grass.CurrentState(), ResourceItem::State::Idle);
+}
+
+TEST_F(CarryStacksTest, FrontProductsAndGarbageAreNeverCarriedTogether) {
+    Storage& shelf = CarryFixture::Pile("Shelf");
+    carry.SpawnOnto(shelf, "chocolate");
+    BaseStack& garbage = carry.Stack(StackPlaces::Garbage);
+    ASSERT_TRUE(garbage.ForceAddItem(carry.Spawn("garbage")));
+
+    EXPECT_FALSE(carry.Front().TryGettingItemFromStorage(shelf));
+    garbage.EraseStacks();
+    EXPECT_TRUE(carry.Front().TryGettingItemFromStorage(shelf));
+}
+
+TEST_F(CarryStacksTest, GarbageGoesIntoTheBinOnePieceAFrameWhateverItsCapacity) {
+    BaseStack& garbage = carry.Stack(StackPlaces::Garbage);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(garbage.ForceAddItem(carry.Spawn("garbage")));
+    Storage& bin = CarryFixture::Pile("Bin");
+
+    ASSERT_TRUE(carry.handler->TryDropResourceItem(bin));
+    EXPECT_EQ(garbage.ItemCount(), 3) << "the first piece leaves at once";
+    EXPECT_FALSE(garbage.TryDropItemToStorage(bin)) << "one emptying at a time";
+    carry.run.Step();
+    EXPECT_EQ(garbage.ItemCount(), 2);
+    carry.run.Step(3);
+    EXPECT_EQ(garbage.StackState(), StackStates::Empty);
+    EXPECT_FALSE(static_cast<GarbageStack&>(garbage).IsTryingToDropAll());
+}
+
+TEST_F(CarryStacksTest, ErasingSendsEveryItemBackToItsPoolAndLowersTheArms) {
+    BaseStack& front = carry.Front();
+    ResourceItem& chocolate = carry.Spawn("chocolate");
+    front.TryAddItem(chocolate);
+    front.TryAddItem(carry.Spawn("milk"));
+
+    carry.handler->ClearStacks();
+    EXPECT_EQ(front.StackState(), StackStates::Empty);
+    EXPECT_FALSE(chocolate.GetObject().IsActive());
+    EXPECT_EQ(&carry.Spawn("chocolate"), &chocolate) << "reused from the pool";
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#include "tests/support/content_world.h"
+
+#include "app/types/types.h"
+#include "engine/content/content.h"
+#include "engine/scene/scenes.h"
+
+#include <fstream>
+
+namespace Testing {
+
+ContentWorld::ContentWorld() {
+    App::RegisterTypes(types);
+    // The framework reads these wherever the game runs.
+    Write("AppSettings.json", R"({ "type": "AppSettings", "savePassword": "TestTestTestTestTestTestTestTest" })");
+}
+
+void ContentWorld::Write(const std::string& file, std::string_view text) {
+    const std::filesystem::path path = _folder.Path() / file;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+Engine::Scene& ContentWorld::Load(std::string_view objects) {
+    Write("scenes/Test.json", std::string(R"({ "scene": )") + std::string(objects) + " }");
+    if (!_isOpen)
+        Engine::Shared<Engine::Content>().Open(types, {_folder.Path()});
+    _isOpen = true;
+    Engine::Scene& scene = Engine::Shared<Engine::Scenes>().LoadNow("Test");
+    Step();
+    return scene;
+}
+
+Engine::Object& ContentWorld::Find(std::string_view path) {
+    Engine::Object* found = Engine::FindObject(path);
+    if (!found)
+        throw std::out_of_range("no object " + std::string(path));
+    return *found;
+}
+
+} // namespace Testing
