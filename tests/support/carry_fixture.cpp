@@ -27,17 +27,20 @@ void WriteKinds(ContentWorld& run) {
 
 } // namespace
 
-CarryFixture::CarryFixture(std::string_view frontStyle, std::string_view extraObjects) {
+CarryFixture::CarryFixture(Setup setup) {
     WriteKinds(run);
+    if (setup.prepare)
+        setup.prepare(run);
     run.Write("characters/carrier.json", fmt::format(R"({{ "type": "WorkerItem", "id": "carrier",
         "frontCollectCapacity": {}, "backCollectCapacity": {}, "stackDuration": {} }})",
                                                      kFrontCapacity, kBackCapacity, kStackSeconds));
     run.Load(fmt::format(R"([
         {{ "name": "IdleInventory", "components": {{ "IdleInventory": {{}} }} }},
         {{ "name": "Carrier", "components": {{
-            "Character": {{ "characterType": "AI" }},
+            {1},
+            {2}
             "CustomerBrain": {{ "characterItem": "characters/carrier" }},
-            "WorkerStackHandler": {{ "economyCurrency": "currencies/money", "stackGenerators": [
+            "{3}": {{ "economyCurrency": "currencies/money", "maxLabel": "Carrier/Max", "stackGenerators": [
                 {{ "stackPlaces": "WorkerHand", "stackType": "{0}", "stackTransform": "Carrier/Front",
                    "collectableItems": ["currencies/chocolate", "currencies/milk"] }},
                 {{ "stackPlaces": "WorkerBack", "stackTransform": "Carrier/Back", "collectableItems": ["currencies/grass"] }},
@@ -46,17 +49,19 @@ CarryFixture::CarryFixture(std::string_view frontStyle, std::string_view extraOb
             ] }} }},
           "children": [
             {{ "name": "Front", "position": [0, 1, 0.5], "children": [{{ "name": "Crate" }}] }},
-            {{ "name": "Back", "position": [0, 1, -0.5] }}
+            {{ "name": "Back", "position": [0, 1, -0.5] }},
+            {{ "name": "Max", "active": false, "position": [0, 3, 0] }}
           ] }},
         {{ "name": "Shelf", "position": [5, 0, 0], "components": {{ "OutputStorage": {{
-            "capacity": 20, "currencies": ["currencies/chocolate", "currencies/milk", "currencies/grass"] }} }} }},
+            "capacity": 20, "currencies": ["currencies/chocolate", "currencies/milk", "currencies/grass"] }},
+            "BoxCollider": {{ "isTrigger": true, "size": 2 }} }} }},
         {{ "name": "Counter", "position": [-5, 0, 0], "components": {{ "InputStorage": {{
-            "capacity": 20, "currencies": ["currencies/milk", "currencies/chocolate"] }} }} }},
+            "capacity": 20, "currencies": ["currencies/milk", "currencies/chocolate"] }},
+            "BoxCollider": {{ "isTrigger": true, "size": 2 }} }} }},
         {{ "name": "Bin", "position": [0, 0, 5], "components": {{ "TrashStorage": {{
             "capacity": 1, "currencies": ["currencies/garbage"] }} }} }}
-        {1}
     ])",
-                         frontStyle, extraObjects.empty() ? "" : fmt::format(", {}", extraObjects)));
+                         setup.frontStyle, setup.character, setup.carrierParts, setup.handler));
     handler = &ContentWorld::Find("Carrier").Require<WorkerStackHandler>();
 }
 

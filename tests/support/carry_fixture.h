@@ -8,6 +8,7 @@
 #include "framework/idle/storages/storage.h"
 #include "tests/support/content_world.h"
 
+#include <functional>
 #include <string_view>
 
 namespace Testing {
@@ -19,8 +20,16 @@ public:
     static constexpr float kStackSeconds = 0.2f;
     static constexpr int kFramesToSettle = 30; // Longer than any flight onto a stack or a pile.
 
-    // `frontStyle` is the movement style of the front stack; `extraObjects` join the scene's roots.
-    explicit CarryFixture(std::string_view frontStyle = "Basic", std::string_view extraObjects = "");
+    struct Setup {
+        std::string_view frontStyle = "Basic"; // The movement style of the front stack.
+        std::string_view character = R"("Character": { "characterType": "AI" })";
+        std::string_view handler = "WorkerStackHandler";
+        std::string_view carrierParts = "";              // More components of the carrier, each followed by a comma.
+        std::function<void(ContentWorld&)> prepare = {}; // Before the scene loads: types, files.
+    };
+
+    explicit CarryFixture(Setup setup);
+    explicit CarryFixture(std::string_view frontStyle = "Basic") : CarryFixture(Setup{.frontStyle = frontStyle}) {}
 
     VornikStudio::ResourceItem& Spawn(std::string_view kind, Engine::Vec3 position = Engine::Vec3(0));
     VornikStudio::ResourceItem& SpawnOnto(VornikStudio::Storage& pile, std::string_view kind);
