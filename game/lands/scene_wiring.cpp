@@ -24,11 +24,10 @@ void SceneWiring::OnStart() {
         _popUpCanvas->Initialize();
     }
 
-    _player->SetReferences();
     WireBuildings();
     extraData.SetReferences();
     extraData.Load();
-    _player->Initialize();
+    // The player wires itself; it starts after this, the first object of its scene, and so finds the economy loaded.
     _player->TeleportToLastPosition();
 }
 

@@ -3,17 +3,26 @@
 #include "engine/content/fields.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/core/saves/extra_data_handler.h"
+#include "framework/core/saves/idle_files.h"
 #include "framework/idle/economy/idle_inventory.h"
 
 namespace VornikStudio {
 
+void StartingTotal::Describe(Fields& fields) {
+    fields.Required("currency", currency)("amount", amount);
+}
+
 void EconomyStarter::Describe(Fields& fields) {
-    fields("popUpCanvas", _popUpCanvas);
+    fields("popUpCanvas", _popUpCanvas)("startingTotals", _startingTotals);
 }
 
 void EconomyStarter::OnStart() {
+    const bool isNewPlayer = !Saves::KeyExists(IdleFiles::Inventory, IdleInventory::FileInventoryPath());
     if (const Ref<IdleInventory> inventory = IdleInventory::Instance())
         inventory->Init();
+    if (isNewPlayer)
+        for (const StartingTotal& total : _startingTotals)
+            IdleInventory::EarnCurrency(total.amount, *total.currency);
     ExtraDataHandler& extra = Shared<ExtraDataHandler>();
     extra.LoadFromSaveStore();
     extra.SetReferences();

@@ -1,5 +1,6 @@
 // Starts the economy and the pop-ups of a scene that no land wires: showcases and the sandbox. On its start step it
-// runs the inventory's `Init`, then the land steps of the pop-up canvas and the extra-save dictionary's loading.
+// runs the inventory's `Init`, gives a new player the scene's starting totals, loads the extra-save dictionary into
+// its holders and sets up the pop-up canvas.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -7,7 +8,15 @@
 
 namespace VornikStudio {
 
+class Currency;
 class PopUpCanvas;
+
+struct StartingTotal {
+    Ref<Currency> currency;
+    int amount = 0;
+
+    void Describe(Fields& fields);
+};
 
 class EconomyStarter : public Component {
 public:
@@ -17,6 +26,7 @@ private:
     void OnStart() override;
 
     Ref<PopUpCanvas> _popUpCanvas;
+    std::vector<StartingTotal> _startingTotals; // Given once, to a player whose save holds no totals yet.
 };
 
 } // namespace VornikStudio

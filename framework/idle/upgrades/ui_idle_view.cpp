@@ -232,7 +232,12 @@ bool UIIdleViewBase::IsLocked() const {
 }
 
 bool UIIdleViewBase::IsUpgradeAvailable() {
-    _isReadyToActivateCheckmark = HasItem() && !IsLocked() && CanBuyNow();
+    // Rows of a closed pop-up have not loaded since their records last changed.
+    if (HasItem())
+        LoadData();
+    // A row that shows itself unavailable must not be called affordable either.
+    const IdleViewNumbers* view = View();
+    _isReadyToActivateCheckmark = view && view->IsAvailable && !IsLocked() && CanBuyNow();
     return _isReadyToActivateCheckmark;
 }
 

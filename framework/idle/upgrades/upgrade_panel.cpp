@@ -4,11 +4,36 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/upgrades/upgrade_panel_controller.h"
 
+#include <limits>
+
 namespace VornikStudio::UpgradePanelSystem {
+namespace {
+
+// The header sits on its parent's anchors, which layout may move after set-up; so it is placed by them.
+Vec3 HeaderPosition(const Image& header) {
+    const Rect* rect = header.GetObject().Get<Rect>();
+    return rect ? Vec3(rect->AnchoredPosition(), 0) : header.GetObject().LocalPosition();
+}
+
+void PlaceHeader(Image& header, Vec3 position) {
+    if (Rect* rect = header.GetObject().Get<Rect>())
+        rect->SetAnchoredPosition(Vec2(position));
+    else
+        header.GetObject().SetLocalPosition(position);
+}
+
+Tween MoveHeader(Image& header, Vec3 position, float seconds) {
+    if (Rect* rect = header.GetObject().Get<Rect>())
+        return Tweens::MoveAnchored(*rect, Vec2(position), seconds);
+    return Tweens::LocalMove(header.GetObject(), position, seconds);
+}
+
+} // namespace
 
 void UpgradePanel::Describe(Fields& fields) {
     fields("scrollRect", _scrollRect)("backgroundOutline", _backgroundOutline)("headerChocolate", _headerChocolate);
@@ -19,16 +44,21 @@ void UpgradePanel::Describe(Fields& fields) {
 }
 
 void UpgradePanel::Initialize() {
+    // A tab sits inside the pop-up whose controller holds it.
+    if (!_upgradePanelController && GetObject().Parent())
+        _upgradePanelController = GetObject().Parent()->GetInParents<UpgradePanelController>();
     if (_background) {
         _background->onClick.Unsubscribe(this);
         _background->onClick.Subscribe(this, &UpgradePanel::SetAsLastChild);
     }
     if (_headerChocolate)
-        _initialChocoPos = _headerChocolate->GetObject().LocalPosition();
+        _initialChocoPos = HeaderPosition(*_headerChocolate);
     _upgradeViewInterfaces = GetObject().GetAllInChildren<IUpgradeExclamation>(Search::IncludeInactive);
     _isInitialized = true;
-    // The designer's selected tab shows at once; the others wait hidden for their first tap.
+    // The designer's selected tab shows at once, above the others, which wait hidden for their first tap.
     ShowSelected(_isActive);
+    if (_isActive)
+        DrawAboveSiblings();
 }
 
 void UpgradePanel::OnEnable() {
@@ -77,18 +107,17 @@ void UpgradePanel::SetAsLastChild() {
     _isActive = true;
     if (_upgradePanelController)
         _upgradePanelController->SetOtherDeactive(*this);
-    GetObject().SetSiblingIndex(static_cast<int>(GetObject().Parent() ? GetObject().Parent()->Children().size() : 0));
+    DrawAboveSiblings();
     ShowSelected(true);
     if (_backgroundOutline) {
         _backgroundOutline->color.a = 0;
         Tweens::Fade(*_backgroundOutline, 1, kFadeSeconds);
     }
     if (_headerChocolate) {
-        Object& header = _headerChocolate->GetObject();
         _headerChocolate->color.a = 0;
         Tweens::Fade(*_headerChocolate, 1, kFadeSeconds);
-        header.SetLocalPosition(_initialChocoPos + Vec3(0, kHeaderRise, 0));
-        Tweens::LocalMove(header, _initialChocoPos, kFadeSeconds);
+        PlaceHeader(*_headerChocolate, _initialChocoPos + Vec3(0, kHeaderRise, 0));
+        MoveHeader(*_headerChocolate, _initialChocoPos, kFadeSeconds);
     }
     for (std::size_t index = 0; index < _upgradeViews.size(); ++index) {
         if (!_upgradeViews[index])
@@ -114,8 +143,12 @@ void UpgradePanel::Deactivate() {
         Tweens::Fade(*_backgroundOutline, 0, kFadeSeconds);
     if (_headerChocolate) {
         Tweens::Fade(*_headerChocolate, 0, kFadeSeconds);
-        Tweens::LocalMove(_headerChocolate->GetObject(), _initialChocoPos + Vec3(0, kHeaderRise, 0), kFadeSeconds);
+        MoveHeader(*_headerChocolate, _initialChocoPos + Vec3(0, kHeaderRise, 0), kFadeSeconds);
     }
+}
+
+void UpgradePanel::DrawAboveSiblings() {
+    GetObject().SetSiblingIndex(std::numeric_limits<int>::max()); // Held to the last place.
 }
 
 void UpgradePanel::ShowSelected(bool selected) {
@@ -123,7 +156,7 @@ void UpgradePanel::ShowSelected(bool selected) {
         _backgroundOutline->GetObject().SetActive(selected);
     if (_headerChocolate) {
         _headerChocolate->GetObject().SetActive(selected);
-        _headerChocolate->GetObject().SetLocalPosition(_initialChocoPos + Vec3(0, selected ? 0 : kHeaderRise, 0));
+        PlaceHeader(*_headerChocolate, _initialChocoPos + Vec3(0, selected ? 0 : kHeaderRise, 0));
     }
     for (const Ref<Object>& row : _upgradeViews)
         if (row)

@@ -44,6 +44,7 @@ private:
     void OnStart() override;
     void ScrollToStart();
     void ShowSelected(bool selected);
+    void DrawAboveSiblings();
 
     Ref<ScrollView> _scrollRect;
     Ref<Image> _backgroundOutline;

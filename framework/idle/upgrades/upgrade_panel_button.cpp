@@ -16,7 +16,7 @@ void UI::UpgradePanel::Describe(Fields& fields) {
 }
 
 void UpgradePanelButton::Describe(Fields& fields) {
-    fields.Required("saveString", _saveString)("exclamationMarkTransform", _exclamationMarkTransform);
+    fields("saveString", _saveString)("exclamationMarkTransform", _exclamationMarkTransform);
     fields("isAvailable", _isAvailable)("upgradePopupEventID", _upgradePopupEventID);
     fields("upgradePanels", _upgradePanels)("upgradePanelHolder", _upgradePanelHolder);
     fields.Required("upgradePanelOpener", _upgradePanelOpener);
@@ -49,6 +49,9 @@ void UpgradePanelButton::OnDisable() {
 }
 
 void UpgradePanelButton::Initialize() {
+    if (_saveString.empty())
+        throw std::invalid_argument(
+            fmt::format("{}: UpgradePanelButton.saveString: each land needs a key of its own", GetObject().Path()));
     ShowOpener();
     Tweens::Delay(this, kShowReportDelaySeconds, [this] {
         if (!_isAvailable)
