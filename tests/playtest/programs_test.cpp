@@ -153,9 +153,9 @@ walk 0.6 4.6
 wait 4
 get Cow/Objects/Trough InputStorage
 get Cow/Objects/Crate OutputStorage
-tap Hud/UpgradeButton
+tap Hud/UpgradeList/Opener
 wait 1
-tap PopUps/Upgrade/Window/Player/Rows/FrontCapacity/Buy
+tap PopUps/Upgrade/Window/Tabs/Player/Scroll/Rows/FrontCapacity/BuyHolder/Buy
 wait 0.5
 tap PopUps/Upgrade/Window/Close
 wait 1
