@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
 #include "game/lands/scene_wiring.h"
+#include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
@@ -20,6 +21,7 @@ namespace App {
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
     types.Add<Game::SceneWiring>();
+    types.Add<Game::OneForOneCrafter>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
