@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "framework/core/popups/base_pop_up.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -99,8 +100,16 @@ void AddBuildings(Platform::Json& answer) {
             answer[building->IsUnlocked() ? "unlocked" : "locked"].push_back(building->buildingItem->id);
 }
 
-// The land is the active scene until the lands have a keeper of their own; there are no pop-ups to report until a
-// land holds them.
+// The kind of the pop-up that is open, or null.
+Platform::Json OpenPopUp() {
+    for (const VornikStudio::BasePopUp* popUp :
+         Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive))
+        if (popUp->IsOpen())
+            return std::string(Engine::NameOf(popUp->Type()));
+    return nullptr;
+}
+
+// The land is the active scene until the lands have a keeper of their own.
 void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(0, "state");
     auto& scenes = Engine::Shared<Engine::Scenes>();
@@ -110,7 +119,7 @@ void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     const std::string hash = HashWorld(currencies.dump());
     answer["currencies"] = std::move(currencies);
     AddBuildings(answer);
-    answer["popUp"] = nullptr;
+    answer["popUp"] = OpenPopUp();
     answer["hash"] = hash;
 }
 

@@ -155,6 +155,7 @@ get Cow/Objects/Trough InputStorage
 get Cow/Objects/Crate OutputStorage
 tap Hud/UpgradeList/Opener
 wait 1
+state
 tap PopUps/Upgrade/Window/Tabs/Player/Scroll/Rows/FrontCapacity/BuyHolder/Buy
 wait 0.5
 tap PopUps/Upgrade/Window/Close
@@ -162,7 +163,7 @@ wait 1
 state
 )",
                                    options);
-    ASSERT_EQ(first.answers.size(), 21u) << first.log;
+    ASSERT_EQ(first.answers.size(), 22u) << first.log;
     for (const ordered_json& answer : first.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(first.status, 0) << first.log;
@@ -173,7 +174,9 @@ state
     EXPECT_THAT(first.answers[9].at("texts").dump(), HasSubstr(R"("text":"MAX")"));
     EXPECT_GT(FieldsOf(first.answers[12]).at("itemCount").get<int>(), 0);
     EXPECT_GT(FieldsOf(first.answers[13]).at("itemCount").get<int>(), 0);
-    EXPECT_EQ(first.answers[20].at("currencies").at("money"), 0);
+    EXPECT_EQ(first.answers[16].at("popUp"), "Upgrade");
+    EXPECT_EQ(first.answers[21].at("currencies").at("money"), 0);
+    EXPECT_EQ(first.answers[21].at("popUp"), nullptr);
 
     const Outcome second =
         PlayGame("ready\nstate\nsaved Vornik/V1_Characters Characters\nget MoneyHeap StarterMoney\n", options);
