@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <set>
+#include <sstream>
 
 namespace Engine {
 namespace {
@@ -47,14 +48,11 @@ bool IsInside(std::string_view file) {
     return !path.is_absolute() && std::ranges::none_of(path, [](const fs::path& part) { return part == ".."; });
 }
 
-std::vector<std::string> Lines(std::string_view text) {
+std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
-    for (std::size_t end = 0; !text.empty(); text.remove_prefix(std::min(end + 1, text.size()))) {
-        end = text.find('\n');
-        lines.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
-    }
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(std::move(line));
     return lines;
 }
 
@@ -65,6 +63,63 @@ std::optional<float> ParseOpacity(std::string_view text) {
     if (error != std::errc() || stop != end || !(opacity >= 0 && opacity <= 1))
         return std::nullopt;
     return opacity;
+}
+
+// Runs `action`, and makes any other failure a ContentError that starts with `where`.
+template <class Action>
+void Blaming(std::string_view where, Action&& action) {
+    try {
+        action();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ContentError(fmt::format("{}: {}", where, error.what()));
+    }
+}
+
+// An asset's JSON, and how messages name it: "crops.json", or "crops.json#corn" in a file of several.
+struct Written {
+    const Json& json;
+    std::string where;
+};
+
+Written FindAsset(const Json& document, std::string_view file, std::string_view name) {
+    const std::string fileName = std::string(file) + std::string(kJson);
+    const bool isSeveral = document.is_object() && document.contains("assets");
+    if (!name.empty() && isSeveral && document["assets"].contains(name))
+        return {document["assets"][std::string(name)], fmt::format("{}#{}", fileName, name)};
+    if (!name.empty())
+        throw ContentError(fmt::format("{}: there is no asset \"{}\" in it", fileName, name));
+    if (isSeveral)
+        throw ContentError(fmt::format("{}: holds several assets; name one, as in \"{}#name\"", fileName, file));
+    if (document.is_object() && document.contains("scene"))
+        throw ContentError(fmt::format("{}: is a scene, not an asset", fileName));
+    return {document, fileName};
+}
+
+// A file with no type is one object, to be copied as a template.
+std::unique_ptr<Asset> MakeAsset(const TypeRegistry& types, const Written& written, bool isWholeFile) {
+    if (!written.json.is_object())
+        throw ContentError(fmt::format("{}: expected a record, not {}", written.where, written.json.type_name()));
+    const auto type = written.json.find("type");
+    if (type == written.json.end() && isWholeFile)
+        return std::make_unique<ObjectTemplate>();
+    if (type == written.json.end())
+        throw ContentError(fmt::format("{}: type: is required, since a template is a file of its own", written.where));
+    if (const TypeRegistry::AssetMaker make = type->is_string() ? types.FindAsset(type->get<std::string>()) : nullptr)
+        return make();
+    throw ContentError(fmt::format("{}: type: there is no asset type {}", written.where, type->dump()));
+}
+
+void ReadFields(Asset& asset, const Written& written, Content* content) {
+    JsonReader reader(written.json, written.where, JsonReader::UnknownKeys::Report, content);
+    if (reader.BeginRecord()) {
+        std::string type;
+        reader("type", type);
+        asset.Describe(reader);
+        reader.EndRecord();
+    }
+    reader.ThrowMistakes();
 }
 
 } // namespace
@@ -214,66 +269,22 @@ void Content::LoadFresh(std::string_view path) {
         if (!loader)
             throw ContentError(fmt::format("{}: there is no kind of asset in \"{}\" files", file, extension));
         std::string bytes = ReadFile(file);
-        try {
-            Adopt(path, (*loader)(std::move(bytes)));
-        } catch (const ContentError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw ContentError(fmt::format("{}: {}", file, error.what()));
-        }
+        Blaming(file, [&] { Adopt(path, (*loader)(std::move(bytes))); });
         return;
     }
 
-    const Json& document = Document(file);
-    const std::string fileName = std::string(file) + std::string(kJson);
-    const bool isSeveral = document.is_object() && document.contains("assets");
-    std::string where = fileName;
-    const Json* json = &document;
-    if (!name.empty()) {
-        if (!isSeveral || !document["assets"].contains(name))
-            throw ContentError(fmt::format("{}: there is no asset \"{}\" in it", fileName, name));
-        json = &document["assets"][std::string(name)];
-        where = fmt::format("{}#{}", fileName, name);
-    } else if (isSeveral) {
-        throw ContentError(fmt::format("{}: holds several assets; name one, as in \"{}#name\"", fileName, file));
-    } else if (document.is_object() && document.contains("scene")) {
-        throw ContentError(fmt::format("{}: is a scene, not an asset", fileName));
-    }
-    if (!json->is_object())
-        throw ContentError(fmt::format("{}: expected a record, not {}", where, json->type_name()));
-
-    // A file with no type is one object, to be copied as a template.
-    std::unique_ptr<Asset> made;
-    if (const auto type = json->find("type"); type == json->end() && name.empty()) {
-        made = std::make_unique<ObjectTemplate>();
-    } else if (type == json->end()) {
-        throw ContentError(fmt::format("{}: type: is required, since a template is a file of its own", where));
-    } else if (const TypeRegistry::AssetMaker make =
-                   type->is_string() ? _types->FindAsset(type->get<std::string>()) : nullptr) {
-        made = make();
-    } else {
-        throw ContentError(fmt::format("{}: type: there is no asset type {}", where, type->dump()));
-    }
-
+    const Written written = FindAsset(Document(file), file, name);
     // Adopted before it is read, so that assets that name each other find each other.
-    Asset& asset = Adopt(path, std::move(made));
+    Asset& asset = Adopt(path, MakeAsset(*_types, written, name.empty()));
     try {
-        if (!dynamic_cast<ObjectTemplate*>(&asset)) {
-            JsonReader reader(*json, where, JsonReader::UnknownKeys::Report, this);
-            if (reader.BeginRecord()) {
-                std::string type;
-                reader("type", type);
-                asset.Describe(reader);
-                reader.EndRecord();
-            }
-            reader.ThrowMistakes();
-        }
-        asset.OnLoaded();
-    } catch (const std::exception& error) {
+        Blaming(written.where, [&] {
+            if (!dynamic_cast<ObjectTemplate*>(&asset)) // A template reads its own file as it is loaded.
+                ReadFields(asset, written, this);
+            asset.OnLoaded();
+        });
+    } catch (const ContentError&) {
         _assets.erase(_assets.find(path));
-        if (dynamic_cast<const ContentError*>(&error))
-            throw;
-        throw ContentError(fmt::format("{}: {}", where, error.what()));
+        throw;
     }
 }
 

@@ -245,7 +245,10 @@ std::size_t JsonReader::BeginList(std::size_t) {
             return 0;
         _frames.back().node = &_expanded.emplace_back(std::move(*list));
     }
-    return Current().is_array() ? Current().size() : Complain("a list");
+    if (Current().is_array())
+        return Current().size();
+    Complain("a list");
+    return 0;
 }
 
 void JsonReader::EnterItem(std::size_t index) {

@@ -4,6 +4,8 @@
 
 #include "engine/content/fields.h"
 
+#include <nlohmann/json.hpp>
+
 #include <deque>
 
 namespace Engine {

@@ -57,6 +57,13 @@ class ObjectPlanner::Reader : public JsonReader {
 public:
     using JsonReader::Current;
     using JsonReader::JsonReader;
+
+    void FailAt(std::string_view key, std::string_view problem) {
+        const bool entered = Enter(key, false);
+        Fail(problem);
+        if (entered)
+            Leave();
+    }
 };
 
 void ObjectPlanner::ThrowMistakes() const {
@@ -111,22 +118,16 @@ std::vector<ObjectPlan> ObjectPlanner::Plan(const Json& json, const std::string&
         ObjectPlan plan;
         Ref<const ObjectTemplate> source;
         reader("template", source);
-        if (source && !source->Plan()) {
-            reader.Enter("template", false);
-            reader.Fail("the template contains itself");
-            reader.Leave();
-        } else if (source) {
+        if (source && !source->Plan())
+            reader.FailAt("template", "the template contains itself");
+        else if (source)
             plan = *source->Plan();
-        }
         if (json.contains("template"))
             reader("name", plan.name);
         else
             reader.Required("name", plan.name);
-        if (json.contains("name") && !IsGoodName(plan.name)) {
-            reader.Enter("name", false);
-            reader.Fail("a name is not empty and holds no spaces, slashes, colons or stars");
-            reader.Leave();
-        }
+        if (json.contains("name") && !IsGoodName(plan.name))
+            reader.FailAt("name", "a name is not empty and holds no spaces, slashes, colons or stars");
         Change(plan, reader, place);
         plans = Copy(plan, reader, place);
         reader.EndRecord();

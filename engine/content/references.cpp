@@ -156,9 +156,10 @@ Tracked* ReferenceFinder::Find(std::string_view written, const Fields::Target& w
 }
 
 Json ReferenceFinder::Children(std::string_view written) const {
-    const std::string_view path = written.substr(0, written.size() - std::min<std::size_t>(written.size(), 2));
+    // The reader asks only for "*" and for paths that end in "/*".
+    const std::string_view path = written == "*" ? "" : written.substr(0, written.size() - 2);
     Json list = Json::array();
-    if (path.empty() || written == "*") {
+    if (path.empty()) {
         const bool inScene = _origin.rootLevels == Origin::kSceneRoots;
         for (const Object* child : inScene ? _carrier.GetScene().Roots() : FileRoot().Children())
             list.push_back(child->Name());

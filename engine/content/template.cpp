@@ -36,7 +36,7 @@ void ObjectTemplate::OnLoaded() {
 
 Object& ObjectTemplate::Instantiate(Object* parent, const std::function<void(Object&)>& prepare) const {
     if (!_plan)
-        Prototype(); // Throws the reason.
+        throw ContentError(fmt::format("{}: the template is still being read, so it cannot be copied yet", Path()));
     Scene& scene = parent ? parent->GetScene() : Shared<Scenes>().Active();
     ObjectReader reader(Shared<Content>(), ObjectReader::Mode::Live);
     Object& copy = reader.Add(scene, *_plan, parent);

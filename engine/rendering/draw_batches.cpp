@@ -1,7 +1,5 @@
 #include "engine/rendering/draw_batches.h"
 
-#include "engine/rendering/gpu_program.h"
-
 #include <GLES3/gl3.h>
 
 #include <numeric>
@@ -30,16 +28,6 @@ void DrawBatches::Add(GpuMesh& mesh, const Instance& instance, bool isSeeThrough
         batch.depths.push_back(depth);
 }
 
-void DrawBatches::AddPosed(GpuMesh& mesh, const Instance& instance, const PartMatrices& parts, bool isSeeThrough,
-                           float depth) {
-    _batches.push_back({.mesh = &mesh,
-                        .instances = {instance},
-                        .parts = std::make_unique<PartMatrices>(parts),
-                        .isMirrored = Mirrors(instance.model),
-                        .isSeeThrough = isSeeThrough,
-                        .depths = {depth}});
-}
-
 void DrawBatches::Clear() {
     _batches.clear();
     for (auto& byBlend : _shared)
@@ -64,12 +52,9 @@ void DrawBatches::SortBackToFront(Batch& batch) {
     batch.depths = std::move(depths);
 }
 
-void DrawBatches::DrawOne(GpuProgram& program, Batch& batch, Totals& totals) {
+void DrawBatches::DrawOne(Batch& batch, Totals& totals) {
     if (batch.instances.empty() || batch.mesh->TriangleCount() == 0)
         return;
-    program.Set("uPosed", batch.parts ? 1 : 0);
-    if (batch.parts)
-        program.Set("uParts", std::span<const Mat4>(*batch.parts));
     // Meshes run clockwise seen from outside, as the camera's left-handed projection keeps them.
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
     if (batch.mesh->ShownFaces() == GpuMesh::Faces::Both)
@@ -81,13 +66,13 @@ void DrawBatches::DrawOne(GpuProgram& program, Batch& batch, Totals& totals) {
     ++totals.drawCalls;
 }
 
-DrawBatches::Totals DrawBatches::Draw(GpuProgram& program, bool withSeeThrough) {
+DrawBatches::Totals DrawBatches::Draw(bool withSeeThrough) {
     Totals totals;
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     for (Batch& batch : _batches)
         if (!batch.isSeeThrough)
-            DrawOne(program, batch, totals);
+            DrawOne(batch, totals);
 
     if (withSeeThrough) {
         std::vector<Batch*> seeThrough;
@@ -104,7 +89,7 @@ DrawBatches::Totals DrawBatches::Draw(GpuProgram& program, bool withSeeThrough) 
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         for (Batch* batch : seeThrough)
-            DrawOne(program, *batch, totals);
+            DrawOne(*batch, totals);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }

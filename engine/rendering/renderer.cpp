@@ -10,7 +10,9 @@
 #include "engine/rendering/lighting.h"
 #include "engine/rendering/mesh_cache.h"
 #include "engine/rendering/particle_meshes.h"
+#include "engine/rendering/pose_texture.h"
 #include "engine/rendering/scene_passes.h"
+#include "engine/rendering/scene_shaders.h"
 #include "engine/rendering/shadow_map.h"
 #include "engine/rendering/static_scenery.h"
 #include "engine/scene/object.h"
@@ -52,10 +54,11 @@ struct Renderer::Passes {
     void AddModel(const ModelRenderer& renderer, const Views& views, double now);
     void AddScenery(const Views& views);
 
-    ScenePasses draw;
+    ScenePasses shading;
     ShadowMap shadowMap;
     FrameTargets targets;
     MeshCache looks;
+    PoseTexture poses;
     StaticScenery scenery;
     ParticleMeshes particleMeshes;
     GrassField grass;
@@ -82,23 +85,18 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
         return;
 
     GpuMesh& mesh = looks.Get(renderer.LookKey(), [&renderer] { return renderer.Bake(); });
-    const Instance instance{renderer.GetObject().WorldMatrix(), renderer.tint.ToVec4(),
-                            renderer.scroll + renderer.scrollSpeed * static_cast<float>(now)};
-    const float depthInView = glm::dot(bounds.Center() - views.eye, views.forward);
+    Instance instance{renderer.GetObject().WorldMatrix(), renderer.tint.ToVec4(),
+                      renderer.scroll + renderer.scrollSpeed * static_cast<float>(now)};
     if (isPosed) {
-        DrawBatches::PartMatrices parts;
-        parts.fill(Mat4(1));
-        renderer.WritePartMatrices(std::span(parts).first(model.Parts().size()));
-        if (isSeen)
-            inView.AddPosed(mesh, instance, parts, isSeeThrough, depthInView);
-        if (castsShadow)
-            inSunlight.AddPosed(mesh, instance, parts);
-    } else {
-        if (isSeen)
-            inView.Add(mesh, instance, isSeeThrough, depthInView);
-        if (castsShadow)
-            inSunlight.Add(mesh, instance);
+        std::array<Mat4, kMaxParts> parts;
+        const std::span<Mat4> used = std::span(parts).first(model.Parts().size());
+        renderer.WritePartMatrices(used);
+        instance.poseRow = static_cast<float>(poses.Add(used));
     }
+    if (isSeen)
+        inView.Add(mesh, instance, isSeeThrough, glm::dot(bounds.Center() - views.eye, views.forward));
+    if (castsShadow)
+        inSunlight.Add(mesh, instance);
 }
 
 void Renderer::Passes::AddScenery(const Views& views) {
@@ -116,6 +114,7 @@ void Renderer::Passes::AddScenery(const Views& views) {
 void Renderer::Passes::Gather(const Views& views) {
     inView.Clear();
     inSunlight.Clear();
+    poses.Clear();
     mergeable.clear();
     const double now = Time::Now();
     for (const Ref<ModelRenderer>& member : Shared<Roster<ModelRenderer>>().All()) {
@@ -153,8 +152,9 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
         background = camera->background;
         frame.Gather(
             {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()});
+        frame.poses.UploadAndBind(kPoseUnit);
 
-        shadow = frame.draw.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
+        shadow = frame.shading.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
     }
 
     frame.targets.BeginDrawing(_size);
@@ -162,8 +162,8 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera)
-        view = frame.draw.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
-                                  -camera->GetObject().Forward());
+        view = frame.shading.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
+                                     -camera->GetObject().Forward());
     const InterfaceRenderer::Totals interface = frame.interface.Draw();
     glDisable(GL_DEPTH_TEST);
     frame.targets.Finish();

@@ -244,7 +244,7 @@ protected:
         Write("scenes/Farm.json", R"({ "scene": [
             { "name": "Yard", "components": { "Pile": { "size": 1 } } },
             { "template": "buildings/well",
-              "components": { "Well": { "fillSeconds": 5 }, "Pile": {}, "Pile#2": { "size": 9, "sign": "Yard" },
+              "components": { "Well": { "fillSeconds": 5 }, "Pile": {}, "Pile#2": { "size": 9, "sign": "Yard", "enabled": false },
                               "Counter": null },
               "children": [{ "name": "Bucket", "rotation": [0, 90, 0], "scale": 2 }],
               "overrides": { "Pile/Sign": { "active": false, "tag": "Sign" },
@@ -291,6 +291,8 @@ TEST_F(SceneFileTest, ASceneUsesTemplatesWithOverridesAndCopies) {
     const Well& gate = Find("Gate").Require<Well>();
     ASSERT_TRUE(gate.pile);
     EXPECT_EQ(gate.pile->size, 9);
+    EXPECT_FALSE(gate.pile->IsEnabled());
+    EXPECT_TRUE(Find("Well1").Require<Pile>().IsEnabled());
     EXPECT_EQ(gate.pile->sign.Get(), &Find("Yard"));
     EXPECT_EQ(gate.slots.size(), 4u);
 
@@ -332,6 +334,18 @@ TEST_F(SceneFileTest, ACopyOfATemplateNamesItsOwnPartsAndKeepsWhatLiesOutside) {
     well.onFilled(1);
     EXPECT_EQ(copy.Child(0).Require<Pile>().received.size(), 1u);
     EXPECT_TRUE(prototype.Child(0).Require<Pile>().received.empty());
+}
+
+TEST_F(SceneFileTest, EachValueNamesFromTheRootOfTheFileItIsWrittenIn) {
+    Write("buildings/house.json", R"({ "name": "House", "children": [
+        { "name": "Door" },
+        { "template": "buildings/well", "overrides": { "Pile": { "components": { "Pile": { "sign": "Door" } } } } }
+    ] })");
+    Shared<Scenes>().LoadNow("Farm");
+    const Object& house = LoadAsset<ObjectTemplate>("buildings/house").Instantiate();
+    const Object& well = house.Child(1);
+    EXPECT_EQ(well.Require<Well>().pile.Get(), well.Child(0).Get<Pile>());
+    EXPECT_EQ(well.Child(0).Require<Pile>().sign.Get(), &house.Child(0));
 }
 
 TEST_F(SceneFileTest, TheWholeFolderChecksCleanAndADeadCopyReferenceIsAnError) {
