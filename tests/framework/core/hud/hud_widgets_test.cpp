@@ -1,0 +1,175 @@
+#include "engine/scene/object.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "framework/core/hud/activity_indicator.h"
+#include "framework/core/hud/animated_button.h"
+#include "framework/core/hud/interactable_button.h"
+#include "framework/core/hud/interactable_elements.h"
+#include "framework/core/hud/loading_bar.h"
+#include "framework/core/popups/pop_up_canvas.h"
+#include "tests/framework/core/hud/shell_world.h"
+#include "tests/support/field_setter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace VornikStudio;
+
+constexpr int kPastFades = 30;
+
+// A HUD with two fading buttons, the land's canvas, and a story panel that can start and stop speaking.
+class InteractableElementsTest : public testing::Test {
+protected:
+    void Wire(bool isFadingOn) {
+        Testing::ShellWorld::Remote().isButtonsFadeOut = isFadingOn;
+        Engine::Object& canvasObject = Engine::Object::Create("PopUpCanvas");
+        canvas = &canvasObject.Add<PopUpCanvas>();
+        Testing::SetFields(*canvas,
+                           {{"overlayImage", &Engine::Object::Create("Overlay", &canvasObject).Add<Engine::Image>()}});
+        canvas->SetReference();
+        canvas->Initialize();
+        Engine::Object& hud = Engine::Object::Create("Hud");
+        handler = &hud.Add<InteractableElementHandler>();
+        for (const char* name : {"Compass", "Shop"}) {
+            Engine::Object& element = Engine::Object::Create(name, &hud);
+            element.Add<InteractableElement>();
+            groups.push_back(&element.Add<Engine::CanvasGroup>());
+        }
+        handler->Initialize(&storyTeller);
+    }
+
+    // A window opening or closing, as any pop-up reports it.
+    void PopUp(bool isOpen) {
+        PopUpCanvas::onPopUpStateChange()(isOpen, 7);
+        shell.world.Step(kPastFades);
+    }
+    void Story(bool isSpeaking) {
+        storyTeller(isSpeaking);
+        shell.world.Step(kPastFades);
+    }
+    bool Shown() const {
+        return std::ranges::all_of(groups, [](const Engine::CanvasGroup* group) { return group->alpha == 1; });
+    }
+    bool Hidden() const {
+        return std::ranges::all_of(groups, [](const Engine::CanvasGroup* group) { return group->alpha == 0; });
+    }
+
+    Testing::ShellWorld shell;
+    Event<bool> storyTeller;
+    PopUpCanvas* canvas = nullptr;
+    InteractableElementHandler* handler = nullptr;
+    std::vector<Engine::CanvasGroup*> groups;
+};
+
+TEST_F(InteractableElementsTest, SwitchedOffRemotelyNothingFades) {
+    Wire(false);
+    PopUp(true);
+    Story(true);
+    EXPECT_TRUE(Shown());
+}
+
+TEST_F(InteractableElementsTest, TheyReturnOnlyWhenNoWindowIsOpenAndNoStoryIsBeingTold) {
+    Wire(true);
+    PopUp(true);
+    EXPECT_TRUE(Hidden());
+    Story(true);
+    PopUp(false);
+    EXPECT_TRUE(Hidden()) << "the story is still being told";
+    PopUp(true);
+    Story(false);
+    EXPECT_TRUE(Hidden()) << "a window is still open";
+    PopUp(false);
+    EXPECT_TRUE(Shown());
+}
+
+class TestButton : public InteractableButton {
+public:
+    void MakeAvailable() override { isAvailable = true; }
+};
+
+TEST(InteractableButtonTest, KeepsItsDesignerValueUntilItHasBeenSaved) {
+    Testing::ShellWorld shell;
+    TestButton& button = Engine::Object::Create("Compass").Add<TestButton>();
+    button.saveID = "compass_button";
+    button.isAvailable = true;
+    button.LoadExtraData();
+    EXPECT_TRUE(button.isAvailable);
+
+    button.isAvailable = false;
+    button.SaveExtraData();
+    button.isAvailable = true;
+    button.LoadExtraData();
+    EXPECT_FALSE(button.isAvailable);
+}
+
+TEST(LoadingBarTest, FollowsItsTargetAtAFifthASecondAndIsCompleteOnceAllButFull) {
+    Testing::ShellWorld shell;
+    Engine::Object& object = Engine::Object::Create("LoadingBar");
+    object.SetActive(false);
+    LoadingBar& bar = object.Add<LoadingBar>();
+    Engine::Object& fill = Engine::Object::Create("Fill", &object);
+    fill.Add<Engine::Rect>().SetSize({600, 40});
+    Engine::Image& image = fill.Add<Engine::Image>();
+    Engine::Object& handle = Engine::Object::Create("Handle", &object);
+    Testing::SetFields(bar, {{"fillImage", &image}, {"handleTransform", &handle}});
+    object.SetActive(true);
+
+    bar.ChangeProgressBar(1);
+    shell.world.Step(60, 1.0f / 60);
+    EXPECT_NEAR(bar.CurrentProgress(), 0.2f, 1e-4f);
+    EXPECT_NEAR(image.fillAmount, 0.2f, 1e-4f);
+    EXPECT_NEAR(handle.LocalPosition().x, 600 * 0.2f - 300, 0.1f);
+    shell.world.Step(60 * 3 + 57, 1.0f / 60);
+    EXPECT_FALSE(bar.IsComplete());
+    shell.world.Step(3, 1.0f / 60);
+    EXPECT_TRUE(bar.IsComplete());
+    bar.ChangeProgressBar(0.5f);
+    shell.world.Step(10);
+    EXPECT_TRUE(bar.IsComplete()) << "complete stays complete";
+}
+
+TEST(AnimatedButtonTest, SinksUnderTheFingerOnlyWhileEnabled) {
+    Testing::ShellWorld shell;
+    Engine::Object& object = Engine::Object::Create("Buy");
+    Engine::Rect& rect = object.Add<Engine::Rect>();
+    rect.SetAnchoredPosition({0, 50});
+    Engine::Button& button = object.Add<Engine::Button>();
+    Engine::Image& image = object.Add<Engine::Image>();
+    AnimatedButton& animated = object.Add<AnimatedButton>();
+    shell.world.Step();
+
+    button.onPointerEnter();
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 40));
+    button.onPointerExit();
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 50));
+
+    const Color enabled = image.color;
+    animated.SetIsEnabled(false);
+    EXPECT_NE(image.color, enabled);
+    button.onPointerEnter();
+    EXPECT_EQ(rect.AnchoredPosition(), Vec2(0, 50));
+    animated.SetIsEnabled(true);
+    EXPECT_EQ(image.color, enabled);
+}
+
+TEST(ActivityIndicatorTest, TurningItOnTwiceLeavesOneSpinThatStartsAgain) {
+    Testing::ShellWorld shell;
+    Engine::Object& object = Engine::Object::Create("Busy");
+    ActivityIndicator& indicator = object.Add<ActivityIndicator>();
+    Engine::Object& spinner = Engine::Object::Create("Spinner", &object);
+    Testing::SetFields(indicator, {{"tweenTransform", &spinner}});
+    indicator.SetActivity(true);
+    shell.world.Step(20);
+    indicator.SetActivity(true);
+    EXPECT_EQ(spinner.LocalRotation(), Engine::kNoRotation);
+    EXPECT_TRUE(Engine::Tweens::IsTweening(spinner));
+    indicator.SetActivity(false);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(spinner));
+    EXPECT_FALSE(object.IsActiveSelf());
+}
+
+} // namespace
