@@ -16,8 +16,10 @@
 #include "framework/core/hud/level_panels.h"
 #include "framework/core/hud/loading_bar.h"
 #include "framework/core/hud/menu_manager.h"
+#include "framework/core/hud/scrollbar_controller.h"
 #include "framework/core/hud/settings_panel.h"
 #include "framework/core/hud/switch_toggle.h"
+#include "framework/core/hud/tester_fields.h"
 #include "framework/core/managers/game_manager.h"
 #include "framework/core/managers/input_manager.h"
 #include "framework/core/popups/base_pop_up.h"
@@ -75,6 +77,9 @@ void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::InteractableElement>();
     types.Add<VornikStudio::InteractableElementHandler>();
     types.Add<VornikStudio::HudWiring>();
+    types.Add<VornikStudio::ScrollbarController>();
+    types.Add<VornikStudio::RangeInputField>();
+    types.Add<VornikStudio::DebugChangeField>();
     types.Add<VornikStudio::ProgressCircleHandler>();
     types.Add<VornikStudio::InteractionCircle>();
     types.Add<VornikStudio::PlusText>();

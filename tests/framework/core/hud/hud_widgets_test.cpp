@@ -2,13 +2,17 @@
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/text_input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "framework/core/hud/activity_indicator.h"
 #include "framework/core/hud/animated_button.h"
 #include "framework/core/hud/interactable_button.h"
 #include "framework/core/hud/interactable_elements.h"
 #include "framework/core/hud/loading_bar.h"
+#include "framework/core/hud/tester_fields.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "tests/framework/core/hud/shell_world.h"
 #include "tests/support/field_setter.h"
@@ -170,6 +174,50 @@ TEST(ActivityIndicatorTest, TurningItOnTwiceLeavesOneSpinThatStartsAgain) {
     indicator.SetActivity(false);
     EXPECT_FALSE(Engine::Tweens::IsTweening(spinner));
     EXPECT_FALSE(object.IsActiveSelf());
+}
+
+Engine::TextInput& AddTextInput(Engine::Object& parent) {
+    Engine::Object& object = Engine::Object::Create("Text", &parent);
+    Engine::TextInput& input = object.Add<Engine::TextInput>();
+    Testing::SetFields(input, {{"label", &object.Add<Engine::Label>()}});
+    return input;
+}
+
+TEST(TesterFieldsTest, ARangeFieldIgnoresWhatIsNotANumberAndAPlainFieldReadsItAsZero) {
+    Testing::ShellWorld shell;
+    Engine::Object& object = Engine::Object::Create("Speed");
+    object.SetActive(false);
+    RangeInputField& range = object.Add<RangeInputField>();
+    Engine::Slider& slider = Engine::Object::Create("Slider", &object).Add<Engine::Slider>();
+    Engine::TextInput& rangeText = AddTextInput(object);
+    Testing::SetFields(range, {{"slider", &slider}, {"inputField", &rangeText}});
+    range.initialValue = 2;
+    range.sliderMaxValue = 10;
+    object.SetActive(true);
+    shell.world.Step();
+    EXPECT_EQ(slider.Max(), 10);
+    EXPECT_EQ(rangeText.Text(), "2");
+
+    std::vector<float> raised;
+    range.onRangeInputFieldChanged.Subscribe(&range, [&](float value) { raised.push_back(value); });
+    range.OnInputFieldChanged("fast");
+    EXPECT_EQ(range.Value(), 2);
+    range.OnInputFieldChanged("4.5");
+    EXPECT_EQ(slider.Value(), 4.5f);
+    range.OnResetButtonClick();
+    EXPECT_EQ(raised, (std::vector<float>{4.5f, 2}));
+
+    Engine::Object& money = Engine::Object::Create("Money");
+    money.SetActive(false);
+    DebugChangeField& plain = money.Add<DebugChangeField>();
+    Engine::TextInput& plainText = AddTextInput(money);
+    Testing::SetFields(plain, {{"inputField", &plainText}});
+    money.SetActive(true);
+    plain.initialValue = 7;
+    plain.Initialize();
+    EXPECT_EQ(plainText.Text(), "7");
+    plain.ReadText("lots");
+    EXPECT_EQ(plain.Value(), 0);
 }
 
 } // namespace
