@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <numeric>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -21,11 +22,10 @@ DrawBatches::Batch& DrawBatches::SharedBatch(GpuMesh& mesh, bool isMirrored, boo
     return _batches[entry->second];
 }
 
-void DrawBatches::Add(GpuMesh& mesh, const Instance& instance, bool isSeeThrough, float depth) {
+void DrawBatches::Add(GpuMesh& mesh, const Instance& instance, float depth, bool isSeeThrough) {
     Batch& batch = SharedBatch(mesh, Mirrors(instance.model), isSeeThrough);
     batch.instances.push_back(instance);
-    if (isSeeThrough)
-        batch.depths.push_back(depth);
+    batch.depths.push_back(isSeeThrough ? -depth : depth);
 }
 
 void DrawBatches::Clear() {
@@ -35,12 +35,13 @@ void DrawBatches::Clear() {
             shared.clear();
 }
 
-void DrawBatches::SortBackToFront(Batch& batch) {
+// By the order in which they are to be drawn, which see-through batches keep as negative depths.
+void DrawBatches::Sort(Batch& batch) {
     std::vector<std::size_t> order(batch.instances.size());
     std::iota(order.begin(), order.end(), 0);
     // Of equal depths, the one added first is drawn first.
     std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-        return std::pair(-batch.depths[a], a) < std::pair(-batch.depths[b], b);
+        return std::pair(batch.depths[a], a) < std::pair(batch.depths[b], b);
     });
     std::vector<Instance> instances;
     std::vector<float> depths;
@@ -67,32 +68,31 @@ void DrawBatches::DrawOne(Batch& batch, Totals& totals) {
 }
 
 DrawBatches::Totals DrawBatches::Draw(bool withSeeThrough) {
-    Totals totals;
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    for (Batch& batch : _batches)
-        if (!batch.isSeeThrough)
-            DrawOne(batch, totals);
-
-    if (withSeeThrough) {
-        std::vector<Batch*> seeThrough;
-        for (Batch& batch : _batches) {
-            if (batch.isSeeThrough) {
-                SortBackToFront(batch); // The furthest is first now.
-                seeThrough.push_back(&batch);
-            }
-        }
-        const auto furthestFirst = [](const Batch* batch) { return std::pair(-batch->depths.front(), batch); };
-        std::ranges::sort(seeThrough,
-                          [&](const Batch* a, const Batch* b) { return furthestFirst(a) < furthestFirst(b); });
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (Batch* batch : seeThrough)
-            DrawOne(*batch, totals);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+    std::vector<Batch*> order;
+    for (Batch& batch : _batches) {
+        if (batch.isSeeThrough && !withSeeThrough)
+            continue;
+        Sort(batch);
+        order.push_back(&batch);
     }
+    std::ranges::sort(order, [](const Batch* a, const Batch* b) {
+        return std::tuple(a->isSeeThrough, a->depths.front(), a) < std::tuple(b->isSeeThrough, b->depths.front(), b);
+    });
+
+    Totals totals;
+    glCullFace(GL_BACK);
+    bool isBlending = false;
+    for (Batch* batch : order) {
+        if (batch->isSeeThrough && !isBlending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            isBlending = true;
+        }
+        DrawOne(*batch, totals);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     return totals;

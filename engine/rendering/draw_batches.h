@@ -1,5 +1,6 @@
-// The draw calls of one pass, gathered before any is made: copies of one mesh share a call, posed or not. See-through
-// copies come last, blended, back to front within each call, and the calls by their furthest copy.
+// The draw calls of one pass, gathered before any is made: copies of one mesh share a call, posed or not. Opaque
+// copies go front to back, so that the hidden parts of what lies behind are skipped early; see-through ones come
+// last, blended, back to front. Calls are ordered the same way by their first copy.
 #pragma once
 
 #include "engine/rendering/gpu_mesh.h"
@@ -16,8 +17,8 @@ public:
         int drawCalls = 0;
     };
 
-    // `depth` (along the camera's forward) orders the see-through ones, back to front.
-    void Add(GpuMesh& mesh, const Instance& instance, bool isSeeThrough = false, float depth = 0);
+    // `depth` is the distance along the camera's forward.
+    void Add(GpuMesh& mesh, const Instance& instance, float depth = 0, bool isSeeThrough = false);
     void Clear();
 
     // With the program that reads them in use. See-through batches come last, blended and without writing depth,
@@ -30,11 +31,11 @@ private:
         std::vector<Instance> instances;
         bool isMirrored = false;
         bool isSeeThrough = false;
-        std::vector<float> depths; // Of the see-through instances.
+        std::vector<float> depths; // One for each instance.
     };
 
     Batch& SharedBatch(GpuMesh& mesh, bool isMirrored, bool isSeeThrough);
-    static void SortBackToFront(Batch& batch);
+    static void Sort(Batch& batch);
     static void DrawOne(Batch& batch, Totals& totals);
 
     std::vector<Batch> _batches;

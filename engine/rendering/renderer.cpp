@@ -20,15 +20,21 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/drawing/interface_renderer.h"
+#include "platform/gl_driver.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtx/component_wise.hpp>
+
+#include <limits>
 
 namespace Engine {
 namespace {
 
 constexpr Color kNoCameraBackground{0.96f, 0.91f, 0.8f};
 constexpr float kPoseReach = 0.35f; // Share of its size by which a posed model may reach past its rest bounds.
+// Ground, floors and paths, which cast no shadow, lie under everything else, so they are drawn after it and only
+// where it leaves them showing.
+constexpr float kGroundDepth = std::numeric_limits<float>::max();
 
 Renderer::Stats Sum(DrawBatches::Totals view, DrawBatches::Totals shadow, InterfaceRenderer::Totals interface) {
     return {.triangles = view.triangles + interface.triangles,
@@ -48,6 +54,8 @@ struct Renderer::Passes {
         Vec3 eye;
         Quat rotation;
         Vec3 forward;
+
+        float DepthOf(const Bounds& bounds) const { return glm::dot(bounds.Center() - eye, forward); }
     };
 
     void Gather(const Views& views);
@@ -94,7 +102,7 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
         instance.poseRow = static_cast<float>(poses.Add(used));
     }
     if (isSeen)
-        inView.Add(mesh, instance, isSeeThrough, glm::dot(bounds.Center() - views.eye, views.forward));
+        inView.Add(mesh, instance, model.CastsShadow() ? views.DepthOf(bounds) : kGroundDepth, isSeeThrough);
     if (castsShadow)
         inSunlight.Add(mesh, instance);
 }
@@ -103,11 +111,11 @@ void Renderer::Passes::AddScenery(const Views& views) {
     scenery.Update(mergeable);
     for (const auto& [cell, patch] : scenery.Patches()) {
         if (patch.casters && views.camera.Sees(patch.casters->LocalBounds()))
-            inView.Add(*patch.casters, Instance{});
+            inView.Add(*patch.casters, Instance{}, views.DepthOf(patch.casters->LocalBounds()));
         if (patch.casters && views.sun.Sees(patch.casters->LocalBounds()))
             inSunlight.Add(*patch.casters, Instance{});
         if (patch.receivers && views.camera.Sees(patch.receivers->LocalBounds()))
-            inView.Add(*patch.receivers, Instance{});
+            inView.Add(*patch.receivers, Instance{}, kGroundDepth);
     }
 }
 
@@ -135,7 +143,9 @@ void Renderer::Passes::Gather(const Views& views) {
     grass.Add(inView, now, isSeen);
 }
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    Platform::KeepGlDriverLoaded();
+}
 Renderer::~Renderer() = default;
 
 Renderer::Stats Renderer::Draw(glm::ivec2 size) {

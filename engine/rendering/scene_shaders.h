@@ -83,29 +83,30 @@ out vec4 oColor;
 vec3 ToLinear(vec3 srgb) { return pow(srgb, vec3(2.2)); }
 vec3 ToSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
 
-// Taps on a disc, each filtered by the hardware, turned by a different angle at each pixel so that the penumbra
+float Tap(vec3 inLight, mat2 turn, vec2 offset) {
+    return texture(uShadowMap, vec3(inLight.xy + turn * offset, inLight.z));
+}
+
+// Taps on a disc, each filtered by the hardware, turned differently in neighbouring pixels so that the penumbra
 // reads as a smooth ramp rather than as rings. Where the first four agree, the pixel is wholly lit or wholly in
-// shade, and the rest are skipped.
+// shade, and the rest are skipped. The taps are written out, as an indexed array is slow on some rasterisers.
 float Sunlit(vec3 normal) {
     vec3 inLight = vInLight.xyz / vInLight.w * 0.5 + 0.5;
     if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
         return 1.0;
     float facing = clamp(dot(normal, uToSun), 0.0, 1.0);
     inLight.z -= 0.0008 + 0.002 * (1.0 - facing);
-    const vec2 taps[12] = vec2[](vec2(-0.840, -0.074), vec2(0.962, -0.195), vec2(-0.203, 0.621),
-                                 vec2(0.185, -0.893), vec2(-0.326, -0.406), vec2(-0.696, 0.457),
-                                 vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.507, 0.064),
-                                 vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
-    float angle = 6.2832 * fract(52.983 * fract(dot(gl_FragCoord.xy, vec2(0.0671, 0.00584))));
-    mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle)) * uShadowBlur.x;
-    vec2 stretch = vec2(1.0, uShadowBlur.y / uShadowBlur.x);
-    float lit = 0.0;
-    for (int i = 0; i < 4; ++i)
-        lit += texture(uShadowMap, vec3(inLight.xy + turn * taps[i] * stretch, inLight.z));
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
+    mat2 turn = (cell.x == cell.y ? mat2(1.0) : mat2(0.0, 1.0, -1.0, 0.0)) * (cell.y == 0 ? 1.0 : -1.0);
+    turn = mat2(uShadowBlur.x, 0.0, 0.0, uShadowBlur.y) * turn;
+    float lit = Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195)) +
+                Tap(inLight, turn, vec2(-0.203, 0.621)) + Tap(inLight, turn, vec2(0.185, -0.893));
     if (lit < 0.01 || lit > 3.99)
         return lit / 4.0;
-    for (int i = 4; i < 12; ++i)
-        lit += texture(uShadowMap, vec3(inLight.xy + turn * taps[i] * stretch, inLight.z));
+    lit += Tap(inLight, turn, vec2(-0.326, -0.406)) + Tap(inLight, turn, vec2(-0.696, 0.457)) +
+           Tap(inLight, turn, vec2(0.473, -0.480)) + Tap(inLight, turn, vec2(0.519, 0.767)) +
+           Tap(inLight, turn, vec2(0.507, 0.064)) + Tap(inLight, turn, vec2(0.896, 0.412)) +
+           Tap(inLight, turn, vec2(-0.322, -0.933)) + Tap(inLight, turn, vec2(-0.792, -0.598));
     return lit / 12.0;
 }
 

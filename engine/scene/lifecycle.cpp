@@ -83,11 +83,8 @@ void Lifecycle::Refresh(Component& component) {
         Guarded(&component, [&] { component.OnDisable(); });
         return;
     }
-    if (!std::exchange(component._listed, true)) {
-        const int order = component.ExecutionOrder();
-        const auto after = std::ranges::upper_bound(_tickers, order, {}, &Ticker::order);
-        _tickers.insert(after, {component, order});
-    }
+    if (!std::exchange(component._listed, true))
+        _joining.push_back({component, component.ExecutionOrder()});
     if (!component._started)
         _waiting.emplace_back(component);
     Guarded(&component, [&] { component.OnEnable(); });
@@ -132,7 +129,11 @@ void Lifecycle::RunLateUpdate() {
 
 // Components enabled during the tick wait for their start step, in the next frame at the latest.
 void Lifecycle::Tick(bool Component::*wants, void (Component::*step)()) {
-    for (const Ticker& ticker : std::vector(_tickers)) {
+    for (Ticker& joining : std::exchange(_joining, {})) {
+        const auto after = std::ranges::upper_bound(_tickers, joining.order, {}, &Ticker::order);
+        _tickers.insert(after, std::move(joining));
+    }
+    for (const Ticker& ticker : _tickers) {
         Component* component = ticker.component.Get();
         if (component && component->_live && component->_started && component->*wants)
             Guarded(component, [&] { (component->*step)(); });

@@ -60,6 +60,7 @@ private:
 
     std::vector<Ref<Component>> _waiting; // Enabled since the last RunStarts.
     std::vector<Ticker> _tickers;
+    std::vector<Ticker> _joining; // Listed since the last tick began, so that a tick's own list holds still.
     std::vector<Ref<Object>> _doomedObjects;
     std::vector<Ref<Component>> _doomedComponents;
     int _lastId = 0;

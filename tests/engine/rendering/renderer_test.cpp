@@ -34,6 +34,9 @@ protected:
         Write("models/flagpole.json",
               R"({ "type": "Model", "shapes": [ { "box": [0.3, 1, 0.3], "on": [0, 0, 0], "color": "#e04a40" } ],
             "parts": { "flag": { "pivot": [0, 1, 0], "shapes": [ { "box": [1, 0.6, 0.1], "at": [0.8, 0.7, 0], "color": "#3050ff" } ] } } })");
+        Write(
+            "models/belt.json",
+            R"({ "type": "Model", "shapes": [ { "box": [2, 0.2, 2], "on": [0, 0, 0], "color": "#f0f0e0", "stripes": 0.4 } ] })");
         Write("models/ground.json",
               R"({ "type": "Model", "shadow": false, "shapes": [ { "plane": [40, 40], "color": "#f3d9a4" } ] })");
         types.Add<Model>();
@@ -142,6 +145,20 @@ TEST_F(RendererTest, ASeeThroughModelBlendsWithTheGroundAndCastsNoShadow) {
     EXPECT_EQ(stats.drawCalls, 2);
     EXPECT_GT(blended.g, opaque.g + 20) << "the sand shows through the red";
     EXPECT_LT(blended.g, ground.g - 20);
+}
+
+TEST_F(RendererTest, StripesSlideWithTheScroll) {
+    ModelRenderer& belt = Place("belt", Vec3(0));
+    const auto brightnessAtMiddle = [&] {
+        renderer->Draw(kScreen);
+        return Brightness(SeenAt(renderer->ReadPixels(), {0, 0}));
+    };
+    const int dark = brightnessAtMiddle(); // A band starts at the shape's origin.
+    belt.scroll = 0.2f;                    // Half a band further on.
+    const int light = brightnessAtMiddle();
+    EXPECT_GT(light, dark + 60);
+    belt.scroll = 0.4f;
+    EXPECT_NEAR(brightnessAtMiddle(), dark, 15);
 }
 
 TEST_F(RendererTest, PosedCopiesMoveTheirPartsAndStillShareACall) {
