@@ -42,6 +42,11 @@ bool SwitchToggle::IsOn() {
     return _toggle && _toggle->IsOn();
 }
 
+Toggle* SwitchToggle::GetToggle() {
+    Initialize();
+    return _toggle.Get();
+}
+
 void SwitchToggle::SetOn(bool isOn) {
     Initialize();
     if (_toggle)

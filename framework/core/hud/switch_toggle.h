@@ -26,7 +26,7 @@ public:
 
     bool IsOn();
     void SetOn(bool isOn); // Slides only for a change, and then tells the toggle's listeners.
-    Toggle* GetToggle() const { return _toggle.Get(); }
+    Toggle* GetToggle();   // Its listeners hear the player switch it.
 
 private:
     void OnCreate() override;
