@@ -25,9 +25,17 @@ void AppRater::Describe(Fields& fields) {
 }
 
 void AppRater::OnStart() {
-    LoadRemoteConfig();
-    LoadData();
     _url = fmt::format(fmt::runtime(kStorePageFormat), AppSettings::Current().app.packageId);
+    // Deciding on the built-in values would switch it off for the run before the real ones arrive.
+    if (RemoteConfigData::IsReady()) {
+        LoadRemoteConfig();
+        LoadData();
+        return;
+    }
+    RemoteConfigData::OnReady().Subscribe(this, [this] {
+        LoadRemoteConfig();
+        LoadData();
+    });
 }
 
 void AppRater::LoadRemoteConfig() {

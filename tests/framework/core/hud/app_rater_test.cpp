@@ -16,6 +16,7 @@ protected:
     AppRater& Start(bool isActive, float seconds) {
         Testing::ShellWorld::Remote().isAppRatingActive = isActive;
         Testing::ShellWorld::Remote().appRatingDuration = seconds;
+        RemoteConfigData::MarkReady();
         AppRater& rater = Engine::Object::Create("AppRater").Add<AppRater>();
         shell.world.Step();
         return rater;
@@ -51,6 +52,16 @@ TEST_F(AppRaterTest, NoDelayAsksOnTheFirstFrameAndAFailedRequestLaunchesNothing)
     shell.world.Step();
     EXPECT_EQ(shell.Review().requests, 1);
     EXPECT_EQ(shell.Review().launches, 0);
+}
+
+TEST_F(AppRaterTest, StartedBeforeRemoteConfigurationArrivesItWaitsForTheRealValues) {
+    const AppRater& rater = Engine::Object::Create("AppRater").Add<AppRater>();
+    shell.world.Step(5);
+    EXPECT_TRUE(rater.GetObject().IsActiveSelf());
+    EXPECT_EQ(shell.Review().requests, 0);
+    RemoteConfigData::Initialize({{"is_app_rating_active", "true"}, {"app_rating_duration", "0"}}, {});
+    shell.world.Step();
+    EXPECT_EQ(shell.Review().requests, 1);
 }
 
 TEST_F(AppRaterTest, APlayerSentToTheStorePageIsNotAskedAgain) {
