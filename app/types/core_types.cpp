@@ -20,6 +20,7 @@
 #include "framework/core/hud/settings_panel.h"
 #include "framework/core/hud/switch_toggle.h"
 #include "framework/core/hud/tester_fields.h"
+#include "framework/core/hud/ui_spline_movement.h"
 #include "framework/core/managers/game_manager.h"
 #include "framework/core/managers/input_manager.h"
 #include "framework/core/popups/base_pop_up.h"
@@ -80,6 +81,7 @@ void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::ScrollbarController>();
     types.Add<VornikStudio::RangeInputField>();
     types.Add<VornikStudio::DebugChangeField>();
+    types.Add<VornikStudio::UISplineMovement>();
     types.Add<VornikStudio::ProgressCircleHandler>();
     types.Add<VornikStudio::InteractionCircle>();
     types.Add<VornikStudio::PlusText>();

@@ -13,6 +13,7 @@
 #include "framework/core/hud/interactable_elements.h"
 #include "framework/core/hud/loading_bar.h"
 #include "framework/core/hud/tester_fields.h"
+#include "framework/core/hud/ui_spline_movement.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "tests/framework/core/hud/shell_world.h"
 #include "tests/support/field_setter.h"
@@ -218,6 +219,30 @@ TEST(TesterFieldsTest, ARangeFieldIgnoresWhatIsNotANumberAndAPlainFieldReadsItAs
     EXPECT_EQ(plainText.Text(), "7");
     plain.ReadText("lots");
     EXPECT_EQ(plain.Value(), 0);
+}
+
+TEST(UISplineMovementTest, FliesBothLegsAtTheirSpeedsThenHandsOnItsAmountAndGoes) {
+    Testing::ShellWorld shell;
+    Engine::Object& icon = Engine::Object::Create("Icon");
+    UISplineMovement& movement = icon.Add<UISplineMovement>();
+    // The points ride along with the icon, which must not drag its path with it.
+    for (const char* name : {"Start", "Half", "End"})
+        Engine::Object::Create(name, &icon);
+    Testing::SetFields(
+        movement,
+        {{"startPoint", icon.Find("Start")}, {"halfPoint", icon.Find("Half")}, {"endPoint", icon.Find("End")}});
+    movement.firstSpeed = 100;
+    movement.secondSpeed = 1000;
+    int delivered = 0;
+    movement.StartMovement({0, 0, 0}, {600, 0, 0}, 25, [&](int amount) { delivered = amount; });
+
+    const Engine::Life life = icon.GetLife();
+    shell.world.Step(30); // Half a second: the first leg has no length, and the second is not yet 600 long.
+    EXPECT_EQ(delivered, 0);
+    shell.world.Step(10);
+    EXPECT_EQ(delivered, 25);
+    shell.world.Step();
+    EXPECT_FALSE(life.IsAlive());
 }
 
 } // namespace
