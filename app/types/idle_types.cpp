@@ -27,6 +27,8 @@ namespace App {
 void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
     types.Add<VornikStudio::Currency>();
+    types.Add<VornikStudio::CurrencyBar>();
+    types.Add<VornikStudio::TicketCurrencyBar>();
     types.Add<VornikStudio::BuildingItem>();
     types.Add<VornikStudio::PlayerItem>();
     types.Add<VornikStudio::WorkerItem>();
@@ -36,7 +38,6 @@ void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::IdleInventory>();
     types.Add<VornikStudio::IdleEvents>();
     types.Add<VornikStudio::SaveManager>();
-    types.Add<VornikStudio::CurrencyBar>();
     types.Add<VornikStudio::EconomyStarter>();
     types.Add<VornikStudio::BuildingUpgradeView>();
     types.Add<VornikStudio::MultipleBuildingUpgradeView>();

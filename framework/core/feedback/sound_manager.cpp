@@ -14,6 +14,10 @@ void AmbientSourceContainer::Describe(Fields& fields) {
     fields.Required("gameScene", gameScene)("source", source);
 }
 
+void SoundSource::Describe(Fields& fields) {
+    fields("name", name)("source", source);
+}
+
 void SoundManager::Describe(Fields& fields) {
     fields("sounds", _sounds).Required("ambientSource", _ambientSource)("ambientSources", _ambientSources);
     fields.Method("OnLevelLoad", [this] { OnLevelLoad(); });
@@ -78,7 +82,7 @@ void SoundManager::StopAllLoops() {
 
 void SoundManager::PlayAmbientMusic(GameScenes gameScene) {
     _ambientScene = gameScene;
-    if (!IsSoundOn())
+    if (!IsMusicOn())
         return;
     const auto entry = std::ranges::find(_ambientSources, gameScene, &AmbientSourceContainer::gameScene);
     _ambientSource->Stop();
