@@ -3,6 +3,7 @@
 #include "app/types/types.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
+#include "platform/stand_ins.h"
 
 #include <fstream>
 
@@ -10,6 +11,8 @@ namespace Testing {
 
 ContentWorld::ContentWorld() {
     App::RegisterTypes(types);
+    Platform::ProvideBasics(host, _folder.Path() / "data");
+    Platform::ProvideStandIns(host);
     // The framework reads these wherever the game runs.
     Write("AppSettings.json", R"({ "type": "AppSettings", "savePassword": "TestTestTestTestTestTestTestTest" })");
 }
