@@ -34,6 +34,11 @@ CarryFixture::CarryFixture(Setup setup) {
     run.Write("characters/carrier.json", fmt::format(R"({{ "type": "WorkerItem", "id": "carrier",
         "frontCollectCapacity": {}, "backCollectCapacity": {}, "stackDuration": {} }})",
                                                      kFrontCapacity, kBackCapacity, kStackSeconds));
+    run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+        "ticketCurrency": "currencies/money", "diamondCurrency": "currencies/money", "keyCurrency": "currencies/money",
+        "currencies": ["currencies/money", "currencies/chocolate", "currencies/milk", "currencies/grass",
+                       "currencies/garbage"],
+        "characters": ["characters/carrier"] })");
     run.Load(fmt::format(R"([
         {{ "name": "IdleInventory", "components": {{ "IdleInventory": {{}} }} }},
         {{ "name": "Carrier", "components": {{

@@ -1,7 +1,10 @@
+#include "engine/physics/collider.h"
 #include "engine/tweens/tweens.h"
 #include "framework/idle/characters/character_brain.h"
+#include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/records.h"
 #include "framework/idle/stacks/carrying_stacks.h"
+#include "framework/idle/stacks/money_earned.h"
 #include "tests/support/carry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,25 @@ TEST_F(CarryStacksTest, ErasingSendsEveryItemBackToItsPoolAndLowersTheArms) {
     EXPECT_EQ(front.StackState(), StackStates::Empty);
     EXPECT_FALSE(chocolate.GetObject().IsActive());
     EXPECT_EQ(&carry.Spawn("chocolate"), &chocolate) << "reused from the pool";
+}
+
+TEST(MoneyStackTest, ALooseBillIsCreditedOnceAndNeverKept) {
+    CarryFixture carry(CarryFixture::Setup{.prepare = [](ContentWorld& run) { run.UseGameContent(); }});
+    IdleInventory::Instance()->Init();
+    int heard = 0;
+    onMoneyEarned().Subscribe(carry.handler, [&](int amount) { heard += amount; });
+    ResourceItem& bill = carry.Spawn("money");
+    bill.value = 3;
+
+    carry.handler->SearchPickableItems(bill.GetObject().Add<Engine::SphereCollider>());
+    BaseStack& money = carry.Stack(StackPlaces::Money);
+    EXPECT_EQ(money.ItemCount(), 0);
+    EXPECT_FALSE(bill.pickable);
+    carry.run.Step(CarryFixture::kFramesToSettle);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 3);
+    EXPECT_EQ(heard, 3);
+    EXPECT_FALSE(bill.GetObject().IsActive()) << "back in its pool";
+    EXPECT_EQ(money.StackState(), StackStates::Empty);
 }
 
 } // namespace
