@@ -10,7 +10,7 @@ namespace {
 
 using namespace VornikStudio;
 
-constexpr std::string_view kKinds[] = {"chocolate", "milk", "grass", "garbage", "money"};
+constexpr std::string_view kKinds[] = {"chocolate", "milk", "grass", "garbage", "money", "star", "key"};
 
 // An item of each kind, half a metre tall, that can be picked up from the ground.
 void WriteKinds(ContentWorld& run) {
@@ -34,6 +34,11 @@ CarryFixture::CarryFixture(Setup setup) {
     run.Write("characters/carrier.json", fmt::format(R"({{ "type": "WorkerItem", "id": "carrier",
         "frontCollectCapacity": {}, "backCollectCapacity": {}, "stackDuration": {} }})",
                                                      kFrontCapacity, kBackCapacity, kStackSeconds));
+    run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+        "ticketCurrency": "currencies/money", "diamondCurrency": "currencies/money", "keyCurrency": "currencies/money",
+        "currencies": ["currencies/money", "currencies/chocolate", "currencies/milk", "currencies/grass",
+                       "currencies/garbage", "currencies/star", "currencies/key"],
+        "characters": ["characters/carrier"] })");
     run.Load(fmt::format(R"([
         {{ "name": "IdleInventory", "components": {{ "IdleInventory": {{}} }} }},
         {{ "name": "Carrier", "components": {{
@@ -45,7 +50,9 @@ CarryFixture::CarryFixture(Setup setup) {
                    "collectableItems": ["currencies/chocolate", "currencies/milk"] }},
                 {{ "stackPlaces": "WorkerBack", "stackTransform": "Carrier/Back", "collectableItems": ["currencies/grass"] }},
                 {{ "stackPlaces": "Garbage", "stackTransform": "Carrier/Front", "collectableItems": ["currencies/garbage"] }},
-                {{ "stackPlaces": "Money", "stackTransform": "Carrier", "collectableItems": ["currencies/money"] }}
+                {{ "stackPlaces": "Money", "stackTransform": "Carrier", "collectableItems": ["currencies/money"] }},
+                {{ "stackPlaces": "Diamond", "stackTransform": "Carrier",
+                   "collectableItems": ["currencies/star", "currencies/key"] }}
             ] }} }},
           "children": [
             {{ "name": "Front", "position": [0, 1, 0.5], "children": [{{ "name": "Crate" }}] }},

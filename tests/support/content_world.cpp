@@ -3,6 +3,7 @@
 #include "app/types/types.h"
 #include "engine/content/content.h"
 #include "engine/scene/scenes.h"
+#include "platform/stand_ins.h"
 
 #include <fstream>
 
@@ -10,6 +11,8 @@ namespace Testing {
 
 ContentWorld::ContentWorld() {
     App::RegisterTypes(types);
+    Platform::ProvideBasics(host, _folder.Path() / "data");
+    Platform::ProvideStandIns(host);
     // The framework reads these wherever the game runs.
     Write("AppSettings.json", R"({ "type": "AppSettings", "savePassword": "TestTestTestTestTestTestTestTest" })");
 }
@@ -22,8 +25,12 @@ void ContentWorld::Write(const std::string& file, std::string_view text) {
 
 Engine::Scene& ContentWorld::Load(std::string_view objects) {
     Write("scenes/Test.json", std::string(R"({ "scene": )") + std::string(objects) + " }");
-    if (!_isOpen)
-        Engine::Shared<Engine::Content>().Open(types, {_folder.Path()});
+    if (!_isOpen) {
+        std::vector<std::filesystem::path> folders{_folder.Path()};
+        if (_isUsingGameContent)
+            folders.insert(folders.begin(), std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content");
+        Engine::Shared<Engine::Content>().Open(types, folders);
+    }
     _isOpen = true;
     Engine::Scene& scene = Engine::Shared<Engine::Scenes>().LoadNow("Test");
     Step();

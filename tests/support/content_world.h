@@ -22,6 +22,8 @@ class ContentWorld : public TestWorld {
 public:
     ContentWorld();
 
+    // The game's own content comes first, so that a test can use its models and templates. Before `Load`.
+    void UseGameContent() { _isUsingGameContent = true; }
     void Write(const std::string& file, std::string_view text);
     // Writes the objects as the scene "Test" and loads it; the first frame then runs their start steps.
     Engine::Scene& Load(std::string_view objects);
@@ -30,6 +32,7 @@ public:
 private:
     TempFolder _folder;
     bool _isOpen = false;
+    bool _isUsingGameContent = false;
 };
 
 } // namespace Testing

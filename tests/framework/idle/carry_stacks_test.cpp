@@ -1,7 +1,13 @@
+#include "engine/content/type_registry.h"
+#include "engine/physics/collider.h"
 #include "engine/tweens/tweens.h"
 #include "framework/idle/characters/character_brain.h"
+#include "framework/idle/economy/idle_data.h"
+#include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/records.h"
 #include "framework/idle/stacks/carrying_stacks.h"
+#include "framework/idle/stacks/money_earned.h"
+#include "framework/idle/stacks/swallowing_stacks.h"
 #include "tests/support/carry_fixture.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +139,61 @@ TEST_F(CarryStacksTest, ErasingSendsEveryItemBackToItsPoolAndLowersTheArms) {
     EXPECT_EQ(front.StackState(), StackStates::Empty);
     EXPECT_FALSE(chocolate.GetObject().IsActive());
     EXPECT_EQ(&carry.Spawn("chocolate"), &chocolate) << "reused from the pool";
+}
+
+// A star and a key, as the lands' progress items are.
+template <IProgressToken::Kind kKind>
+class Token : public ResourceItem, public IProgressToken {
+public:
+    Kind TokenKind() const override { return kKind; }
+};
+
+TEST(DiamondStackTest, StarsAndKeysAreCreditedOnceAndNeverKept) {
+    CarryFixture carry(CarryFixture::Setup{.prepare = [](ContentWorld& run) {
+        run.UseGameContent();
+        run.types.Add<Token<IProgressToken::Kind::Star>>("TestStar");
+        run.types.Add<Token<IProgressToken::Kind::Key>>("TestKey");
+        for (const std::string_view kind : {"star", "key"})
+            run.Write(fmt::format("items/{}.json", kind),
+                      fmt::format(R"({{ "name": "Token", "components": {{ "Test{}": {{ "currency": "currencies/{}",
+                          "pickable": true, "useCustomItemSize": true, "itemSize": 0.5 }} }} }})",
+                                  kind == "star" ? "Star" : "Key", kind));
+    }});
+    IdleInventory::Instance()->Init();
+    auto& diamonds = static_cast<DiamondStack&>(carry.Stack(StackPlaces::Diamond));
+    int collected = 0;
+    diamonds.onDiamondCollected.Subscribe(carry.handler, [&] { ++collected; });
+    ResourceItem& star = carry.Spawn("star");
+    ResourceItem& key = carry.Spawn("key");
+
+    ASSERT_TRUE(diamonds.TryAddItem(star));
+    ASSERT_TRUE(diamonds.TryAddItem(key));
+    EXPECT_EQ(diamonds.ItemCount(), 0);
+    carry.run.Step(120); // Two seconds: the star's lift and flight.
+    const IdleData& totals = IdleInventory::Data();
+    EXPECT_EQ(totals.GetCurrencyAmountBy(*star.currency), 1);
+    EXPECT_EQ(totals.GetCurrencyAmountBy(*key.currency), 1);
+    EXPECT_EQ(collected, 1) << "for the star alone";
+    EXPECT_FALSE(key.GetObject().IsActive()) << "back in its pool";
+}
+
+TEST(MoneyStackTest, ALooseBillIsCreditedOnceAndNeverKept) {
+    CarryFixture carry(CarryFixture::Setup{.prepare = [](ContentWorld& run) { run.UseGameContent(); }});
+    IdleInventory::Instance()->Init();
+    int heard = 0;
+    onMoneyEarned().Subscribe(carry.handler, [&](int amount) { heard += amount; });
+    ResourceItem& bill = carry.Spawn("money");
+    bill.value = 3;
+
+    carry.handler->SearchPickableItems(bill.GetObject().Add<Engine::SphereCollider>());
+    BaseStack& money = carry.Stack(StackPlaces::Money);
+    EXPECT_EQ(money.ItemCount(), 0);
+    EXPECT_FALSE(bill.pickable);
+    carry.run.Step(CarryFixture::kFramesToSettle);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 3);
+    EXPECT_EQ(heard, 3);
+    EXPECT_FALSE(bill.GetObject().IsActive()) << "back in its pool";
+    EXPECT_EQ(money.StackState(), StackStates::Empty);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
-#include "framework/idle/characters/player_character.h"
 #include "framework/idle/stacks/money_earned.h"
 #include "tests/support/carry_fixture.h"
+#include "tests/support/stand_in_player.h"
 
 #include "engine/content/type_registry.h"
 #include <gtest/gtest.h>
@@ -14,23 +14,13 @@ using namespace VornikStudio;
 using Engine::Vec3;
 using Testing::CarryFixture;
 using Testing::ContentWorld;
-
-// What the stacks need of the game's player.
-class StandInPlayer : public Character, public IPlayerCharacter {
-public:
-    bool isCleaning = false;
-
-    Character& GetCharacter() override { return *this; }
-    bool IsCharacterStopped() const override { return Character::IsCharacterStopped(); }
-    bool IsCleaningWithVacuum() const override { return isCleaning; }
-    Routine DropMoney(Vec3) override { return {}; }
-};
+using Testing::StandInPlayer;
 
 CarryFixture::Setup PlayerSetup(std::string_view handler = "PlayerStackHandler") {
     return {.character = R"("StandInPlayer": { "characterType": "Player" })",
             .handler = handler,
             .carrierParts = R"("SphereCollider": { "isTrigger": true, "radius": 0.5 },)",
-            .prepare = [](ContentWorld& run) { run.types.Add<StandInPlayer>("StandInPlayer"); }};
+            .prepare = [](ContentWorld& run) { run.types.Add<StandInPlayer>(StandInPlayer::kTypeName); }};
 }
 
 // Runs physics steps one a frame, and notes the steps in which an item came onto or left the front stack.
