@@ -82,6 +82,12 @@ TEST_F(UpgradeViewsTest, ARowDrawsItsPricesAndOffersTicketsOrAnAdByWhatIsHeld) {
     EXPECT_TRUE(ButtonOf("Backpack", "BuyHolder/Buy").interactable);
     EXPECT_TRUE(Shows("Farmer", "Unavailable")) << "no farmer is hired";
     EXPECT_FALSE(Shows("Speed", "Unavailable"));
+
+    // Buildings are bought with money alone, so their cards offer neither tickets nor an ad.
+    const std::string shed = "PopUps/Upgrade/Window/Tabs/Machine/Rows/Shed";
+    EXPECT_EQ(list.Get<Engine::Label>(shed + "/Price").Text(), "$40");
+    EXPECT_FALSE(list.Get<UIIdleViewBase>(shed).GetObject().Find("TicketHolder")->IsActiveSelf());
+    EXPECT_FALSE(list.Get<UIIdleViewBase>(shed).GetObject().Find("RewardHolder")->IsActiveSelf());
 }
 
 TEST_F(UpgradeViewsTest, ALineAtItsTopShowsMaxAndOffersNothing) {
