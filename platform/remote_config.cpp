@@ -2,7 +2,7 @@
 
 #include "platform/http.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
+#include "platform/save_store.h"
 
 #include <nlohmann/json.hpp>
 
@@ -56,14 +56,23 @@ RemoteConfigSource::Status HttpRemoteConfig::Accept(const HttpCall& answer) {
         Log::Warning("Remote configuration: {}", error.what());
         return Status::Failed;
     }
-    _preferences.SetString(kActiveValuesKey, answer.body);
+    try {
+        _store.Save(kActiveValuesKey, answer.body, kRememberedFile);
+    } catch (const FileError& error) {
+        Log::Warning("Remote configuration: the values are not remembered: {}", error.what());
+    }
     return Status::Success;
 }
 
 RemoteValues HttpRemoteConfig::ActiveValues() {
+    if (_active)
+        return *_active;
     try {
-        return _active ? *_active : ParseRemoteValues(_preferences.GetString(kActiveValuesKey, "{}"));
-    } catch (const std::invalid_argument& error) {
+        const Json remembered = _store.KeyExists(kActiveValuesKey, kRememberedFile)
+                                    ? _store.Load(kActiveValuesKey, kRememberedFile)
+                                    : Json("{}");
+        return ParseRemoteValues(remembered.is_string() ? remembered.get<std::string>() : "");
+    } catch (const std::exception& error) {
         Log::Warning("The remembered remote configuration is ignored: {}", error.what());
         return {};
     }

@@ -12,7 +12,7 @@
 namespace Platform {
 
 class Http;
-class Preferences;
+class SaveStore;
 struct HttpCall;
 
 using RemoteValues = std::vector<std::pair<std::string, std::string>>;
@@ -48,10 +48,14 @@ private:
 };
 
 // Fetches one JSON object with a GET, and remembers the last good one for starts without a network.
+// It is remembered in the save store with its default settings, so that a player cannot edit it as easily as a
+// preference: the values name the testers' devices.
 class HttpRemoteConfig : public RemoteConfigSource {
 public:
-    HttpRemoteConfig(Http& http, Preferences& preferences, std::string address)
-        : _http(http), _preferences(preferences), _address(std::move(address)) {}
+    static constexpr std::string_view kRememberedFile = "RemoteConfig";
+
+    HttpRemoteConfig(Http& http, SaveStore& store, std::string address)
+        : _http(http), _store(store), _address(std::move(address)) {}
 
     void BeginFetch() override;
     Status Poll() override;
@@ -61,7 +65,7 @@ private:
     Status Accept(const HttpCall& answer);
 
     Http& _http;
-    Preferences& _preferences;
+    SaveStore& _store;
     std::string _address;
     std::shared_ptr<const HttpCall> _call;
     Status _status = Status::Failed;

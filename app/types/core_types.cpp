@@ -21,6 +21,10 @@
 #include "framework/core/settings/app_settings.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/core/states/bob_script.h"
+#include "framework/core/utilities/internet_connection_checker.h"
+#include "framework/core/utilities/ray_caster.h"
+#include "framework/core/utilities/spawner.h"
+#include "framework/core/utilities/target_looker.h"
 
 namespace App {
 
@@ -79,6 +83,12 @@ void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::DebuggableGizmos>();
     types.Add<VornikStudio::ImageGenerator>();
     types.Add<VornikStudio::BobScript>();
+
+    // Utilities
+    types.Add<VornikStudio::InternetConnectionChecker>();
+    types.Add<VornikStudio::RayCaster>();
+    types.Add<VornikStudio::Spawner>();
+    types.Add<VornikStudio::TargetLooker>();
 }
 
 } // namespace App

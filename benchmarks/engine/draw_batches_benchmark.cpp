@@ -44,7 +44,7 @@ void DrawCopies(benchmark::State& state) {
                     glm::mat4_cast(glm::inverse(FromEuler({45, 35, 0}))));
         lit.Set("uToSun", glm::normalize(Vec3(-0.4f, 0.8f, -0.4f)));
         lit.Set("uSunColor", Vec3(1));
-        totals = batches.Draw(lit);
+        totals = batches.Draw();
         targets.Finish();
         glFinish();
     }

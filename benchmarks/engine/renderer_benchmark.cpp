@@ -81,7 +81,7 @@ void DrawFrame(benchmark::State& state) {
     state.counters["shadowTriangles"] = stats.shadowTriangles;
     state.counters["shadowDrawCalls"] = stats.shadowDrawCalls;
 }
-BENCHMARK(DrawFrame)->Arg(1600)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFrame)->Arg(1000)->Arg(1600)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Engine

@@ -1,10 +1,9 @@
 #include "engine/rendering/draw_batches.h"
 
-#include "engine/rendering/gpu_program.h"
-
 #include <GLES3/gl3.h>
 
 #include <numeric>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -23,21 +22,10 @@ DrawBatches::Batch& DrawBatches::SharedBatch(GpuMesh& mesh, bool isMirrored, boo
     return _batches[entry->second];
 }
 
-void DrawBatches::Add(GpuMesh& mesh, const Instance& instance, bool isSeeThrough, float depth) {
+void DrawBatches::Add(GpuMesh& mesh, const Instance& instance, float depth, bool isSeeThrough) {
     Batch& batch = SharedBatch(mesh, Mirrors(instance.model), isSeeThrough);
     batch.instances.push_back(instance);
-    if (isSeeThrough)
-        batch.depths.push_back(depth);
-}
-
-void DrawBatches::AddPosed(GpuMesh& mesh, const Instance& instance, const PartMatrices& parts, bool isSeeThrough,
-                           float depth) {
-    _batches.push_back({.mesh = &mesh,
-                        .instances = {instance},
-                        .parts = std::make_unique<PartMatrices>(parts),
-                        .isMirrored = Mirrors(instance.model),
-                        .isSeeThrough = isSeeThrough,
-                        .depths = {depth}});
+    batch.depths.push_back(isSeeThrough ? -depth : depth);
 }
 
 void DrawBatches::Clear() {
@@ -47,12 +35,13 @@ void DrawBatches::Clear() {
             shared.clear();
 }
 
-void DrawBatches::SortBackToFront(Batch& batch) {
+// By the order in which they are to be drawn, which see-through batches keep as negative depths.
+void DrawBatches::Sort(Batch& batch) {
     std::vector<std::size_t> order(batch.instances.size());
     std::iota(order.begin(), order.end(), 0);
     // Of equal depths, the one added first is drawn first.
     std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
-        return std::pair(-batch.depths[a], a) < std::pair(-batch.depths[b], b);
+        return std::pair(batch.depths[a], a) < std::pair(batch.depths[b], b);
     });
     std::vector<Instance> instances;
     std::vector<float> depths;
@@ -64,12 +53,9 @@ void DrawBatches::SortBackToFront(Batch& batch) {
     batch.depths = std::move(depths);
 }
 
-void DrawBatches::DrawOne(GpuProgram& program, Batch& batch, Totals& totals) {
+void DrawBatches::DrawOne(Batch& batch, Totals& totals) {
     if (batch.instances.empty() || batch.mesh->TriangleCount() == 0)
         return;
-    program.Set("uPosed", batch.parts ? 1 : 0);
-    if (batch.parts)
-        program.Set("uParts", std::span<const Mat4>(*batch.parts));
     // Meshes run clockwise seen from outside, as the camera's left-handed projection keeps them.
     glFrontFace(batch.isMirrored ? GL_CCW : GL_CW);
     if (batch.mesh->ShownFaces() == GpuMesh::Faces::Both)
@@ -81,33 +67,32 @@ void DrawBatches::DrawOne(GpuProgram& program, Batch& batch, Totals& totals) {
     ++totals.drawCalls;
 }
 
-DrawBatches::Totals DrawBatches::Draw(GpuProgram& program, bool withSeeThrough) {
-    Totals totals;
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    for (Batch& batch : _batches)
-        if (!batch.isSeeThrough)
-            DrawOne(program, batch, totals);
-
-    if (withSeeThrough) {
-        std::vector<Batch*> seeThrough;
-        for (Batch& batch : _batches) {
-            if (batch.isSeeThrough) {
-                SortBackToFront(batch); // The furthest is first now.
-                seeThrough.push_back(&batch);
-            }
-        }
-        const auto furthestFirst = [](const Batch* batch) { return std::pair(-batch->depths.front(), batch); };
-        std::ranges::sort(seeThrough,
-                          [&](const Batch* a, const Batch* b) { return furthestFirst(a) < furthestFirst(b); });
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        for (Batch* batch : seeThrough)
-            DrawOne(program, *batch, totals);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
+DrawBatches::Totals DrawBatches::Draw(bool withSeeThrough) {
+    std::vector<Batch*> order;
+    for (Batch& batch : _batches) {
+        if (batch.isSeeThrough && !withSeeThrough)
+            continue;
+        Sort(batch);
+        order.push_back(&batch);
     }
+    std::ranges::sort(order, [](const Batch* a, const Batch* b) {
+        return std::tuple(a->isSeeThrough, a->depths.front(), a) < std::tuple(b->isSeeThrough, b->depths.front(), b);
+    });
+
+    Totals totals;
+    glCullFace(GL_BACK);
+    bool isBlending = false;
+    for (Batch* batch : order) {
+        if (batch->isSeeThrough && !isBlending) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            isBlending = true;
+        }
+        DrawOne(*batch, totals);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
     return totals;

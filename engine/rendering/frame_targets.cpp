@@ -34,14 +34,14 @@ void FrameTargets::Make(glm::ivec2 size) {
     Release();
     GLint most = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &most);
-    _samples = std::min(kWantedSamples, static_cast<int>(most));
+    const int samples = std::min(kWantedSamples, static_cast<int>(most));
 
     glGenRenderbuffers(1, &_multisampledColor);
     glBindRenderbuffer(GL_RENDERBUFFER, _multisampledColor);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
     glGenRenderbuffers(1, &_multisampledDepth);
     glBindRenderbuffer(GL_RENDERBUFFER, _multisampledDepth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, size.x, size.y);
     glGenFramebuffers(1, &_multisampled);
     glBindFramebuffer(GL_FRAMEBUFFER, _multisampled);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _multisampledColor);

@@ -23,14 +23,12 @@ public:
     // RGBA, top row first.
     std::vector<std::uint8_t> ReadPixels() const;
     glm::ivec2 Size() const { return _size; }
-    int Samples() const { return _samples; }
 
 private:
     void Make(glm::ivec2 size);
     void Release();
 
     glm::ivec2 _size{0};
-    int _samples = 0;
     unsigned _multisampled = 0;
     unsigned _multisampledColor = 0;
     unsigned _multisampledDepth = 0;

@@ -51,6 +51,7 @@ GpuMesh::GpuMesh(const Mesh& mesh, Faces faces)
         InstanceAttribute(6 + column, 4, offsetof(Instance, model) + column * sizeof(Vec4));
     InstanceAttribute(10, 4, offsetof(Instance, tint));
     InstanceAttribute(11, 1, offsetof(Instance, scroll));
+    InstanceAttribute(12, 1, offsetof(Instance, poseRow));
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),

@@ -14,7 +14,8 @@ struct Mesh;
 struct Instance {
     Mat4 model{1};
     Vec4 tint{1};
-    float scroll = 0; // Metres that the stripes have slid.
+    float scroll = 0;   // Metres that the stripes have slid.
+    float poseRow = -1; // The row of the pose texture that holds its part matrices; -1 for a mesh at rest.
 };
 
 class GpuMesh {

@@ -17,7 +17,7 @@ inline constexpr Vec3 kSkyColor{0.34f, 0.38f, 0.5f};
 inline constexpr Vec3 kGroundColor{0.28f, 0.25f, 0.22f};
 
 // The share of sunlight that a shadow takes away. Below 1, so shade keeps its colour.
-inline constexpr float kShadowStrength = 0.62f;
+inline constexpr float kShadowStrength = 0.7f;
 // How far from a shadow's edge the light takes to come back in full, in metres.
 inline constexpr float kPenumbraMetres = 0.08f;
 

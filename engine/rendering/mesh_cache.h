@@ -14,11 +14,9 @@ class MeshCache {
 public:
     // The mesh under `key`, made by `make` if it is not there yet.
     GpuMesh& Get(std::size_t key, const std::function<Mesh()>& make);
-    bool Has(std::size_t key) const { return _entries.contains(key); }
 
     // Ends a frame: lets go of what no frame has asked for in a while.
     void Sweep();
-    std::size_t Size() const { return _entries.size(); }
 
 private:
     struct Entry {

@@ -82,10 +82,7 @@ void ParticleMeshes::Add(DrawBatches& batches, const std::vector<Particle>& part
                                     glm::scale(Vec3(particle.size)),
                                 particle.color.ToVec4()};
         GpuMesh& mesh = *_shapes[static_cast<std::size_t>(particle.shape)];
-        if (particle.color.a < 1)
-            batches.Add(mesh, instance, true, glm::dot(particle.position - cameraPosition, forward));
-        else
-            batches.Add(mesh, instance);
+        batches.Add(mesh, instance, glm::dot(particle.position - cameraPosition, forward), particle.color.a < 1);
     }
 }
 

@@ -10,7 +10,9 @@
 #include "engine/rendering/lighting.h"
 #include "engine/rendering/mesh_cache.h"
 #include "engine/rendering/particle_meshes.h"
+#include "engine/rendering/pose_texture.h"
 #include "engine/rendering/scene_passes.h"
+#include "engine/rendering/scene_shaders.h"
 #include "engine/rendering/shadow_map.h"
 #include "engine/rendering/static_scenery.h"
 #include "engine/scene/object.h"
@@ -18,15 +20,21 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/ui/drawing/interface_renderer.h"
+#include "platform/gl_driver.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtx/component_wise.hpp>
+
+#include <limits>
 
 namespace Engine {
 namespace {
 
 constexpr Color kNoCameraBackground{0.96f, 0.91f, 0.8f};
 constexpr float kPoseReach = 0.35f; // Share of its size by which a posed model may reach past its rest bounds.
+// Ground, floors and paths, which cast no shadow, lie under everything else, so they are drawn after it and only
+// where it leaves them showing.
+constexpr float kGroundDepth = std::numeric_limits<float>::max();
 
 Renderer::Stats Sum(DrawBatches::Totals view, DrawBatches::Totals shadow, InterfaceRenderer::Totals interface) {
     return {.triangles = view.triangles + interface.triangles,
@@ -46,16 +54,19 @@ struct Renderer::Passes {
         Vec3 eye;
         Quat rotation;
         Vec3 forward;
+
+        float DepthOf(const Bounds& bounds) const { return glm::dot(bounds.Center() - eye, forward); }
     };
 
     void Gather(const Views& views);
     void AddModel(const ModelRenderer& renderer, const Views& views, double now);
     void AddScenery(const Views& views);
 
-    ScenePasses draw;
+    ScenePasses shading;
     ShadowMap shadowMap;
     FrameTargets targets;
     MeshCache looks;
+    PoseTexture poses;
     StaticScenery scenery;
     ParticleMeshes particleMeshes;
     GrassField grass;
@@ -82,40 +93,36 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
         return;
 
     GpuMesh& mesh = looks.Get(renderer.LookKey(), [&renderer] { return renderer.Bake(); });
-    const Instance instance{renderer.GetObject().WorldMatrix(), renderer.tint.ToVec4(),
-                            renderer.scroll + renderer.scrollSpeed * static_cast<float>(now)};
-    const float depthInView = glm::dot(bounds.Center() - views.eye, views.forward);
+    Instance instance{renderer.GetObject().WorldMatrix(), renderer.tint.ToVec4(),
+                      renderer.scroll + renderer.scrollSpeed * static_cast<float>(now)};
     if (isPosed) {
-        DrawBatches::PartMatrices parts;
-        parts.fill(Mat4(1));
-        renderer.WritePartMatrices(std::span(parts).first(model.Parts().size()));
-        if (isSeen)
-            inView.AddPosed(mesh, instance, parts, isSeeThrough, depthInView);
-        if (castsShadow)
-            inSunlight.AddPosed(mesh, instance, parts);
-    } else {
-        if (isSeen)
-            inView.Add(mesh, instance, isSeeThrough, depthInView);
-        if (castsShadow)
-            inSunlight.Add(mesh, instance);
+        std::array<Mat4, kMaxParts> parts;
+        const std::span<Mat4> used = std::span(parts).first(model.Parts().size());
+        renderer.WritePartMatrices(used);
+        instance.poseRow = static_cast<float>(poses.Add(used));
     }
+    if (isSeen)
+        inView.Add(mesh, instance, model.CastsShadow() ? views.DepthOf(bounds) : kGroundDepth, isSeeThrough);
+    if (castsShadow)
+        inSunlight.Add(mesh, instance);
 }
 
 void Renderer::Passes::AddScenery(const Views& views) {
     scenery.Update(mergeable);
     for (const auto& [cell, patch] : scenery.Patches()) {
         if (patch.casters && views.camera.Sees(patch.casters->LocalBounds()))
-            inView.Add(*patch.casters, Instance{});
+            inView.Add(*patch.casters, Instance{}, views.DepthOf(patch.casters->LocalBounds()));
         if (patch.casters && views.sun.Sees(patch.casters->LocalBounds()))
             inSunlight.Add(*patch.casters, Instance{});
         if (patch.receivers && views.camera.Sees(patch.receivers->LocalBounds()))
-            inView.Add(*patch.receivers, Instance{});
+            inView.Add(*patch.receivers, Instance{}, kGroundDepth);
     }
 }
 
 void Renderer::Passes::Gather(const Views& views) {
     inView.Clear();
     inSunlight.Clear();
+    poses.Clear();
     mergeable.clear();
     const double now = Time::Now();
     for (const Ref<ModelRenderer>& member : Shared<Roster<ModelRenderer>>().All()) {
@@ -136,7 +143,9 @@ void Renderer::Passes::Gather(const Views& views) {
     grass.Add(inView, now, isSeen);
 }
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) {}
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) {
+    Platform::KeepGlDriverLoaded();
+}
 Renderer::~Renderer() = default;
 
 Renderer::Stats Renderer::Draw(glm::ivec2 size) {
@@ -153,8 +162,9 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
         background = camera->background;
         frame.Gather(
             {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()});
+        frame.poses.UploadAndBind(kPoseUnit);
 
-        shadow = frame.draw.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
+        shadow = frame.shading.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
     }
 
     frame.targets.BeginDrawing(_size);
@@ -162,8 +172,8 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (camera)
-        view = frame.draw.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
-                                  -camera->GetObject().Forward());
+        view = frame.shading.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
+                                     -camera->GetObject().Forward());
     const InterfaceRenderer::Totals interface = frame.interface.Draw();
     glDisable(GL_DEPTH_TEST);
     frame.targets.Finish();

@@ -13,7 +13,8 @@ namespace Engine {
 
 class Renderer {
 public:
-    // What is in view. The shadow pass, which draws the casters among it once more, is counted apart.
+    // What is in view, the interface included. The shadow pass, which draws the casters near the view once more,
+    // is counted apart.
     struct Stats {
         int triangles = 0;
         int drawCalls = 0;

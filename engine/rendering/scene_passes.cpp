@@ -7,11 +7,6 @@
 #include <GLES3/gl3.h>
 
 namespace Engine {
-namespace {
-
-constexpr int kShadowUnit = 0;
-
-} // namespace
 
 ScenePasses::ScenePasses()
     : _lit("lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}),
@@ -24,7 +19,8 @@ DrawBatches::Totals ScenePasses::DrawShadows(const ShadowMap& map, DrawBatches& 
     glDepthFunc(GL_LEQUAL);
     _depth.Use();
     _depth.Set("uViewProjection", sunViewProjection);
-    const DrawBatches::Totals totals = casters.Draw(_depth, false);
+    _depth.Set("uPoses", kPoseUnit);
+    const DrawBatches::Totals totals = casters.Draw(false);
     map.EndDrawing();
     return totals;
 }
@@ -36,11 +32,13 @@ DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batc
     _lit.Use();
     _lit.Set("uViewProjection", viewProjection);
     _lit.Set("uLightViewProjection", sunViewProjection);
-    map.BindForReading(kShadowUnit);
-    _lit.Set("uShadowMap", kShadowUnit);
-    // The sun's projection is orthographic, so its first two rows tell how much of the map a metre spans.
+    map.BindForReading(kShadowMapUnit);
+    _lit.Set("uShadowMap", kShadowMapUnit);
+    _lit.Set("uPoses", kPoseUnit);
+    // The sun's projection is parallel, so its first two rows tell how much of the map a metre of ground spans.
     const Mat4 rows = glm::transpose(sunViewProjection);
-    const Vec2 mapPerMetre = Vec2(glm::length(Vec3(rows[0])), glm::length(Vec3(rows[1]))) * 0.5f;
+    const auto level = [](Vec4 row) { return glm::length(Vec2(row.x, row.z)); };
+    const Vec2 mapPerMetre = Vec2(level(rows[0]), level(rows[1])) * 0.5f;
     _lit.Set("uShadowBlur", mapPerMetre * Lighting::kPenumbraMetres);
     _lit.Set("uShadowStrength", Lighting::kShadowStrength);
     _lit.Set("uToSun", Lighting::kToSun);
@@ -50,7 +48,7 @@ DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batc
     _lit.Set("uSkyColor", Lighting::kSkyColor);
     _lit.Set("uGroundColor", Lighting::kGroundColor);
     _lit.Set("uToViewer", toViewer);
-    return batches.Draw(_lit);
+    return batches.Draw();
 }
 
 } // namespace Engine

@@ -1,5 +1,5 @@
 // The two passes that draw gathered batches: depth from the sun into the shadow map, then the lit colours into
-// whatever framebuffer is bound. The renderer runs them once a frame.
+// whatever framebuffer is bound. The renderer runs them once a frame, with the frame's poses bound (pose_texture.h).
 #pragma once
 
 #include "engine/rendering/draw_batches.h"

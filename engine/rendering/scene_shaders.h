@@ -5,6 +5,10 @@
 
 namespace Engine {
 
+// The texture units that the shaders read.
+inline constexpr int kShadowMapUnit = 0;
+inline constexpr int kPoseUnit = 1; // See pose_texture.h.
+
 // Both vertex shaders begin with this: the layout of gpu_mesh.h, and the instance's matrix, with the part's when a
 // model is posed.
 inline constexpr const char* kSceneVertexInputs = R"(#version 300 es
@@ -17,11 +21,15 @@ layout(location = 5) in vec2 aStripes;
 layout(location = 6) in mat4 aModel;
 layout(location = 10) in vec4 aTint;
 layout(location = 11) in float aScroll;
-uniform bool uPosed;
-uniform mat4 uParts[32];
+layout(location = 12) in float aPoseRow;
+uniform highp sampler2D uPoses;
 
 mat4 PlacedModel() {
-    return uPosed ? aModel * uParts[aPart] : aModel;
+    if (aPoseRow < 0.0)
+        return aModel;
+    ivec2 first = ivec2(int(aPart) * 4, int(aPoseRow));
+    return aModel * mat4(texelFetch(uPoses, first, 0), texelFetch(uPoses, first + ivec2(1, 0), 0),
+                         texelFetch(uPoses, first + ivec2(2, 0), 0), texelFetch(uPoses, first + ivec2(3, 0), 0));
 }
 )";
 
@@ -75,23 +83,30 @@ out vec4 oColor;
 vec3 ToLinear(vec3 srgb) { return pow(srgb, vec3(2.2)); }
 vec3 ToSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
 
-// Taps on a disc, each filtered by the hardware, turned by a different angle at each pixel so that the penumbra
-// reads as a smooth ramp rather than as rings.
+float Tap(vec3 inLight, mat2 turn, vec2 offset) {
+    return texture(uShadowMap, vec3(inLight.xy + turn * offset, inLight.z));
+}
+
+// Taps on a disc, each filtered by the hardware, turned differently in neighbouring pixels so that the penumbra
+// reads as a smooth ramp rather than as rings. Where the first four agree, the pixel is wholly lit or wholly in
+// shade, and the rest are skipped. The taps are written out, as an indexed array is slow on some rasterisers.
 float Sunlit(vec3 normal) {
     vec3 inLight = vInLight.xyz / vInLight.w * 0.5 + 0.5;
     if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
         return 1.0;
     float facing = clamp(dot(normal, uToSun), 0.0, 1.0);
     inLight.z -= 0.0008 + 0.002 * (1.0 - facing);
-    const vec2 taps[12] = vec2[](vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457),
-                                 vec2(-0.203, 0.621), vec2(0.962, -0.195), vec2(0.473, -0.480),
-                                 vec2(0.519, 0.767), vec2(0.185, -0.893), vec2(0.507, 0.064),
-                                 vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
-    float angle = 6.2832 * fract(52.983 * fract(dot(gl_FragCoord.xy, vec2(0.0671, 0.00584))));
-    mat2 turn = mat2(cos(angle), sin(angle), -sin(angle), cos(angle));
-    float lit = 0.0;
-    for (int i = 0; i < 12; ++i)
-        lit += texture(uShadowMap, vec3(inLight.xy + turn * taps[i] * uShadowBlur, inLight.z));
+    ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
+    mat2 turn = (cell.x == cell.y ? mat2(1.0) : mat2(0.0, 1.0, -1.0, 0.0)) * (cell.y == 0 ? 1.0 : -1.0);
+    turn = mat2(uShadowBlur.x, 0.0, 0.0, uShadowBlur.y) * turn;
+    float lit = Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195)) +
+                Tap(inLight, turn, vec2(-0.203, 0.621)) + Tap(inLight, turn, vec2(0.185, -0.893));
+    if (lit < 0.01 || lit > 3.99)
+        return lit / 4.0;
+    lit += Tap(inLight, turn, vec2(-0.326, -0.406)) + Tap(inLight, turn, vec2(-0.696, 0.457)) +
+           Tap(inLight, turn, vec2(0.473, -0.480)) + Tap(inLight, turn, vec2(0.519, 0.767)) +
+           Tap(inLight, turn, vec2(0.507, 0.064)) + Tap(inLight, turn, vec2(0.896, 0.412)) +
+           Tap(inLight, turn, vec2(-0.322, -0.933)) + Tap(inLight, turn, vec2(-0.792, -0.598));
     return lit / 12.0;
 }
 

@@ -11,10 +11,13 @@
 namespace Engine {
 namespace {
 
-constexpr float kLowest = -1;      // metres: ponds and ditches
-constexpr float kHighest = 9;      // metres: the tops of trees and buildings
+// The heights between which things catch shadows: the ground, and what stands on it up to a counter or a roof's edge.
+// Casters of any height are covered, since the map reaches toward the sun by `kCasterReach`.
+constexpr float kLowest = -0.5f;   // metres: ponds and ditches
+constexpr float kHighest = 2.5f;   // metres
 constexpr float kCasterReach = 40; // metres toward the sun beyond the covered ground, for tall casters
 constexpr float kMargin = 1.5f;    // metres round the covered ground, for the blur of the edge taps
+constexpr float kLowestSun = 0.2f; // The height of the direction to the sun, below which shadows stretch no further.
 
 // The points where the view's four corner lines cross the slab of heights that matter.
 std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
@@ -35,6 +38,18 @@ std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
         }
     }
     return corners;
+}
+
+// A level direction up the screen: the camera's forward, or for a camera that looks straight down, its up.
+Vec3 UpTheScreen(const Mat4& cameraViewProjection) {
+    const Mat4 toWorld = glm::inverse(cameraViewProjection);
+    const auto unproject = [&](Vec3 ndc) {
+        const Vec4 point = toWorld * Vec4(ndc, 1);
+        return Vec3(point) / point.w;
+    };
+    const Vec3 forward = Flat(unproject(Vec3(0, 0, 1)) - unproject(Vec3(0, 0, -1)));
+    const Vec3 up = Flat(unproject(Vec3(0, 1, 0)) - unproject(Vec3(0)));
+    return Direction(glm::length(forward) > glm::length(up) * 1e-3f ? forward : up);
 }
 
 } // namespace
@@ -68,26 +83,26 @@ ShadowMap::~ShadowMap() {
 }
 
 Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
-    const std::array<Vec3, 8> corners = CoveredCorners(cameraViewProjection);
-    Bounds ground;
-    for (const Vec3& corner : corners)
-        ground.Include(corner);
-    const Vec3 center = ground.Center();
-    const Vec3 up = std::abs(toSun.y) > 0.99f ? kForward : kUp;
-    const Mat4 view = glm::lookAtLH(center + toSun, center, up);
+    // Each point slides along the sunlight onto the ground, where its map coordinates run along the screen's axes;
+    // its depth is how far it lies from the sun. So the map covers the ground that is seen, with little to spare,
+    // whichever way the camera and the sun face.
+    const Vec3 forward = UpTheScreen(cameraViewProjection);
+    const Vec3 right = glm::cross(kUp, forward);
+    const Vec3 slide = toSun / std::max(toSun.y, kLowestSun); // per metre of height
+    const auto alongGround = [&](Vec3 axis) { return axis - kUp * glm::dot(axis, slide); };
+    const glm::mat3 toMap = glm::transpose(glm::mat3(alongGround(right), alongGround(forward), -toSun));
 
-    Bounds inLight;
-    for (const Vec3& corner : corners)
-        inLight.Include(Vec3(view * Vec4(corner, 1)));
-    inLight.min -= Vec3(kMargin, kMargin, kCasterReach);
-    inLight.max += Vec3(kMargin, kMargin, kMargin);
+    Bounds inMap;
+    for (const Vec3& corner : CoveredCorners(cameraViewProjection))
+        inMap.Include(toMap * corner);
+    inMap.min -= Vec3(kMargin, kMargin, kCasterReach);
+    inMap.max += Vec3(kMargin, kMargin, kMargin);
 
     // Moving the box by whole texels only keeps shadow edges from crawling as the camera glides.
-    const Vec2 texel = Vec2(inLight.Size()) / float(kSize);
-    const Vec2 snapped = glm::floor(Vec2(inLight.min) / texel) * texel;
-    const Vec2 shift = snapped - Vec2(inLight.min);
-    const Vec2 low = Vec2(inLight.min) + shift, high = Vec2(inLight.max) + shift;
-    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, inLight.min.z, inLight.max.z) * view;
+    const Vec2 texel = Vec2(inMap.Size()) / float(kSize);
+    const Vec2 low = glm::floor(Vec2(inMap.min) / texel) * texel;
+    const Vec2 high = low + Vec2(inMap.Size());
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, inMap.min.z, inMap.max.z) * Mat4(toMap);
 }
 
 void ShadowMap::BeginDrawing() const {

@@ -8,7 +8,7 @@ namespace Engine {
 
 class ShadowMap {
 public:
-    static constexpr int kSize = 2048; // texels along each side
+    static constexpr int kSize = 1024; // texels along each side
 
     ShadowMap(); // Needs a current context.
     ShadowMap(const ShadowMap&) = delete;

@@ -10,7 +10,7 @@
 namespace Engine {
 namespace {
 
-constexpr float kPatchSize = 16; // metres along X and Z
+constexpr float kPatchSize = 10; // metres along X and Z
 
 std::size_t Mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));

@@ -1,6 +1,6 @@
 // The base of a manager that lives in a scene and is reached from anywhere: `SoundManager::Instance()->PlaySound(…)`.
 // It never creates itself, so the handle is empty while no scene holds one. Of several, the first keeps the role.
-// A subclass that overrides OnCreate or OnDestroy calls this class's too.
+// A subclass that overrides OnCreate or OnDestroy calls this class's too. The game has one thread, so no lock is taken.
 #pragma once
 
 #include "engine/scene/scenes.h"

@@ -57,9 +57,10 @@ protected:
                                             Quoted(kSource / "tests/playtest/content"), options));
     }
 
-    // As the game starts.
+    // As the game starts, each time on a data folder of its own.
     Outcome PlayGame(std::string_view script, const std::string& options = "") {
-        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, "--data-dir data " + options, script);
+        const std::string data = fmt::format("--data-dir data{} ", ++_runs);
+        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, data + options, script);
         std::istringstream output(run.output);
         for (std::string line; std::getline(output, line);)
             run.answers.push_back(ordered_json::parse(line));
@@ -70,6 +71,7 @@ protected:
 
 private:
     Testing::TempFolder _folder;
+    int _runs = 0;
 };
 
 ordered_json FieldsOf(const ordered_json& answer) {
@@ -100,8 +102,9 @@ clock 3600
 resume
 stats
 shot yard.png
+saved Vornik/FileMigration FileVersion
 )");
-    ASSERT_EQ(run.answers.size(), 21u) << run.log;
+    ASSERT_EQ(run.answers.size(), 22u) << run.log;
     for (const ordered_json& answer : run.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(run.status, 0) << run.log;
@@ -122,6 +125,8 @@ shot yard.png
     // In the background the game runs no frames; coming back runs one.
     EXPECT_EQ(run.answers[19].at("frames"), 1);
     EXPECT_TRUE(fs::exists(File("yard.png")));
+    // The framework's own record of the save files' version, read through the encryption.
+    EXPECT_TRUE(run.answers[21].at("value").is_number());
 }
 
 TEST_F(Playtest, WalksTheGamesStartSceneByJoystickOntoAPadThatChimes) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/content/fields.h"
+#include "engine/scene/world.h"
 #include "framework/core/prelude.h"
 
 namespace VornikStudio {
@@ -11,6 +12,11 @@ public:
     std::string uniqueId;
 
     void Describe(Fields& fields) override { fields("uniqueId", uniqueId); }
+
+    // For tools; the game itself neither fills nor reads it.
+    static std::map<std::string, Ref<UniqueIdComponent>>& AllGuids() {
+        return Shared<std::map<std::string, Ref<UniqueIdComponent>>>();
+    }
 };
 
 class GeneratedItem : public Component {

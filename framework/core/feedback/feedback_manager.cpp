@@ -44,22 +44,27 @@ void FeedbackManager::GenerateHaptic(float amplitude, float frequency) {
         Service<Platform::Haptics>().PlayEmphasis(amplitude, frequency);
 }
 
+// The wish outlives a vibration that the haptics switch ended: it takes an explicit off before another on.
 void FeedbackManager::SetContinuousHaptic(bool isOn, float amplitude, float frequency) {
-    if (!isOn)
-        std::exchange(_continuousHaptic, {}).Stop();
-    else if (!_continuousHaptic.IsRunning())
+    if (isOn && AreHapticsOn() && !_hasContinuousHapticActive) {
+        _hasContinuousHapticActive = true;
         _continuousHaptic = Start(Vibrate(amplitude, frequency));
+    } else if (!isOn && _hasContinuousHapticActive) {
+        _hasContinuousHapticActive = false;
+        std::exchange(_continuousHaptic, {}).Stop();
+    }
 }
 
 Routine FeedbackManager::Vibrate(float amplitude, float frequency) {
-    while (AreHapticsOn()) {
+    while (_hasContinuousHapticActive && AreHapticsOn()) {
         Service<Platform::Haptics>().PlayConstant(amplitude, frequency, kContinuousPulseSeconds);
         co_await Seconds(kContinuousPulseSeconds);
     }
 }
 
 void FeedbackManager::PlaySound() {
-    SoundManager::Instance()->PlaySound("click");
+    if (const Ref<SoundManager> sounds = SoundManager::Instance())
+        sounds->PlaySound("click");
 }
 
 } // namespace VornikStudio

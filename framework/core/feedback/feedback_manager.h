@@ -31,7 +31,9 @@ public:
     void GenerateHaptic(HapticType type);
     void GenerateHaptic(Platform::HapticPreset preset);
     void GenerateHaptic(float amplitude, float frequency);
+    // A pulse every quarter second while on. Turning it on again while on changes nothing.
     void SetContinuousHaptic(bool isOn, float amplitude = 0, float frequency = 0);
+    bool IsContinuousHapticActive() const { return _hasContinuousHapticActive; }
 
     void PlaySound();
 
@@ -46,6 +48,7 @@ private:
     Routine Vibrate(float amplitude, float frequency);
 
     RoutineHandle _continuousHaptic;
+    bool _hasContinuousHapticActive = false;
 };
 
 } // namespace VornikStudio

@@ -11,10 +11,12 @@ void FeedbackPlayer::Describe(Fields& fields) {
 }
 
 void FeedbackPlayer::PlayEnabledFeedbacks() {
-    for (const HapticType haptic : _haptics)
-        FeedbackManager::Instance()->GenerateHaptic(haptic);
-    for (const Ref<AudioSource>& sound : _sounds)
-        SoundManager::Instance()->PlaySound(sound);
+    if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
+        for (const HapticType haptic : _haptics)
+            feedback->GenerateHaptic(haptic);
+    if (const Ref<SoundManager> sounds = SoundManager::Instance())
+        for (const Ref<AudioSource>& sound : _sounds)
+            sounds->PlaySound(sound);
     onPlay();
 }
 

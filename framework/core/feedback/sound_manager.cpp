@@ -14,6 +14,10 @@ void AmbientSourceContainer::Describe(Fields& fields) {
     fields.Required("gameScene", gameScene)("source", source);
 }
 
+void SoundSource::Describe(Fields& fields) {
+    fields("name", name)("source", source);
+}
+
 void SoundManager::Describe(Fields& fields) {
     fields("sounds", _sounds).Required("ambientSource", _ambientSource)("ambientSources", _ambientSources);
     fields.Method("OnLevelLoad", [this] { OnLevelLoad(); });

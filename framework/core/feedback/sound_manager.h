@@ -27,6 +27,14 @@ struct AmbientSourceContainer {
     void Describe(Fields& fields);
 };
 
+// A named source of a designer's own; nothing in the code reads it.
+struct SoundSource {
+    std::string name;
+    Ref<AudioSource> source;
+
+    void Describe(Fields& fields);
+};
+
 class SoundManager : public Singleton<SoundManager> {
 public:
     void Describe(Fields& fields) override;

@@ -1,4 +1,5 @@
 // Pauses and resumes the game, and lends the view to another camera for a while, as when a building opens.
+// The engine has one interface input system and grows its tween store as needed, so there is nothing to thin or size.
 #pragma once
 
 #include "framework/core/singleton.h"
@@ -18,6 +19,9 @@ public:
 
 class GameManager : public Singleton<GameManager> {
 public:
+    static constexpr int kShowPriority = 5;
+    static constexpr float kControlReturnSeconds = 2;
+
     void Describe(Fields& fields) override;
 
     bool IsPaused() const;
@@ -25,17 +29,15 @@ public:
     void ResumeGame();
     float DefaultTimeScale() const { return _defaultTimeScale; }
 
-    // For the caller to start. An empty `lookAt` or `follow` leaves the camera its own.
-    // The player cannot move until the view has had time to come back. Shows that overlap take turns.
+    // For the caller to start. Hands the view to `toCamera` for `seconds` and back, holding the player still until
+    // `kControlReturnSeconds` after that. An empty `lookAt` or `follow` leaves the camera its own; with no live
+    // camera to come back to, it does nothing.
     Routine ChangeCamera(Ref<VirtualCamera> toCamera, Ref<Object> lookAt, Ref<Object> follow, float seconds);
 
 private:
     void OnStart() override;
-    Routine RunShow(Ref<VirtualCamera> toCamera, Ref<Object> lookAt, Ref<Object> follow, float seconds);
 
     float _defaultTimeScale = 1;
-    RoutineHandle _show;
-    RoutineHandle _returnOfControl;
 };
 
 // The game has one language, so there is nothing for it to do yet.

@@ -56,7 +56,9 @@ void Measure(const Platform::HttpCall& answer) {
 } // namespace
 
 Routine InitializeTimeOffset() {
-    const std::string host = AppSettings::Current().timeServiceHost;
+    std::string host = AppSettings::Current().timeServiceHost;
+    while (host.ends_with('/'))
+        host.pop_back();
     if (host.empty()) {
         Shared<State>().isOffsetInitialized = true;
         co_return;

@@ -7,7 +7,7 @@
 #include "platform/app_services.h"
 #include "platform/http.h"
 #include "platform/log.h"
-#include "platform/preferences.h"
+#include "platform/save_store.h"
 
 namespace VornikStudio {
 namespace {
@@ -109,7 +109,7 @@ Platform::RemoteConfigSource& AppServicesManager::Source() {
         _ownSource = std::make_unique<Platform::LocalRemoteConfig>();
     else
         _ownSource = std::make_unique<Platform::HttpRemoteConfig>(Service<Platform::Http>(),
-                                                                  Service<Platform::Preferences>(), address);
+                                                                  Service<Platform::SaveStore>(), address);
     return *_ownSource;
 }
 
@@ -127,6 +127,12 @@ Routine AppServicesManager::FetchDataAsync() {
     }
     LogOutcome(status);
     SetRemoteConfigData(Source().ActiveValues());
+
+    // The game has gone on without a late answer, but the source remembers it for the next start.
+    while (status == Status::Pending) {
+        co_await NextFrame();
+        status = Source().Poll();
+    }
 }
 
 void AppServicesManager::SetRemoteConfigData(const Platform::RemoteValues& fetched) {

@@ -6,6 +6,8 @@
 #include "framework/core/settings/game_settings.h"
 #include "platform/log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 
 namespace VornikStudio::SaveFileHandler {
@@ -13,6 +15,8 @@ namespace {
 
 using Platform::FileError;
 namespace Log = Platform::Log;
+
+constexpr std::string_view kRecordName = "FileMigration";
 
 // The first run of digits, or -1.
 int VersionInName(std::string_view name) {
@@ -29,24 +33,38 @@ public:
         const std::optional<int> recordedVersion = LoadRecord();
         _fileVersion = recordedVersion ? *recordedVersion : VersionOfInventoryFiles();
 
-        if (_shouldEncryptFiles) {
-            for (const std::string& name : SaveFiles())
-                EncryptIfPlain(GameSettings::Current().AppendFilePath(name));
-            SaveRecord();
-        }
+        if (_shouldEncryptFiles)
+            EncryptPlainFiles();
         if (_fileVersion <= 0)
             RenameToCurrentVersion();
     }
 
 private:
-    // Only an encrypted record shows that the files were encrypted; a missing or damaged one shows nothing.
+    // Only an encrypted record shows that the files were encrypted. A plain one, as an older version wrote it, or none
+    // at all, shows nothing: some files may still be plain.
     std::optional<int> LoadRecord() {
-        _shouldEncryptFiles = EncryptIfPlain(_recordPath);
+        if (const std::optional<Platform::Json> plain = PlainEntries(_recordPath)) {
+            _shouldEncryptFiles = true;
+            const auto version = plain->find(DataKey);
+            return version != plain->end() && version->is_number_integer() ? std::optional(version->get<int>())
+                                                                           : std::nullopt;
+        }
         int version = 0;
         if (Saves::TryLoad(DataKey, version, _recordPath))
             return version;
         _shouldEncryptFiles = true;
         return std::nullopt;
+    }
+
+    // Nothing when the file is missing, encrypted or damaged.
+    std::optional<Platform::Json> PlainEntries(const std::string& path) {
+        if (!_store.FileExists(path))
+            return std::nullopt;
+        try {
+            return Platform::Json::parse(_store.LoadRaw(path, Platform::SaveSettings{}));
+        } catch (const FileError&) {
+            return std::nullopt;
+        }
     }
 
     std::vector<std::string> SaveFiles() const {
@@ -61,21 +79,41 @@ private:
         return IdleFiles::Version;
     }
 
+    // The files of the save folder and the store's default file, which the game reads with the password from now on.
+    // The record goes last: while one file is still plain, it stays as it was found, so that the next start tries
+    // again rather than reading that file as damaged.
+    void EncryptPlainFiles() {
+        std::vector<std::string> paths{std::string(Saves::kDefaultFile)};
+        for (const std::string& name : SaveFiles())
+            if (std::string path = GameSettings::Current().AppendFilePath(name); path != _recordPath)
+                paths.push_back(std::move(path));
+
+        const auto stillPlain =
+            std::ranges::count_if(paths, [this](const std::string& path) { return !Encrypt(path); });
+        if (stillPlain > 0) {
+            Log::Warning("{} save files stay plain until the next start", stillPlain);
+            _isRecordHeldBack = true;
+            return;
+        }
+        Encrypt(_recordPath);
+        SaveRecord();
+    }
+
     // Encrypting a file a second time would destroy it, so whatever does not read as plain is left alone.
-    bool EncryptIfPlain(const std::string& path) {
-        if (!_store.FileExists(path))
-            return false;
+    // False when the file is plain and stays so.
+    bool Encrypt(const std::string& path) {
+        if (!PlainEntries(path))
+            return true;
         try {
             _store.SaveRaw(path, _store.LoadRaw(path, Platform::SaveSettings{}));
             return true;
-        } catch (const Platform::UnreadableSave&) {
-            return false;
         } catch (const FileError& error) {
             Log::Warning("A save file could not be encrypted: {}", error.what());
             return false;
         }
     }
 
+    // A failed rename stops here without a record, so the next start finds the old version and tries again.
     void RenameToCurrentVersion() {
         for (const IdleFiles::Type type : MembersOf<IdleFiles::Type>())
             if (const std::string path = IdleFiles::GetFilePathBy(type, _fileVersion); _store.FileExists(path))
@@ -85,14 +123,17 @@ private:
     }
 
     void SaveRecord() const {
+        if (_isRecordHeldBack)
+            return;
         Saves::Save(DataKey, _fileVersion, _recordPath);
         Saves::Save(FileEncryptionDoneKey, _shouldEncryptFiles, _recordPath);
     }
 
     Platform::SaveStore& _store = Service<Platform::SaveStore>();
-    const std::string _recordPath = GameSettings::Current().AppendFilePath("FileMigration");
+    const std::string _recordPath = GameSettings::Current().AppendFilePath(kRecordName);
     int _fileVersion = 0;
     bool _shouldEncryptFiles = false;
+    bool _isRecordHeldBack = false;
 };
 
 } // namespace

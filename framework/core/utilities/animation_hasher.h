@@ -1,11 +1,12 @@
-// Names an animator's parameters by the members of an enumeration, whose names must be the parameters' own.
-// Animators here know a parameter by its name, so that is the id; the hasher's job is to refuse unknown ones.
+// Names an animator's parameters by the members of an enumeration, whose names must be the parameters' own, and
+// works out each name's hash once.
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "framework/core/prelude.h"
 
-#include <set>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -14,26 +15,40 @@ namespace VornikStudio {
 template <class Enum>
 class AnimationHasher {
 public:
-    // `keys` are further parameters that have no member.
-    explicit AnimationHasher(const std::vector<std::string>& keys = {}) : _ids(keys.begin(), keys.end()) {
+    AnimationHasher() {
         for (const Enum member : MembersOf<Enum>())
-            _ids.emplace(NameOf(member));
+            Add(NameOf(member));
+    }
+    // `keys` are further parameters that have no member; one that a member already names changes nothing.
+    explicit AnimationHasher(const std::vector<std::string>& keys) : AnimationHasher() {
+        for (const std::string& key : keys)
+            Add(key);
     }
 
-    const std::string& GetAnimationId(Enum member) const { return GetAnimationId(NameOf(member)); }
-    const std::string& GetAnimationId(std::string_view key) const {
-        const auto found = _ids.find(key);
-        if (found == _ids.end())
+    // Both throw for a name that was not hashed.
+    int GetAnimationId(Enum member) const { return GetAnimationId(NameOf(member)); }
+    int GetAnimationId(std::string_view key) const {
+        const auto found = _hashes.find(key);
+        if (found == _hashes.end())
             throw std::out_of_range("there is no animator parameter \"" + std::string(key) + "\"");
-        return *found;
+        return found->second;
     }
 
-    std::optional<std::string> TryGetAnimationId(Enum member) const {
-        return _ids.contains(NameOf(member)) ? std::optional(GetAnimationId(member)) : std::nullopt;
+    // False for a value that no member names.
+    bool TryGetAnimationId(Enum member, int& id) const {
+        const auto found = _hashes.find(NameOf(member));
+        if (found != _hashes.end())
+            id = found->second;
+        return found != _hashes.end();
     }
 
 private:
-    std::set<std::string, std::less<>> _ids;
+    void Add(std::string_view name) {
+        if (!name.empty())
+            _hashes.try_emplace(std::string(name), Animator::Hash(name));
+    }
+
+    std::map<std::string, int, std::less<>> _hashes;
 };
 
 } // namespace VornikStudio

@@ -1,6 +1,6 @@
 #include "framework/core/utilities/enum_extensions.h"
 
-#include "engine/content/type_registry.h"
+#include "platform/type_name.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@ namespace VornikStudio::EnumExtensions {
 
 void ThrowNoSuchMember(std::string_view text, const std::type_info& type) {
     throw std::invalid_argument(
-        fmt::format("No enum member value or name matches '{}' in '{}'", text, TypeRegistry::ShortName(type)));
+        fmt::format("No enum member value or name matches '{}' in '{}'", text, Platform::TypeName(type)));
 }
 
 } // namespace VornikStudio::EnumExtensions

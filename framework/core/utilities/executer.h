@@ -6,13 +6,8 @@
 
 namespace VornikStudio::Executer {
 
-// Runs `action` once after `seconds` of game time, and never inside the call. Unlike `Component::After`, it is also
-// dropped when the host alone has been disabled.
-inline RoutineHandle RunAfter(Component& host, float seconds, std::function<void()> action) {
-    return host.After(seconds, [&host, action = std::move(action)] {
-        if (host.IsActive())
-            action();
-    });
-}
+// Runs `action` once after `seconds` of game time, and never inside the call: 0 waits for the next routine step.
+// Unlike `Component::After` it is dropped for good as soon as the host alone is disabled, even if it comes back.
+RoutineHandle RunAfter(Component& host, float seconds, std::function<void()> action);
 
 } // namespace VornikStudio::Executer

@@ -5,6 +5,7 @@
 #include "engine/scene/object.h"
 #include "framework/core/prelude.h"
 #include "platform/log.h"
+#include "platform/type_name.h"
 
 namespace VornikStudio::SceneObjectExtensions {
 
@@ -38,7 +39,7 @@ T* GetComponent(const Object& object, const std::function<void(T&)>& success,
 template <class T>
 T* GetComponentRequired(const Object& object, const std::function<void(T&)>& success = {}) {
     return GetComponent<T>(object, success, [&] {
-        Platform::Log::Error("Could not find {} on {}", TypeRegistry::ShortName(typeid(T)), object.Name());
+        Platform::Log::Error("Could not find {} on {}", Platform::TypeName(typeid(T)), object.Name());
     });
 }
 

@@ -8,7 +8,7 @@
 #include "engine/rendering/scene_passes.h"
 #include "engine/rendering/scene_shaders.h"
 #include "engine/rendering/shadow_map.h"
-#include "platform/window.h"
+#include "tests/support/gl_context.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtx/transform.hpp>
@@ -54,7 +54,7 @@ protected:
     // A height that puts the box's top and bottom edges across the middles of pixel rows.
     static constexpr float kHalfPixelOffGrid = 0.5f + 1.0f / 32;
 
-    Platform::Window window{"gpu test", kSize, Platform::Window::Kind::Offscreen};
+    Testing::GlContext context;
     GpuProgram lit{"lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}};
     FrameTargets targets;
 
@@ -82,7 +82,7 @@ protected:
         lit.Set("uToSun", Vec3(0, 0, -1));
         lit.Set("uSunColor", Vec3(1));
         lit.Set("uShadowStrength", 1.0f);
-        totals = batches.Draw(lit);
+        totals = batches.Draw();
         targets.Finish();
         return targets.ReadPixels();
     }

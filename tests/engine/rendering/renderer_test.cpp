@@ -1,16 +1,18 @@
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
 #include "engine/effects/paint_mask.h"
+#include "engine/effects/particle_system.h"
 #include "engine/models/model.h"
 #include "engine/models/model_renderer.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/grass_tufts.h"
 #include "engine/rendering/renderer.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "platform/host.h"
 #include "platform/input.h"
-#include "platform/window.h"
+#include "tests/support/gl_context.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -29,9 +31,16 @@ protected:
     RendererTest() {
         Write("models/block.json",
               R"({ "type": "Model", "shapes": [ { "box": [1, 1, 1], "color": "#e04a40", "on": [0, 0, 0] } ] })");
+        Write("models/flagpole.json",
+              R"({ "type": "Model", "shapes": [ { "box": [0.3, 1, 0.3], "on": [0, 0, 0], "color": "#e04a40" } ],
+            "parts": { "flag": { "pivot": [0, 1, 0], "shapes": [ { "box": [1, 0.6, 0.1], "at": [0.8, 0.7, 0], "color": "#3050ff" } ] } } })");
+        Write(
+            "models/belt.json",
+            R"({ "type": "Model", "shapes": [ { "box": [2, 0.2, 2], "on": [0, 0, 0], "color": "#f0f0e0", "stripes": 0.4 } ] })");
         Write("models/ground.json",
               R"({ "type": "Model", "shadow": false, "shapes": [ { "plane": [40, 40], "color": "#f3d9a4" } ] })");
         types.Add<Model>();
+        types.Add<ParticleSystem>();
         host.Provide<Platform::Input>().SetScreenSize(kScreen);
         world = std::make_unique<World>(host, types, World::Options{.contentFolders = {folder.Path()}});
 
@@ -72,7 +81,7 @@ protected:
 
     static int Brightness(glm::u8vec4 color) { return color.r + color.g + color.b; }
 
-    Platform::Window window{"renderer test", kScreen, Platform::Window::Kind::Offscreen};
+    Testing::GlContext context;
     Testing::TempFolder folder;
     Platform::Host host;
     TypeRegistry types;
@@ -121,6 +130,51 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     ModelRenderer& odd = Place("block", Vec3(2, 0, 2));
     odd.tint = {0.5f, 1, 1};
     EXPECT_EQ(renderer->Draw(kScreen).drawCalls, 1) << "a tint rides on the instance";
+}
+
+TEST_F(RendererTest, ASeeThroughModelBlendsWithTheGroundAndCastsNoShadow) {
+    Place("ground", Vec3(0));
+    ModelRenderer& block = Place("block", Vec3(0));
+    renderer->Draw(kScreen);
+    const glm::u8vec4 opaque = SeenAt(renderer->ReadPixels(), {0, 0});
+    block.tint = Color{}.WithAlpha(0.5f);
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    const glm::u8vec4 ground = SeenAt(pixels, {-2.5f, -2.5f}), blended = SeenAt(pixels, {0, 0});
+    EXPECT_EQ(stats.shadowDrawCalls, 0);
+    EXPECT_EQ(stats.drawCalls, 2);
+    EXPECT_GT(blended.g, opaque.g + 20) << "the sand shows through the red";
+    EXPECT_LT(blended.g, ground.g - 20);
+}
+
+TEST_F(RendererTest, StripesSlideWithTheScroll) {
+    ModelRenderer& belt = Place("belt", Vec3(0));
+    const auto brightnessAtMiddle = [&] {
+        renderer->Draw(kScreen);
+        return Brightness(SeenAt(renderer->ReadPixels(), {0, 0}));
+    };
+    const int dark = brightnessAtMiddle(); // A band starts at the shape's origin.
+    belt.scroll = 0.2f;                    // Half a band further on.
+    const int light = brightnessAtMiddle();
+    EXPECT_GT(light, dark + 60);
+    belt.scroll = 0.4f;
+    EXPECT_NEAR(brightnessAtMiddle(), dark, 15);
+}
+
+TEST_F(RendererTest, PosedCopiesMoveTheirPartsAndStillShareACall) {
+    Place("ground", Vec3(0));
+    Place("flagpole", {0, 0, 2});
+    Place("flagpole", {0, 0, -2}).SetPartOffset("flag", {.degrees = {0, 180, 0}});
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    EXPECT_EQ(stats.drawCalls, 2) << "the ground, and both flagpoles";
+    EXPECT_EQ(stats.shadowDrawCalls, 1);
+
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    const auto isFlag = [](glm::u8vec4 color) { return color.b > color.r + 60; };
+    EXPECT_TRUE(isFlag(SeenAt(pixels, {0.8f, 2})));
+    EXPECT_FALSE(isFlag(SeenAt(pixels, {-0.8f, 2})));
+    EXPECT_TRUE(isFlag(SeenAt(pixels, {-0.8f, -2}))) << "turned about its pivot to the other side";
+    EXPECT_FALSE(isFlag(SeenAt(pixels, {0.8f, -2})));
 }
 
 TEST_F(RendererTest, StaticSceneryIsMergedAndLooksTheSame) {
@@ -175,6 +229,25 @@ TEST_F(RendererTest, GrassIsShortWherePainted) {
     renderer->Draw(kScreen);
     EXPECT_LT(greenShare(paintedFrom, paintedTo), before * 0.6f);
     EXPECT_GT(greenShare(keptFrom, keptTo), before * 0.8f) << "the unpainted side keeps its grass";
+}
+
+TEST_F(RendererTest, ParticlesShowWhereTheyFlyAsCopiesOfTheirShape) {
+    Write("scenes/Sparks.json", R"({ "scene": [ { "name": "Sparks", "position": [1, 0, 1], "components": {
+        "ParticleSystem": { "shape": "Cube", "burst": 30, "playOnEnable": true, "colors": ["#3050ff"],
+                            "life": [5, 5], "size": [0.5, 0.5], "speed": [0, 0], "area": 0.3 } } } ] })");
+    Shared<Scenes>().LoadNow("Sparks");
+    for (int frame = 0; frame < 20; ++frame)
+        world->Step(1.0f / 60);
+    const Renderer::Stats stats = renderer->Draw(kScreen);
+    EXPECT_EQ(stats.drawCalls, 1);
+    EXPECT_GT(stats.triangles, 0);
+    EXPECT_EQ(stats.triangles % 30, 0);
+
+    const glm::u8vec4 seen = SeenAt(renderer->ReadPixels(), {1, 1});
+    EXPECT_GT(seen.b, seen.r + 80) << "blue confetti over the middle of the burst";
+
+    camera->GetObject().SetPosition({40, 20, 0});
+    EXPECT_EQ(renderer->Draw(kScreen).triangles, 0) << "out of view";
 }
 
 TEST_F(RendererTest, SavesTheFrameAsAPngAndSaysWhyItCannot) {

@@ -1,0 +1,118 @@
+#include "framework/core/remote/remote_config_data.h"
+
+#include "engine/content/content.h"
+#include "framework/core/remote/remote_defaults.h"
+#include "framework/core/settings/app_settings.h"
+#include "tests/support/settings_world.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace VornikStudio;
+using testing::Contains;
+using testing::HasSubstr;
+
+// What the game ships, in short.
+const Platform::RemoteValues kLocalDefaults = {
+    {"is_rewarded_active", "true"},
+    {"max_zone_show_count", "5"},
+    {"camera_configs", R"({"is_open": true, "target_buildings": ["cow_farm"]})"},
+};
+
+struct Case {
+    std::string_view name;
+    Platform::RemoteValues remotes;
+    bool isRewardedActive;
+    int maxZoneShowCount;
+    bool isCameraOpen;
+    std::size_t dailyRewardDays;
+};
+
+TEST(RemoteConfigDataTest, RemoteValuesLieOverTheLocalDefaultsAndBadOnesFallBackToThem) {
+    Testing::SettingsWorld world;
+    const Case cases[] = {
+        {"none", {}, true, 5, true, 7},
+        {"plain values and records, as text",
+         {{"is_rewarded_active", "False"},
+          {"max_zone_show_count", " 2 "},
+          {"camera_configs", R"({"is_open": false})"},
+          {"daily_rewards", R"({"1": {"type": "ticket", "value": 3}})"},
+          {"a_key_of_a_later_version", "{"}},
+         false,
+         2,
+         false,
+         1},
+        {"a bad map or record: that key alone keeps its local default",
+         {{"max_zone_show_count", "2"}, {"daily_rewards", "{"}, {"camera_configs", "[1]"}},
+         true,
+         2,
+         true,
+         7},
+        {"a bad plain value: no remote value applies",
+         {{"is_rewarded_active", "false"}, {"daily_rewards", "{}"}, {"max_zone_show_count", "many"}},
+         true,
+         5,
+         true,
+         7},
+        {"a bad list: no remote value applies",
+         {{"max_zone_show_count", "2"}, {"notificationMessages", "{}"}},
+         true,
+         5,
+         true,
+         7},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        RemoteConfigData::Initialize(test.remotes, kLocalDefaults);
+        const RemoteConfig& configs = RemoteConfigData::Configs();
+        EXPECT_EQ(configs.isRewardedActive, test.isRewardedActive);
+        EXPECT_EQ(configs.maxZoneShowCount, test.maxZoneShowCount);
+        EXPECT_EQ(configs.cameraProgressionConfigData.isOpen, test.isCameraOpen);
+        EXPECT_EQ(configs.dailyRewards.size(), test.dailyRewardDays);
+        EXPECT_EQ(configs.contactUsMail, AppSettings::Current().supportMail);
+    }
+    const std::vector<std::string> warnings = world.TakeWarnings();
+    EXPECT_THAT(warnings, Contains(HasSubstr("rejected: max_zone_show_count")));
+    EXPECT_THAT(warnings, Contains(HasSubstr("ignored: daily_rewards")));
+}
+
+TEST(RemoteConfigDataTest, EveryRebuildRaisesReady) {
+    Testing::SettingsWorld world;
+    int readies = 0;
+    const Engine::Tracked listener;
+    RemoteConfigData::OnReady().Subscribe(&listener, [&] { ++readies; });
+    RemoteConfigData::Initialize({{"max_zone_show_count", "many"}}, {});
+    RemoteConfigData::Initialize({}, {});
+    EXPECT_EQ(readies, 2);
+    EXPECT_FALSE(RemoteConfigData::IsReady()); // That is the app-services client's to say.
+}
+
+// A land wires itself from these records, and stalls or fails when one is missing or empty.
+TEST(RemoteConfigDataTest, TheShippedDefaultsLoadAndHoldWhatTheLandsNeed) {
+    Testing::SettingsWorld world;
+    Engine::Shared<Engine::Content>().Open(world.test.types,
+                                           {Testing::SettingsWorld::ShippedContent(), world.content.Path()});
+    RemoteConfigData::Initialize({}, Engine::LoadAsset<RemoteDefaults>("remote_defaults").Values());
+    const RemoteConfig& configs = RemoteConfigData::Configs();
+
+    EXPECT_EQ(configs.melvraDailyQuests.size(), 7u);
+    EXPECT_EQ(configs.plommiDailyQuests.size(), 7u);
+    for (const auto* quests : {&configs.melvraDailyQuests, &configs.plommiDailyQuests})
+        for (const auto& [day, quest] : *quests)
+            EXPECT_FALSE(quest.questList.empty()) << day;
+    for (const char* land : {"Melvraland", "Plommiland", "Crundaland"})
+        EXPECT_TRUE(configs.cleaningSystemConfigs.mapConfigs.contains(land)) << land;
+    EXPECT_TRUE(configs.rewardedGainValues.contains("vacuum_cleaner"));
+    EXPECT_FALSE(configs.rewardedSpawnGroup.empty());
+    EXPECT_FALSE(configs.passSystemConfigs.prizeConfigs.empty());
+    EXPECT_GT(configs.milkTankConfig.generatedMilkPerBottle * configs.milkTankConfig.usedMilkPerCrunda *
+                  configs.milkTankConfig.fullMilkAmount,
+              0);
+    EXPECT_TRUE(configs.tableCleaningConfigs.isActive);
+    EXPECT_TRUE(configs.premiumUsers.empty());
+    EXPECT_TRUE(configs.isRewardedActive);
+    EXPECT_TRUE(configs.isCrundalandActive);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+// A TestWorld for the framework's saves and remote configuration: the settings assets in a content folder of its own,
+// a data folder with the platform's basics and stand-ins, and every warning the run logs kept for the test to read.
+#pragma once
+
+#include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
+
+#include <string_view>
+
+namespace Testing {
+
+class SettingsWorld {
+public:
+    static constexpr std::string_view kSavePassword = "Test0Password1For2Saves3Only4567";
+
+    SettingsWorld();
+    SettingsWorld(const SettingsWorld&) = delete;
+    ~SettingsWorld();
+
+    // A content file, `path` without ".json". Only an asset that has not been loaded yet sees it.
+    void WriteContent(std::string_view path, std::string_view json) const;
+
+    // The warnings logged since the last call.
+    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+
+    // The game's own content folder, for tests of what ships.
+    static std::filesystem::path ShippedContent();
+
+    TempFolder content;
+    TempFolder data;
+    TestWorld test;
+
+private:
+    std::vector<std::string> _warnings;
+    Platform::Log::Sink _errorSink;
+};
+
+} // namespace Testing
