@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/remote/app_services_manager.h"
+#include "framework/core/remote/remote_config_data.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/core/saves/idle_files.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -17,6 +19,20 @@ void EconomyStarter::Describe(Fields& fields) {
 }
 
 void EconomyStarter::OnStart() {
+    // As start-up does: the remote values first, when the scene holds their client, for they reshape the economy.
+    const Ref<AppServicesManager> remote = AppServicesManager::Instance();
+    if (!remote || RemoteConfigData::IsReady()) {
+        StartEconomy();
+        return;
+    }
+    AppServicesManager::OnRemoteConfigReady().Subscribe(this, [this] {
+        AppServicesManager::OnRemoteConfigReady().Unsubscribe(this);
+        StartEconomy();
+    });
+    remote->Init();
+}
+
+void EconomyStarter::StartEconomy() {
     const bool isNewPlayer = !Saves::KeyExists(IdleFiles::Inventory, IdleInventory::FileInventoryPath());
     if (const Ref<IdleInventory> inventory = IdleInventory::Instance())
         inventory->Init();
