@@ -59,7 +59,13 @@ protected:
 
     // As the game starts, each time on a data folder of its own.
     Outcome PlayGame(std::string_view script, const std::string& options = "") {
-        const std::string data = fmt::format("--data-dir data{} ", ++_runs);
+        ++_runs;
+        return PlayGameAgain(script, options);
+    }
+
+    // As the game starts again on the last run's data folder, as after a restart.
+    Outcome PlayGameAgain(std::string_view script, const std::string& options = "") {
+        const std::string data = fmt::format("--data-dir data{} ", _runs);
         Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, data + options, script);
         std::istringstream output(run.output);
         for (std::string line; std::getline(output, line);)
@@ -184,7 +190,7 @@ state
     EXPECT_EQ(first.answers[21].at("popUp"), nullptr);
 
     const Outcome second =
-        PlayGame("ready\nstate\nsaved Vornik/V1_Characters Characters\nget MoneyHeap StarterMoney\n", options);
+        PlayGameAgain("ready\nstate\nsaved Vornik/V1_Characters Characters\nget MoneyHeap StarterMoney\n", options);
     ASSERT_EQ(second.answers.size(), 4u) << second.log;
     EXPECT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(second.answers[1].at("unlocked"), ordered_json({"yard_hay_barn", "yard_cow"}));

@@ -7,7 +7,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/files.h"
 #include "platform/save_store.h"
-#include "tests/framework/idle/stand_in_player.h"
+#include "tests/framework/idle/zone_visitor.h"
 #include "tests/support/field_setter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using namespace VornikStudio;
-using Testing::StandInPlayer;
+using Testing::ZoneVisitor;
 
 constexpr int kFramesPerSecond = 60;
 
@@ -79,7 +79,7 @@ protected:
 
     Testing::TempFolder folder;
     Testing::TestWorld run;
-    StandInPlayer& player = StandInPlayer::Create();
+    ZoneVisitor& player = ZoneVisitor::Create();
     Shed* shed = nullptr;
     DropZone* zone = nullptr;
     Object* objects = nullptr;
@@ -117,7 +117,7 @@ TEST_F(BuildingTest, AnEmptyPurseStopsThePaymentAndTheNextVisitGoesOnFromThere) 
     EXPECT_FALSE(shed->IsUnlocked());
 
     IdleInventory::EarnMoney(200);
-    player.MoveTo(StandInPlayer::kAway);
+    player.MoveTo(ZoneVisitor::kAway);
     Seconds(0.1f);
     player.MoveTo(Vec3(0));
     Seconds(4);
@@ -129,7 +129,7 @@ TEST_F(BuildingTest, LeavingKeepsWhatWasPaid) {
     Open(100, 1000);
     player.MoveTo(Vec3(0));
     Seconds(1.3f);
-    player.MoveTo(StandInPlayer::kAway);
+    player.MoveTo(ZoneVisitor::kAway);
     Seconds(1);
     const int paid = Price().paidAmount;
     EXPECT_GT(paid, 0);

@@ -3,7 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "framework/core/settings/game_settings.h"
-#include "tests/framework/idle/stand_in_player.h"
+#include "tests/framework/idle/zone_visitor.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
 
@@ -14,7 +14,7 @@
 namespace {
 
 using namespace VornikStudio;
-using Testing::StandInPlayer;
+using Testing::ZoneVisitor;
 
 constexpr int kFramesPerSecond = 60;
 
@@ -39,7 +39,7 @@ protected:
 
     Testing::TempFolder settings;
     Testing::TestWorld run;
-    StandInPlayer& player = StandInPlayer::Create();
+    ZoneVisitor& player = ZoneVisitor::Create();
     Zone* zone = nullptr;
     int firings = 0;
     int notifications = 0;
@@ -67,7 +67,7 @@ TEST_F(ZoneTest, MovingInsidePausesTheFillAndLeavingStartsItAgain) {
     Seconds(3);
     EXPECT_EQ(firings, 1) << "a zone fires once a visit";
 
-    player.MoveTo(StandInPlayer::kAway);
+    player.MoveTo(ZoneVisitor::kAway);
     Seconds(0.1f);
     EXPECT_EQ(zone->GetZoneAction().zoneState, ZoneState::CharacterExit);
     EXPECT_EQ(zone->GetZoneAction().progress, 0);
@@ -85,7 +85,7 @@ TEST_F(ZoneTest, AZoneThatAppearsUnderThePlayerWaitsForAFreshVisit) {
     EXPECT_EQ(firings, 0);
     EXPECT_EQ(zone->GetObject().LocalScale(), Vec3(1));
 
-    player.MoveTo(StandInPlayer::kAway);
+    player.MoveTo(ZoneVisitor::kAway);
     Seconds(0.1f);
     player.MoveTo(Vec3(0));
     Seconds(1.2f);

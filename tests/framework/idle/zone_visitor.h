@@ -1,4 +1,5 @@
-// A player for tests of zones and buildings: it stands still when told to, and counts the bills it throws.
+// A player for tests of zones and buildings, built in code: it stands still when told to, and counts the bills it
+// throws. Unlike the stand-in of content worlds, it wires nothing.
 #pragma once
 
 #include "engine/physics/collider.h"
@@ -8,7 +9,7 @@
 
 namespace Testing {
 
-class StandInPlayer : public VornikStudio::Character, public VornikStudio::IPlayerCharacter {
+class ZoneVisitor : public VornikStudio::Character, public VornikStudio::IPlayerCharacter {
 public:
     static constexpr float kSecondsBetweenBills = 0.06f;
     static constexpr Engine::Vec3 kAway{20, 0, 0};
@@ -16,11 +17,11 @@ public:
     bool isStopped = true;
     int billsThrown = 0;
 
-    static StandInPlayer& Create() {
+    static ZoneVisitor& Create() {
         Engine::Object& object = Engine::Object::Create("Player");
         object.SetPosition(kAway);
         object.Add<Engine::SphereCollider>();
-        return object.Add<StandInPlayer>();
+        return object.Add<ZoneVisitor>();
     }
 
     void MoveTo(Engine::Vec3 position) { GetObject().SetPosition(position); }
