@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "framework/idle/buildings/openers.h"
+#include "framework/idle/buildings/producer.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/files.h"
 #include "platform/save_store.h"
@@ -23,11 +24,15 @@ using Testing::ZoneVisitor;
 
 constexpr int kFramesPerSecond = 60;
 
-// A shed with one group of objects, for sale on the zone at the origin.
-class Shed : public Building {
+// A building with one group of objects, for sale on the zone at the origin.
+template <class TBuilding>
+class Grouped : public TBuilding {
 public:
-    void Group(Object& objects) { _buildingObjects = {{.openObjects = {&objects}}}; }
+    void Group(Object& objects) { this->_buildingObjects = {{.openObjects = {&objects}}}; }
 };
+
+using Shed = Grouped<Building>;
+using Mill = Grouped<Producer>;
 
 class BuildingTest : public testing::Test {
 protected:
@@ -40,6 +45,7 @@ protected:
         run.host.Provide<Platform::SaveStore>(run.host.Provide<Platform::DataFolder>(folder.Path() / "data"));
         App::RegisterTypes(run.types);
         run.types.Add<Shed>();
+        run.types.Add<Mill>();
     }
 
     void Write(const std::string& file, std::string_view text) {
@@ -47,11 +53,14 @@ protected:
         std::ofstream(folder.Path() / file) << text;
     }
 
-    // Builds the shed at `price` and wires it as a land would, with `money` in the purse.
-    void Open(int price, int money, bool isUnlocked = false) {
+    // Builds the shed at `price` and wires it as a land would, with `money` in the purse. `itemFields` add to the
+    // shed's item, and `furnish` gives the building what it needs before it is wired.
+    template <class TBuilding = Shed>
+    TBuilding& Open(int price, int money, bool isUnlocked = false, std::string_view itemFields = "",
+                    const std::function<void(TBuilding&)>& furnish = {}) {
         Write("buildings.json", fmt::format(R"({{ "assets": {{ "shed": {{ "type": "BuildingItem", "id": "shed",
-            "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": {} }} }} }} }})",
-                                            isUnlocked, price));
+            "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": {} }} {} }} }} }})",
+                                            isUnlocked, price, itemFields));
         // The game's settings, under the few files of this shed.
         Shared<Content>().Open(run.types, {std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content", folder.Path()});
         Object::Create("Inventory").Add<IdleInventory>().Init();
@@ -59,19 +68,24 @@ protected:
 
         Object& object = Object::Create("Shed");
         object.Add<DefaultOpener>();
-        shed = &object.Add<Shed>();
+        TBuilding& building = object.Add<TBuilding>();
+        shed = &building;
         Object& zoneObject = Object::Create("Zone", &object);
         zoneObject.Add<BoxCollider>().SetTrigger(true);
         zone = &zoneObject.Add<DropZone>();
         objects = &Object::Create("Objects", &object);
         objects->SetActive(false);
-        shed->Group(*objects);
-        Testing::SetFields(*shed, {{"buildingItem", &LoadAsset<BuildingItem>("buildings#shed")}, {"dropZone", zone}});
+        building.Group(*objects);
+        Testing::SetFields(building,
+                           {{"buildingItem", &LoadAsset<BuildingItem>("buildings#shed")}, {"dropZone", zone}});
+        if (furnish)
+            furnish(building);
 
-        shed->SetReferences();
-        shed->LoadData();
-        shed->Initialize();
+        building.SetReferences();
+        building.LoadData();
+        building.Initialize();
         run.Step();
+        return building;
     }
 
     void Seconds(float seconds) { run.Step(static_cast<int>(seconds * kFramesPerSecond)); }
@@ -80,7 +94,7 @@ protected:
     Testing::TempFolder folder;
     Testing::TestWorld run;
     ZoneVisitor& player = ZoneVisitor::Create();
-    Shed* shed = nullptr;
+    Building* shed = nullptr;
     DropZone* zone = nullptr;
     Object* objects = nullptr;
 };
@@ -164,6 +178,36 @@ TEST_F(BuildingTest, ABoughtBuildingLoadsOpenWithItsZoneHidden) {
     EXPECT_EQ(shed->CurrentState(), Building::State::Idle);
     EXPECT_TRUE(objects->IsActiveSelf());
     EXPECT_FALSE(zone->GetObject().IsActiveSelf());
+}
+
+// A mill that makes three sheaves every two seconds onto a pile of four.
+TEST_F(BuildingTest, AProducerMakesItsBatchesOnlyWhileItsPileHasRoom) {
+    Write("currencies/grass.json", R"({ "type": "Currency", "id": "grass" })");
+    Write("items/sheaf.json", R"({ "name": "Sheaf", "components": { "ResourceItem": { "currency": "currencies/grass",
+        "useCustomItemSize": true, "itemSize": [0.4, 0.2, 0.4] } } })");
+    OutputStorage* pile = nullptr;
+    Mill& mill =
+        Open<Mill>(10, 0, true,
+                   R"(, "produceDuration": 2, "outputCapacity": 4,
+                              "produceItem": { "yieldResource": "items/sheaf", "amount": 3 })",
+                   [&pile](Mill& building) {
+                       Object& pileObject = Object::Create("Pile", &building.GetObject());
+                       pile = &pileObject.Add<OutputStorage>();
+                       Testing::SetFields(building, {{"outputStorage", pile}, {"resourcesSpawnPoint", &pileObject}});
+                   });
+    EXPECT_EQ(pile->Capacity(), 4) << "the pile's room comes from the building's record";
+
+    Seconds(1.9f);
+    EXPECT_EQ(pile->ItemCount(), 0);
+    Seconds(1);
+    EXPECT_EQ(pile->ItemCount(), 3) << "a batch lands one item after another";
+    Seconds(3);
+    EXPECT_EQ(pile->ItemCount(), 4) << "the second batch ends when the pile is full";
+    EXPECT_FALSE(mill.CanProduce());
+
+    pile->TakeLastItem();
+    Seconds(2.5f);
+    EXPECT_EQ(pile->ItemCount(), 4) << "with room again, the paused period goes on";
 }
 
 } // namespace
