@@ -141,6 +141,22 @@ TEST_F(CarryStacksTest, ErasingSendsEveryItemBackToItsPoolAndLowersTheArms) {
     EXPECT_EQ(&carry.Spawn("chocolate"), &chocolate) << "reused from the pool";
 }
 
+TEST(CarStackTest, ACarSwallowsWhatItIsHanded) {
+    CarryFixture carry(CarryFixture::Setup{.extraObjects = R"(, { "name": "Car", "position": [0, 0, -8], "components": {
+        "Character": { "characterType": "Customer" },
+        "CustomerBrain": { "characterItem": "characters/carrier" },
+        "StackHandler": { "stackGenerators": [{ "stackPlaces": "Hand", "characterType": "Customer",
+            "stackTransform": "Car", "collectableItems": ["currencies/milk"] }] } } })"});
+    BaseStack& window = ContentWorld::Find("Car").Require<StackHandler>().GetStackByType(StackPlaces::Hand);
+    ResourceItem& milk = carry.Spawn("milk");
+    ASSERT_TRUE(window.TryAddItem(milk));
+    EXPECT_EQ(window.ItemCount(), 0);
+    carry.run.Step(20);
+    EXPECT_TRUE(milk.GetObject().IsActive()) << "still sliding in";
+    carry.run.Step(15); // Past half a second.
+    EXPECT_FALSE(milk.GetObject().IsActive());
+}
+
 // A star and a key, as the lands' progress items are.
 template <IProgressToken::Kind kKind>
 class Token : public ResourceItem, public IProgressToken {
