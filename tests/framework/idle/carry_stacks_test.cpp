@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tweens/tweens.h"
 #include "framework/idle/characters/character_brain.h"
+#include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_data.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/records.h"
@@ -181,13 +182,14 @@ TEST(DiamondStackTest, StarsAndKeysAreCreditedOnceAndNeverKept) {
     diamonds.onDiamondCollected.Subscribe(carry.handler, [&] { ++collected; });
     ResourceItem& star = carry.Spawn("star");
     ResourceItem& key = carry.Spawn("key");
+    const Currency& starKind = *star.currency; // The star itself is gone at the end.
 
     ASSERT_TRUE(diamonds.TryAddItem(star));
     ASSERT_TRUE(diamonds.TryAddItem(key));
     EXPECT_EQ(diamonds.ItemCount(), 0);
     carry.run.Step(120); // Two seconds: the star's lift and flight.
     const IdleData& totals = IdleInventory::Data();
-    EXPECT_EQ(totals.GetCurrencyAmountBy(*star.currency), 1);
+    EXPECT_EQ(totals.GetCurrencyAmountBy(starKind), 1);
     EXPECT_EQ(totals.GetCurrencyAmountBy(*key.currency), 1);
     EXPECT_EQ(collected, 1) << "for the star alone";
     EXPECT_FALSE(key.GetObject().IsActive()) << "back in its pool";
