@@ -47,6 +47,17 @@ TEST_F(CarryStacksTest, AStackForcedPastItsCapacityStaysFullAndTakesNoMore) {
     EXPECT_TRUE(front.TryAddItem(carry.Spawn("chocolate")));
 }
 
+TEST_F(CarryStacksTest, AWorkersMaxLabelPopsUpWhenItsArmsAreFullAndGoesAgain) {
+    Engine::Object& label = ContentWorld::Find("Carrier/Max");
+    for (int i = 0; i < CarryFixture::kFrontCapacity; ++i)
+        carry.Front().TryAddItem(carry.Spawn("chocolate"));
+    EXPECT_TRUE(label.IsActiveSelf());
+    carry.run.Step(30); // Half a second.
+    EXPECT_GT(label.LocalScale().x, 0.9f);
+    carry.run.Step(90);
+    EXPECT_FALSE(label.IsActiveSelf());
+}
+
 TEST_F(CarryStacksTest, ALooseItemGoesOnlyOntoAStackThatCollectsItsKind) {
     ResourceItem& grass = carry.Spawn("grass");
     ResourceItem& lying = carry.Spawn("chocolate");
