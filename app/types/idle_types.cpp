@@ -10,6 +10,7 @@
 #include "framework/idle/economy/idle_events.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/save_manager.h"
+#include "framework/idle/hud/currency_bar.h"
 #include "framework/idle/stacks/worker_stack_handler.h"
 #include "framework/idle/storages/pile_tools.h"
 #include "framework/idle/upgrades/character_hire_view.h"
@@ -25,6 +26,8 @@ namespace App {
 void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
     types.Add<VornikStudio::Currency>();
+    types.Add<VornikStudio::CurrencyBar>();
+    types.Add<VornikStudio::TicketCurrencyBar>();
     types.Add<VornikStudio::BuildingItem>();
     types.Add<VornikStudio::PlayerItem>();
     types.Add<VornikStudio::WorkerItem>();
