@@ -67,8 +67,9 @@ CarryFixture::CarryFixture(Setup setup) {
             "BoxCollider": {{ "isTrigger": true, "size": 2 }} }} }},
         {{ "name": "Bin", "position": [0, 0, 5], "components": {{ "TrashStorage": {{
             "capacity": 1, "currencies": ["currencies/garbage"] }} }} }}
+        {4}
     ])",
-                         setup.frontStyle, setup.character, setup.carrierParts, setup.handler));
+                         setup.frontStyle, setup.character, setup.carrierParts, setup.handler, setup.extraObjects));
     handler = &ContentWorld::Find("Carrier").Require<WorkerStackHandler>();
 }
 

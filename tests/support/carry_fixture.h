@@ -25,6 +25,7 @@ public:
         std::string_view character = R"("Character": { "characterType": "AI" })";
         std::string_view handler = "WorkerStackHandler";
         std::string_view carrierParts = "";              // More components of the carrier, each followed by a comma.
+        std::string_view extraObjects = "";              // More roots of the scene, each preceded by a comma.
         std::function<void(ContentWorld&)> prepare = {}; // Before the scene loads: types, files.
     };
 

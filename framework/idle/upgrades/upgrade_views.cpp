@@ -7,10 +7,10 @@ namespace VornikStudio {
 namespace {
 
 // How analytics hears of a level bought with money or for an ad.
-CostType ReportedCostType(const IdleLevelUpgrade& line, bool isFree) {
+CostType ReportedCostType(IdleLevelUpgrade& line, bool isFree) {
     if (isFree)
         return CostType::Rewarded;
-    const IdleUpgradeSlot* next = const_cast<IdleLevelUpgrade&>(line).NextUpgradeSlot();
+    const IdleUpgradeSlot* next = line.NextUpgradeSlot();
     return next && next->cost.amount == 0 ? CostType::Free : CostType::Currency;
 }
 

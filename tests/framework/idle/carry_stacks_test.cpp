@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/tweens/tweens.h"
 #include "framework/idle/characters/character_brain.h"
+#include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_data.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/records.h"
@@ -44,6 +45,17 @@ TEST_F(CarryStacksTest, AStackForcedPastItsCapacityStaysFullAndTakesNoMore) {
     carry.Carrier().CharacterProps().PersistData().frontCollectCapacity = 10;
     EXPECT_EQ(front.StackState(), StackStates::Idle);
     EXPECT_TRUE(front.TryAddItem(carry.Spawn("chocolate")));
+}
+
+TEST_F(CarryStacksTest, AWorkersMaxLabelPopsUpWhenItsArmsAreFullAndGoesAgain) {
+    Engine::Object& label = ContentWorld::Find("Carrier/Max");
+    for (int i = 0; i < CarryFixture::kFrontCapacity; ++i)
+        carry.Front().TryAddItem(carry.Spawn("chocolate"));
+    EXPECT_TRUE(label.IsActiveSelf());
+    carry.run.Step(30); // Half a second.
+    EXPECT_GT(label.LocalScale().x, 0.9f);
+    carry.run.Step(90);
+    EXPECT_FALSE(label.IsActiveSelf());
 }
 
 TEST_F(CarryStacksTest, ALooseItemGoesOnlyOntoAStackThatCollectsItsKind) {
@@ -141,6 +153,22 @@ TEST_F(CarryStacksTest, ErasingSendsEveryItemBackToItsPoolAndLowersTheArms) {
     EXPECT_EQ(&carry.Spawn("chocolate"), &chocolate) << "reused from the pool";
 }
 
+TEST(CarStackTest, ACarSwallowsWhatItIsHanded) {
+    CarryFixture carry(CarryFixture::Setup{.extraObjects = R"(, { "name": "Car", "position": [0, 0, -8], "components": {
+        "Character": { "characterType": "Customer" },
+        "CustomerBrain": { "characterItem": "characters/carrier" },
+        "StackHandler": { "stackGenerators": [{ "stackPlaces": "Hand", "characterType": "Customer",
+            "stackTransform": "Car", "collectableItems": ["currencies/milk"] }] } } })"});
+    BaseStack& window = ContentWorld::Find("Car").Require<StackHandler>().GetStackByType(StackPlaces::Hand);
+    ResourceItem& milk = carry.Spawn("milk");
+    ASSERT_TRUE(window.TryAddItem(milk));
+    EXPECT_EQ(window.ItemCount(), 0);
+    carry.run.Step(20);
+    EXPECT_TRUE(milk.GetObject().IsActive()) << "still sliding in";
+    carry.run.Step(15); // Past half a second.
+    EXPECT_FALSE(milk.GetObject().IsActive());
+}
+
 // A star and a key, as the lands' progress items are.
 template <IProgressToken::Kind kKind>
 class Token : public ResourceItem, public IProgressToken {
@@ -165,13 +193,14 @@ TEST(DiamondStackTest, StarsAndKeysAreCreditedOnceAndNeverKept) {
     diamonds.onDiamondCollected.Subscribe(carry.handler, [&] { ++collected; });
     ResourceItem& star = carry.Spawn("star");
     ResourceItem& key = carry.Spawn("key");
+    const Currency& starKind = *star.currency; // The star itself is gone at the end.
 
     ASSERT_TRUE(diamonds.TryAddItem(star));
     ASSERT_TRUE(diamonds.TryAddItem(key));
     EXPECT_EQ(diamonds.ItemCount(), 0);
     carry.run.Step(120); // Two seconds: the star's lift and flight.
     const IdleData& totals = IdleInventory::Data();
-    EXPECT_EQ(totals.GetCurrencyAmountBy(*star.currency), 1);
+    EXPECT_EQ(totals.GetCurrencyAmountBy(starKind), 1);
     EXPECT_EQ(totals.GetCurrencyAmountBy(*key.currency), 1);
     EXPECT_EQ(collected, 1) << "for the star alone";
     EXPECT_FALSE(key.GetObject().IsActive()) << "back in its pool";

@@ -1,11 +1,14 @@
 #include "engine/animation/animator.h"
+#include "engine/content/content.h"
 #include "engine/scene/object.h"
+#include "engine/scene/pool.h"
 #include "engine/ui/controls/joystick.h"
 #include "framework/idle/characters/character_animation_handler.h"
 #include "framework/idle/characters/player_brain.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/items/resource_item.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "tests/support/content_world.h"
 #include "tests/support/stand_in_player.h"
@@ -46,7 +49,7 @@ protected:
                 "PlayerBrain": {{ "characterItem": "characters/walker_item", "isDirectMovement": {} }},
                 "NavAgent": {{ "angularSpeed": 0, "avoidance": "None" }},
                 "WorkerStackHandler": {{ "stackGenerators": [
-                    {{ "stackPlaces": "WorkerHand", "stackTransform": "Player", "collectableItems": [] }},
+                    {{ "stackPlaces": "WorkerHand", "stackTransform": "Player", "collectableItems": ["currencies/milk"] }},
                     {{ "stackPlaces": "Garbage", "stackTransform": "Player", "collectableItems": [] }} ] }} }},
               "children": [{{ "name": "Body",
                 "components": {{ "CharacterModelHandler": {{ "characterModelTypesList": [{{ "characterAnimationHandler": "./Model" }}] }} }},
@@ -143,6 +146,15 @@ TEST_F(PlayerBrainTest, AWallJumpLandsOnTheFarSideUnlessItIsBlocked) {
     EXPECT_FALSE(brain->JumpHandler().IsJumping());
     EXPECT_TRUE(brain->canMove);
     EXPECT_GT(Position().x, 2) << "over the wall";
+
+    // Back again, with something in its arms.
+    const Engine::Template<ResourceItem> milk(Engine::LoadAsset<Engine::ObjectTemplate>("items/milk"));
+    ASSERT_TRUE(player->stackHandler->GetStackByType(StackPlaces::WorkerHand).ForceAddItem(Engine::Pool::Spawn(milk)));
+    ASSERT_TRUE(brain->JumpHandler().CalculateJump({.point = {2, 0, 0}, .normal = {1, 0, 0}}, 4));
+    run.Step(2);
+    EXPECT_EQ(player->CurrentAnimation()->GetAnimator().CurrentState(), Engine::Animator::Hash("JumpWithStack"));
+    run.Step(kOneSecond * 2);
+    EXPECT_LT(Position().x, 2);
 }
 
 class DirectPlayerBrainTest : public PlayerBrainTest {
