@@ -57,7 +57,7 @@ void SplineFollower::OnUpdate() {
         return;
     onEndReached();
     // Going round again, by looping or at a listener's wish, keeps the rest of the step: followers stay evenly spaced.
-    if (isUndisturbed(0) || (atEnd == SplineEnd::Loop && _progress == 1))
+    if (isUndisturbed(0) || (atEnd == SplineEnd::Loop && isUndisturbed(1)))
         SetProgress(glm::fract(to));
 }
 

@@ -68,6 +68,12 @@ TEST_F(SplineFollowerTest, TheEndListenerCanSendItRoundAgainAndALoopGoesOnByItse
     RunFor(2.5f);
     EXPECT_EQ(ends, 2);
     EXPECT_NEAR(looping.Distance(), 3, 0.1f);
+
+    // Paused by its listener at the end, a loop waits there.
+    looping.onEndReached.Subscribe(&looping, [&] { looping.Pause(); });
+    RunFor(1);
+    EXPECT_EQ(ends, 3);
+    EXPECT_EQ(looping.Progress(), 1);
 }
 
 // A listener of any point, the last one too, may hand the follower to another track; the old one's end is then
