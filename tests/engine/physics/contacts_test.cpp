@@ -80,18 +80,17 @@ TEST_F(ContactsTest, StayIsToldForEachOverlappingColliderAndTriggersTouchTrigger
     Object& player = Visitor("player", Vec3(0));
     player.Add<SphereCollider>();
     player.Add<BoxCollider>().SetCenter({0, 0.2f, 0});
+    Listener& playerHears = player.Add<Listener>();
     Object& marker = Visitor("marker", {0.3f, 0, 0});
     marker.Add<SphereCollider>().SetTrigger(true);
     Object& solid = Visitor("solid", {-0.3f, 0, 0});
     solid.Add<BoxCollider>();
     PhysicsStep();
+    playerHears.heard.clear();
     PhysicsStep();
     EXPECT_THAT(listener.heard, ElementsAre("step", "stay player", "stay player", "stay marker", "stay solid"));
-    // Two colliders that are not triggers never touch.
-    EXPECT_THAT(player.Add<Listener>().heard, IsEmpty());
-    PhysicsStep();
-    EXPECT_THAT(player.Get<Listener>()->heard,
-                ElementsAre("step", "stay zone", "stay zone", "stay marker", "stay marker"));
+    // The player overlaps the solid too, but two colliders that are not triggers never touch.
+    EXPECT_THAT(playerHears.heard, ElementsAre("step", "stay zone", "stay zone", "stay marker", "stay marker"));
 }
 
 TEST_F(ContactsTest, SwitchingOnInsideEntersAndSwitchingOffLeavesWithoutAnExit) {
