@@ -10,7 +10,6 @@ namespace {
 
 using namespace Engine;
 using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 
 constexpr Vec3 kAway{10, 0, 0};
 
