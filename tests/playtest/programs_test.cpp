@@ -232,3 +232,31 @@ TEST(CheckContent, PrintsOneLineForEachMistakeAndFailsOnAny) {
 }
 
 } // namespace
+
+TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
+    WriteAll(File("showcase/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "UpgradeShowcase" })");
+    const std::string options = fmt::format("--data-dir player --content {} --content {}", Quoted(kSource / "content"),
+                                            Quoted(File("showcase")));
+    const auto play = [&](std::string_view script) {
+        Outcome run = Execute(File(""), MELVRA_PLAYTEST, options, script);
+        std::istringstream output(run.output);
+        for (std::string line; std::getline(output, line);)
+            run.answers.push_back(ordered_json::parse(line));
+        return run;
+    };
+    const std::string speed = "PopUps/Upgrade/Window/Tabs/Player/Scroll/Rows/Speed";
+    const Outcome first = play(fmt::format("wait 1\ntap Hud/UpgradeList/Opener\nwait 1.5\ntap {}/BuyHolder/Buy\nstate\n"
+                                           "tap PopUps/Upgrade/Window/Close\nwait 1\nstate\n",
+                                           speed));
+    ASSERT_EQ(first.answers.size(), 8u) << first.log;
+    EXPECT_EQ(first.status, 0) << first.log;
+    EXPECT_EQ(first.answers[4].at("currencies").at("money"), 370) << "400 to start, 30 for the first level";
+    EXPECT_EQ(first.answers[7].at("popUp"), nullptr);
+
+    const Outcome second = play(fmt::format("wait 1\nstate\ntap Hud/UpgradeList/Opener\nwait 1.5\ntexts\n"));
+    ASSERT_EQ(second.answers.size(), 5u) << second.log;
+    EXPECT_EQ(second.answers[1].at("currencies").at("money"), 370);
+    EXPECT_THAT(second.answers[4].dump(),
+                HasSubstr(fmt::format(R"("path":"{}/BuyHolder/Buy/Label","text":"$90")", speed)))
+        << "the second level's price, for the first is bought";
+}
