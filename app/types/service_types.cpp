@@ -6,6 +6,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/events/land_event_handler.h"
 #include "services/progress/progress_event_handler.h"
+#include "services/services_starter.h"
 
 namespace App {
 
@@ -20,6 +21,9 @@ void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::AnalyticsManager>();
     types.Add<Game::BrindelleEvents::LandEventHandler>();
     types.Add<VornikStudio::ProgressEventHandler>();
+
+    // Scenes without a start-up chain
+    types.Add<VornikStudio::ServicesStarter>();
 }
 
 } // namespace App

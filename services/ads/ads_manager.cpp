@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 
 namespace VornikStudio {
 
@@ -26,6 +27,13 @@ void AdsManager::Init(AdsManager& layer) {
         binding.layer->GetObject().Destroy();
     }
     binding.layer = layer;
+    // The upgrade list buys levels for watched ads through whichever layer is bound.
+    Shared<UpgradeLinks>().displayRewardedAd = [](std::function<void(bool)> done) {
+        if (const Ref<AdsManager> bound = Instance())
+            bound->DisplayRewardedAd(std::move(done));
+        else
+            done(false);
+    };
     if (layer.dontDestroy)
         layer.GetObject().KeepAcrossLoads();
     layer.InitAds();

@@ -1,6 +1,7 @@
 #include "services/events/land_event_handler.h"
 
 #include "engine/content/fields.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 
 namespace Game::BrindelleEvents {
 
@@ -16,6 +17,32 @@ void LandEventHandler::SetReferences() {
     playerPositionEventSender = std::make_unique<PlayerPositionEventSender>();
     plommiEventSender = std::make_unique<PlommiEventSender>();
     dailyObjectiveEventSender = std::make_unique<DailyObjectiveEventSender>();
+    ListenToUpgradeList();
+}
+
+void LandEventHandler::ListenToUpgradeList() {
+    UpgradeLinks& links = Shared<UpgradeLinks>();
+    links.onCharacterUpgrade.Unsubscribe(this);
+    links.onFeatureUpgrade.Unsubscribe(this);
+    links.onCharacterHire.Unsubscribe(this);
+    links.onPopUpReport.Unsubscribe(this);
+    // The list counts levels from 1, after the purchase; the senders add the 1 themselves.
+    links.onCharacterUpgrade.Subscribe(
+        this, [this](const std::string& id, CharacterUpgradeType type, int level, CostType costType) {
+            _characterEventSender->SendCharacterUpgradeEvent(id, type, level, costType);
+        });
+    links.onFeatureUpgrade.Subscribe(
+        this, [this](const std::string& id, FeatureUpgradeType type, int level, CostType costType) {
+            _characterEventSender->SendFeatureUpgradeEvent(id, type, level, costType);
+        });
+    links.onCharacterHire.Subscribe(this, [this](const std::string& id, int hired, CostType costType) {
+        _characterEventSender->SendCharacterHireEvent(id, hired, costType);
+    });
+    links.onPopUpReport.Subscribe(
+        this, [this](const std::string& id, UpgradeReportCategory category, OfferOutcome outcome) {
+            _otherEventSender->SendUpgradePopupEvent(id, ParseEnum<EventCategory>(NameOf(category)).value(),
+                                                     ParseEnum<EventOutcome>(NameOf(outcome)).value());
+        });
 }
 
 void LandEventHandler::InjectMapReferences(AreaSource playerArea) {

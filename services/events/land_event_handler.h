@@ -36,6 +36,8 @@ public:
     OtherEventSender& GetOtherEventSender() const { return *_otherEventSender; }
 
 private:
+    void ListenToUpgradeList();
+
     AreaSource _playerArea;
     std::unique_ptr<PlayerAreaEventSender> _playerAreaSender;
     std::unique_ptr<BuildingEventSender> _buildingEventSender;

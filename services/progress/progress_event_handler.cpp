@@ -71,9 +71,13 @@ const ProgressEventContainer* ProgressEventHandler::Container(ProgressEventType 
 
 void ProgressEventHandler::OnStart() {
     Start(CountPlayTime());
+    Start(ListenForRewardedAds());
+}
+
+Routine ProgressEventHandler::ListenForRewardedAds() {
+    // Start-up binds the ad layer before this starts; a scene without start-up may bind it a little later.
+    co_await Until([] { return static_cast<bool>(AdsManager::Instance()); });
     const Ref<AdsManager> ads = AdsManager::Instance();
-    if (!ads)
-        return VLogger::LogWarning("Progress milestones start before the ad layer: rewarded ads are not counted");
     if (ads->IsInitialized())
         InitEvents();
     else

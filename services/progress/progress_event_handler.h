@@ -69,6 +69,7 @@ private:
     void OnRewardedRevenuePaid(const Platform::AdInfo& ad) override;
     void FillMissingFromDesigner();
     Routine CountPlayTime();
+    Routine ListenForRewardedAds();
     Routine WriteLater();
     void Write();
 
