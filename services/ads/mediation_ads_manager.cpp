@@ -23,10 +23,11 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
 } // namespace
 
 MediationAdsManager::~MediationAdsManager() {
-    if (_sdk)
-        _sdk->RemoveListener(*this);
-    if (_ownSdk)
-        _ownSdk->SetStage(nullptr);
+    if (!_sdk)
+        return;
+    _sdk->RemoveListener(*this);
+    if (auto* local = dynamic_cast<Platform::LocalAdMediation*>(_sdk))
+        local->SetStage(nullptr);
 }
 
 void MediationAdsManager::Describe(Fields& fields) {

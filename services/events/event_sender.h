@@ -19,7 +19,7 @@ inline constexpr std::string_view kCafeArea = "cafe";
 
 class EventSender {
 public:
-    // Until then a sender sends in the farm, as nothing but the first land's wiring can come before it.
+    // An unbound sender reports the farm: nothing should send before the first land is wired.
     void Bind(AreaSource area) { _area = std::move(area); }
 
 protected:
