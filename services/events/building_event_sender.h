@@ -14,9 +14,9 @@ class BuildingEventSender : public EventSender {
 public:
     void SendBuildingOpeningEvent(const Building& building, CostType costType) const;
     // The id ends in the level after this purchase: the starting level is "_1".
-    void SendBuildingUpgradeEvent(const Building& building, LevelUpgradeList& line, CostType costType) const;
+    void SendBuildingUpgradeEvent(const Building& building, const LevelUpgradeList& line, CostType costType) const;
 
-    static CostType UpgradeCostType(LevelUpgradeList& line, CostType given);
+    static CostType UpgradeCostType(const LevelUpgradeList& line, CostType given);
 };
 
 } // namespace Game::BrindelleEvents

@@ -1,6 +1,7 @@
 #include "services/events/land_event_handler.h"
 
 #include "engine/content/fields.h"
+#include "framework/idle/buildings/building.h"
 #include "framework/idle/upgrades/upgrade_links.h"
 
 namespace Game::BrindelleEvents {
@@ -18,6 +19,10 @@ void LandEventHandler::SetReferences() {
     plommiEventSender = std::make_unique<PlommiEventSender>();
     dailyObjectiveEventSender = std::make_unique<DailyObjectiveEventSender>();
     ListenToUpgradeList();
+    Building::onOpeningEvent().Unsubscribe(this);
+    Building::onOpeningEvent().Subscribe(this, [this](Building& building, CostType costType) {
+        _buildingEventSender->SendBuildingOpeningEvent(building, costType);
+    });
 }
 
 void LandEventHandler::ListenToUpgradeList() {

@@ -22,7 +22,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Once a run, by the start-up container.
+    // Once a run, by the start-up container. The handler reports by itself what the framework announces: buildings
+    // opened and the upgrade list's purchases and pop-up.
     void SetReferences();
     // By each land's container as it wires the land, and then `Initialize`. The land's player sends its area
     // changes to `PlayerAreaSender().SendYourLastLocation`.
