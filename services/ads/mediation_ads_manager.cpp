@@ -15,6 +15,18 @@ namespace VornikStudio {
 
 namespace {
 
+bool IsSdkKey(std::string_view key) {
+    constexpr std::size_t kLength = 86;
+    return key.size() == kLength &&
+           std::ranges::all_of(key, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
+}
+
+bool IsAdUnitId(std::string_view id) {
+    constexpr std::size_t kLength = 16;
+    return id.size() == kLength &&
+           std::ranges::all_of(id, [](unsigned char c) { return std::isdigit(c) || (c >= 'a' && c <= 'f'); });
+}
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
     const auto lower = [](unsigned char c) { return std::tolower(c); };
     return !std::ranges::search(text, part, {}, lower, lower).empty();
@@ -34,6 +46,13 @@ void MediationAdsManager::Describe(Fields& fields) {
     AdsManager::Describe(fields);
     fields("sdkKey", _sdkKey)("rewardedAdUnitIds", _rewardedAdUnitIds)("placeholder", _placeholderTemplate);
     fields("revenueSource", _revenueSource)("adPlatform", _adPlatform)("filteredNetwork", _filteredNetwork);
+    if (!fields.IsReading())
+        return;
+    // Named by field, never shown: both are the build's secrets.
+    if (!_sdkKey.empty() && !IsSdkKey(_sdkKey))
+        fields.Fail("sdkKey: must be 86 letters, digits, '-' or '_'");
+    if (_rewardedAdUnitIds.empty() || !std::ranges::all_of(_rewardedAdUnitIds, IsAdUnitId))
+        fields.Fail("rewardedAdUnitIds: must hold ad unit ids of 16 lowercase hexadecimal digits, the first one used");
 }
 
 Platform::AdMediation& MediationAdsManager::Sdk() {

@@ -9,6 +9,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 namespace {
 
 using namespace VornikStudio;
@@ -256,6 +258,30 @@ TEST_F(PlaceholderAdsTest, TheLocalServiceOffersNoFillAndFailingShowsForTrials) 
     ads.DisplayRewardedAd(failed.Callback());
     world.test.Step();
     EXPECT_THAT(failed.given, ElementsAre(false));
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdSettingsTest, AMalformedKeyOrAdUnitIsAnErrorThatNamesTheFileAndFieldButNotTheValue) {
+    Testing::AdWorld world;
+    std::filesystem::create_directories(world.extraContent.Path() / "services");
+    std::ofstream(world.extraContent.Path() / "services/mediation_ads_manager.json") << R"({
+        "name": "MediationAdsManager",
+        "components": { "MediationAdsManager": {
+            "sdkKey": "short-secret", "rewardedAdUnitIds": ["00000000000000A1"], "placeholder": "ui/ads/placeholder" } }
+    })";
+    try {
+        world.StartAds();
+        ADD_FAILURE() << "loaded";
+    } catch (const std::exception& error) {
+        const std::string message = error.what();
+        EXPECT_THAT(message, testing::HasSubstr("services/mediation_ads_manager"));
+        EXPECT_THAT(message, testing::HasSubstr("sdkKey"));
+        EXPECT_THAT(message, testing::HasSubstr("rewardedAdUnitIds"));
+        EXPECT_THAT(message, testing::Not(testing::HasSubstr("short-secret")));
+    }
 }
 
 } // namespace
