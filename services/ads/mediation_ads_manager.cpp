@@ -44,7 +44,10 @@ MediationAdsManager::~MediationAdsManager() {
 
 void MediationAdsManager::Describe(Fields& fields) {
     AdsManager::Describe(fields);
-    fields("sdkKey", _sdkKey)("rewardedAdUnitIds", _rewardedAdUnitIds)("placeholder", _placeholderTemplate);
+    // The key is read from the file but never shown by inspection.
+    if (fields.IsReading())
+        fields("sdkKey", _sdkKey);
+    fields("rewardedAdUnitIds", _rewardedAdUnitIds)("placeholder", _placeholderTemplate);
     fields("revenueSource", _revenueSource)("adPlatform", _adPlatform)("filteredNetwork", _filteredNetwork);
     if (!fields.IsReading())
         return;
