@@ -1,9 +1,18 @@
 #include "app/types/types.h"
 
+#include "engine/content/type_registry.h"
+
+#include "services/publishing_sdk/zephrin_core.h"
+#include "services/publishing_sdk/zephrin_settings.h"
+
 namespace App {
 
 void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+
+    // The publishing SDK
+    types.Add<ZephrinSDK::Core::ZephrinSettings>();
+    types.Add<ZephrinSDK::Core::ZephrinCore>();
 }
 
 } // namespace App
