@@ -4,8 +4,12 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
+#include "platform/app_info.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/http.h"
+#include "platform/log.h"
+#include "platform/publishing_plugin.h"
 #include "platform/stand_ins.h"
 #include "services/publishing_sdk/zephrin.h"
 #include "services/publishing_sdk/zephrin_callbacks.h"
@@ -140,6 +144,8 @@ public:
         std::string appId = std::string(FakeBackend::kAppId);
         std::string appSecret = std::string(FakeBackend::kSecret);
         float openTimeout = 5;
+        std::string logLevel = "Suppress";
+        std::string advertisingId;
     };
 
     SdkRun(const std::filesystem::path& dataFolder, Options options) {
@@ -149,15 +155,27 @@ public:
         std::ofstream(content.Path() / "Zephrin/Settings.json")
             << nlohmann::json{{"type", "ZephrinSettings"},          {"appId", options.appId},
                               {"appSecret", options.appSecret},     {"baseUrl", options.baseUrl},
-                              {"openTimeout", options.openTimeout}, {"logLevel", "Suppress"}}
+                              {"openTimeout", options.openTimeout}, {"logLevel", options.logLevel}}
                    .dump();
         Engine::Shared<Engine::Content>().Open(test.types, {content.Path()});
         Platform::ProvideBasics(test.host, dataFolder);
         Platform::ProvideStandIns(test.host);
+        if (!options.advertisingId.empty())
+            test.host.Provide<Platform::PublishingPlugin, Platform::LocalPublishingPlugin>(
+                test.host.Get<Platform::Http>(), test.host.Get<Platform::DataFolder>(),
+                test.host.Get<Platform::AppInfo>(),
+                Platform::LocalPublishingPlugin::Options{.advertisingId = options.advertisingId});
+        _previousSink = Platform::Log::Redirect([this](Platform::Log::Level level, std::string_view line) {
+            lines.emplace_back(line);
+            _previousSink(level, line);
+        });
         ZephrinSDK::Core::ZephrinCallbacks::Get().OnSDKInitialized.Subscribe(&_owner, [this] { ++initializedCount; });
     }
 
-    ~SdkRun() { test.world.Quit(); }
+    ~SdkRun() {
+        test.world.Quit();
+        Platform::Log::Redirect(std::move(_previousSink));
+    }
 
     // Frames of 1/60 s, with the network and the device's clock moved on, until `isDone` or `seconds` of game time.
     bool RunUntil(const std::function<bool()>& isDone, double seconds = 20) {
@@ -182,8 +200,10 @@ public:
     TempFolder content;
     TestWorld test;
     int initializedCount = 0;
+    std::vector<std::string> lines; // Everything logged in the run.
 
 private:
+    Platform::Log::Sink _previousSink;
     Engine::Tracked _owner;
 };
 
