@@ -1,6 +1,7 @@
 #include "services/publishing_sdk/request.h"
 
 #include "services/publishing_sdk/json_fields.h"
+#include "services/publishing_sdk/zephrin_logger.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -43,7 +44,30 @@ void ReadCommonFields(JsonFields& fields, Request& request) {
     request.type = type == -1 ? TypeOfUrl(request.url) : static_cast<RequestType>(type);
 }
 
+void MaskIn(Json& json) {
+    if (!json.is_object())
+        return;
+    for (const char* key : {"token", "gpsAdId"})
+        if (json.contains(key) && json[key].is_string())
+            json[key] = ZephrinLogger::Mask(json[key].get<std::string>());
+}
+
 } // namespace
+
+std::string MaskSecrets(std::string_view text) {
+    Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded())
+        return fmt::format("<{} bytes>", text.size());
+    MaskIn(json);
+    if (json.is_object() && json.contains("data") && json["data"].is_string()) {
+        Json inner = Json::parse(json["data"].get<std::string>(), nullptr, false);
+        if (!inner.is_discarded()) {
+            MaskIn(inner);
+            json["data"] = inner.dump();
+        }
+    }
+    return json.dump();
+}
 
 Request Request::New(RequestType type, std::shared_ptr<BasePayload> payload, std::string method,
                      std::string_view baseUrl, std::int64_t sessionId, const PayloadFacts& facts) {
@@ -104,7 +128,7 @@ std::string Request::ToString() const {
     return fmt::format("type: {}, method: {}, url: {}, tryCount: {}, statusCode: {}, isOffline: {}, isFail: {}, "
                        "lastTryTs: {}, sessionId: {}, data: {}, EventName: {}, Data: {}",
                        static_cast<int>(type), method, url, tryCount, statusCode, isOffline, isFail, lastTryTs,
-                       sessionId, data, EventName, Data ? "payload" : "");
+                       sessionId, data.empty() ? "" : MaskSecrets(data), EventName, Data ? "payload" : "");
 }
 
 void Request::Refresh(std::int64_t currentSessionId, const PayloadFacts& facts) {

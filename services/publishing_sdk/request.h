@@ -21,6 +21,10 @@ inline constexpr std::string_view Version = "v2";
 std::string UrlOf(RequestType type, std::string_view baseUrl);
 } // namespace ZephrinAPIEnvironment
 
+// A request body or payload fit for a log: the open token and the advertising id are masked. Text that is no JSON
+// is shown by its length only.
+std::string MaskSecrets(std::string_view json);
+
 class Request {
 public:
     // `sessionId` is the session current when the request is made; it is renewed before each send.

@@ -34,7 +34,7 @@ std::vector<std::pair<std::string, std::string>> ZephrinAPI::Headers(const std::
 
 void ZephrinAPI::NativeSend(const Request& request) {
     const std::string body = request.Body();
-    ZephrinLogger::Log(fmt::format("Request {}:{} payload: {}", request.method, request.url, body));
+    ZephrinLogger::Log(fmt::format("Request {}:{} payload: {}", request.method, request.url, MaskSecrets(body)));
     _plugin.NativeRequest(request.method, request.url, body, _options.appId,
                           Utils::GenerateHash(body, _options.appSecret), request.tryCount);
 }
@@ -43,7 +43,7 @@ Engine::Routine ZephrinAPI::RequestWithResponse(Request request, Callback onSucc
     ZephrinLogger::Log("Request url: " + request.url);
     const std::string body = request.Body();
     const std::string path = PathAndQuery(request.url);
-    ZephrinLogger::Log(fmt::format("Request {}:{} payload: {}", request.method, path, body));
+    ZephrinLogger::Log(fmt::format("Request {}:{} payload: {}", request.method, path, MaskSecrets(body)));
 
     Response response;
     if (_options.baseUrl.empty()) {
@@ -60,7 +60,7 @@ Engine::Routine ZephrinAPI::RequestWithResponse(Request request, Callback onSucc
         response.Message = call->error;
         response.Text = call->body;
     }
-    ZephrinLogger::Log(fmt::format("Response url {}: {}", path, response.Text));
+    ZephrinLogger::Log(fmt::format("Response url {}: {}", path, MaskSecrets(response.Text)));
 
     if (response.Success)
         onSuccess(response);

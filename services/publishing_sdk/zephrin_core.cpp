@@ -366,8 +366,11 @@ void ZephrinCore::CheckApiHealth() {
             ZephrinLogger::LogWarning(fmt::format("The health answer is unusable: {}", error.what()));
         }
     };
-    const auto onFail = [](const Response& response) {
+    const auto onFail = [this](const Response& response) {
         ZephrinLogger::LogWarning(fmt::format("Health check failed: {} {}", response.ResponseCode, response.Message));
+        // An error status is an answer that is not 200 too; only a server out of reach leaves the breaker as it was.
+        if (response.IsProtocolError)
+            _isCircuitBreakerEnabled = true;
     };
     Start(Api().RequestWithResponse(std::move(request), onSuccess, onFail));
 }
