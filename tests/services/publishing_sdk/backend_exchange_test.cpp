@@ -138,6 +138,39 @@ TEST(BackendExchangeTest, EventsThatFailedArriveAfterARestart) {
         EXPECT_TRUE(arrival.isSigned);
 }
 
+TEST(BackendExchangeTest, AHardUpdateOrABlockedUserKeepsTheGameOnItsSplash) {
+    const struct {
+        std::string_view name;
+        std::string settings;
+        std::string compliance;
+        Platform::PublishingView::Kind view;
+    } answers[] = {
+        {"hard update", R"({"appUpdate": {"updateType": "Hard", "appVersion": "9.0", "title": "", "message": ""}})",
+         "{}", Platform::PublishingView::Kind::ForceUpdate},
+        {"blocked", "{}", R"({"blocked": {"isRequired": true, "title": "Blocked", "privacyPolicyUrl": "file:///x"}})",
+         Platform::PublishingView::Kind::Popup},
+    };
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        FakeBackend backend;
+        backend.Answer("/v2/user/open", 200,
+                       fmt::format(R"({{"zephrinId": "z", "settings": {}, "compliance": {}}})", answer.settings,
+                                   answer.compliance));
+        Testing::TempFolder data;
+        SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+        Zephrin::Initialize();
+        run.Run(3);
+        EXPECT_FALSE(Zephrin::IsReady());
+        EXPECT_EQ(run.initializedCount, 0);
+        const auto& plugin = dynamic_cast<Platform::LocalPublishingPlugin&>(run.Core().Plugin());
+        ASSERT_EQ(plugin.Views().size(), 1u);
+        EXPECT_EQ(plugin.Views()[0].kind, answer.view);
+        if (answer.view == Platform::PublishingView::Kind::ForceUpdate)
+            EXPECT_THAT(plugin.Views()[0].texts,
+                        testing::ElementsAre("Update Available", "Please update your app from the store."));
+    }
+}
+
 TEST(BackendExchangeTest, WithoutAServerTheDeviceAnswersAtOnceAndNothingQueues) {
     Testing::TempFolder data;
     SdkRun run(data.Path(), {.baseUrl = ""});
