@@ -4,6 +4,7 @@
 
 #include "services/publishing_sdk/zephrin_core.h"
 #include "services/publishing_sdk/zephrin_settings.h"
+#include "services/publishing_sdk/zephrin_views.h"
 
 namespace App {
 
@@ -13,6 +14,7 @@ void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // The publishing SDK
     types.Add<ZephrinSDK::Core::ZephrinSettings>();
     types.Add<ZephrinSDK::Core::ZephrinCore>();
+    types.Add<ZephrinSDK::Core::ZephrinViews>();
 }
 
 } // namespace App

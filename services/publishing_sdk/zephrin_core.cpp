@@ -1,5 +1,6 @@
 #include "services/publishing_sdk/zephrin_core.h"
 
+#include "engine/content/content.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -16,6 +17,7 @@
 #include "services/publishing_sdk/zephrin_callbacks.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 #include "services/publishing_sdk/zephrin_settings.h"
+#include "services/publishing_sdk/zephrin_views.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -82,6 +84,11 @@ void ZephrinCore::OnCreate() {
     _isInstance = true;
     GetObject().SetName(std::string(kObjectName)); // The plugin addresses its messages by this name.
     GetObject().KeepAcrossLoads();
+
+    // The desktop plugin leaves its views to the game's interface, when the content has it.
+    if (dynamic_cast<Platform::LocalPublishingPlugin*>(&Plugin()) &&
+        Engine::Shared<Engine::Content>().Exists(ZephrinViews::kTemplate))
+        GetObject().Add<ZephrinViews>();
 
     ZephrinCallbacks::Get().OnPluginInitialized.Subscribe(this, &ZephrinCore::OnNativePluginInitialized);
     if (role.isPluginInitialized) {

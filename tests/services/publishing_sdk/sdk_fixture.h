@@ -2,6 +2,7 @@
 // that a later run can reuse (a restart), and a backend on a loopback port that checks every signature itself.
 #pragma once
 
+#include "app/types/types.h"
 #include "engine/content/content.h"
 #include "engine/scene/world.h"
 #include "platform/app_info.h"
@@ -146,18 +147,26 @@ public:
         float openTimeout = 5;
         std::string logLevel = "Suppress";
         std::string advertisingId;
+        bool withShippedContent = false; // The game's content below the test's own, for the SDK's views.
     };
 
     SdkRun(const std::filesystem::path& dataFolder, Options options) {
-        test.types.Add<ZephrinSDK::Core::ZephrinSettings>();
-        test.types.Add<ZephrinSDK::Core::ZephrinCore>();
+        if (!options.withShippedContent) {
+            test.types.Add<ZephrinSDK::Core::ZephrinSettings>();
+            test.types.Add<ZephrinSDK::Core::ZephrinCore>();
+        }
         std::filesystem::create_directories(content.Path() / "Zephrin");
         std::ofstream(content.Path() / "Zephrin/Settings.json")
             << nlohmann::json{{"type", "ZephrinSettings"},          {"appId", options.appId},
                               {"appSecret", options.appSecret},     {"baseUrl", options.baseUrl},
                               {"openTimeout", options.openTimeout}, {"logLevel", options.logLevel}}
                    .dump();
-        Engine::Shared<Engine::Content>().Open(test.types, {content.Path()});
+        if (options.withShippedContent)
+            App::RegisterTypes(test.types);
+        std::vector<std::filesystem::path> folders = {content.Path()};
+        if (options.withShippedContent)
+            folders.insert(folders.begin(), std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content");
+        Engine::Shared<Engine::Content>().Open(test.types, folders);
         Platform::ProvideBasics(test.host, dataFolder);
         Platform::ProvideStandIns(test.host);
         if (!options.advertisingId.empty())
