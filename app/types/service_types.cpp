@@ -2,6 +2,7 @@
 
 #include "engine/content/type_registry.h"
 
+#include "services/publishing_sdk/samples/zephrin_example.h"
 #include "services/publishing_sdk/zephrin_core.h"
 #include "services/publishing_sdk/zephrin_settings.h"
 #include "services/publishing_sdk/zephrin_views.h"
@@ -15,6 +16,8 @@ void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<ZephrinSDK::Core::ZephrinSettings>();
     types.Add<ZephrinSDK::Core::ZephrinCore>();
     types.Add<ZephrinSDK::Core::ZephrinViews>();
+    types.Add<ZephrinSDK::Samples::Scripts::Row>();
+    types.Add<ZephrinSDK::Samples::Scripts::ZephrinExample>();
 }
 
 } // namespace App
