@@ -35,16 +35,6 @@ std::string PathOf(FileType type) {
     return type == FileType::MainFolder ? std::string(kFolder) : fmt::format("{}/{}", kFolder, FileName(type));
 }
 
-void OnLoad() {
-    // The data folder makes missing folders on the first write, so there is nothing to prepare beyond that.
-    try {
-        if (!Folder().FolderExists(kFolder))
-            Folder().Write(fmt::format("{}/.keep", kFolder), "");
-    } catch (const std::exception& error) {
-        ZephrinLogger::LogWarning(error.what());
-    }
-}
-
 bool IsFileExists(FileType type) {
     return Folder().FileExists(PathOf(type));
 }

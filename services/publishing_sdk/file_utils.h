@@ -1,5 +1,6 @@
 // The SDK's own small files, in the folder "Zephrin" of the data folder, apart from the game's save store.
-// Every operation logs what fails and goes on; a missing or unreadable file reads as nothing.
+// Every operation logs what fails and goes on; a missing or unreadable file reads as nothing. The folder needs no
+// preparing: the data folder makes it with the first file written.
 #pragma once
 
 #include "engine/base/enum_names.h"
@@ -20,7 +21,6 @@ namespace FileUtils {
 std::string_view FileName(FileType type);
 std::string PathOf(FileType type); // Inside the data folder: "Zephrin/ZephrinId.json".
 
-void OnLoad(); // Makes the folder.
 bool IsFileExists(FileType type);
 
 // The file's text, or nothing when it is missing or cannot be read.

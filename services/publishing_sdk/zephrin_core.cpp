@@ -42,6 +42,11 @@ Role& TheRole() {
     return Engine::Shared<Role>();
 }
 
+int Memory() {
+    const auto* device = Engine::World::Current().GetHost().Find<Platform::DeviceInfo>();
+    return device ? device->memoryMegabytes : 0;
+}
+
 bool IsLoopback(std::string_view url) {
     for (const std::string_view host : {"://127.", "://localhost", "://[::1]"})
         if (url.find(host) != std::string_view::npos && url.find(host) < 8)
@@ -158,7 +163,9 @@ Platform::PublishingPlugin& ZephrinCore::Plugin() {
         if (!_plugin) {
             _ownPlugin = std::make_unique<Platform::LocalPublishingPlugin>(
                 host.Get<Platform::Http>(), host.Get<Platform::DataFolder>(), host.Get<Platform::AppInfo>(),
-                Platform::LocalPublishingPlugin::Options{.nowMilliseconds = &Utils::TimestampMilliseconds});
+                Platform::LocalPublishingPlugin::Options{.advertisingId = Settings().advertisingId,
+                                                         .memoryMegabytes = Memory(),
+                                                         .nowMilliseconds = &Utils::TimestampMilliseconds});
             _plugin = _ownPlugin.get();
         }
     }
@@ -457,8 +464,9 @@ void ZephrinCore::SaveIds() {
 }
 
 const std::string& ZephrinCore::VendorId() {
-    if (_vendorId.empty())
-        _vendorId = Engine::Service<Platform::DeviceInfo>().id;
+    const auto* device = Engine::World::Current().GetHost().Find<Platform::DeviceInfo>();
+    if (_vendorId.empty() && device)
+        _vendorId = device->id;
     return _vendorId;
 }
 

@@ -42,7 +42,8 @@ void ZephrinCore::SendActivityEvent(ActivityKind kind, std::string eventName, in
 }
 
 void ZephrinCore::SendDiagnosticEvent(std::string eventName) {
-    const int memoryTotal = Engine::Service<Platform::DeviceInfo>().memoryMegabytes;
+    const auto* device = Engine::World::Current().GetHost().Find<Platform::DeviceInfo>();
+    const int memoryTotal = device ? device->memoryMegabytes : 0;
     SendActivityEvent(ActivityKind::Event, std::move(eventName), -1, "", 0,
                       DiagnosticUtils::Instance().DiagnosticParams(memoryTotal));
 }

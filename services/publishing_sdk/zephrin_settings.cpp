@@ -24,6 +24,7 @@ void ZephrinSettings::Describe(Engine::Fields& fields) {
     fields("supportAddress", supportAddress);
     if (fields.IsReading()) // Inspection must not show the keys or where the SDK talks to.
         fields("appId", appId)("appSecret", appSecret)("baseUrl", baseUrl)("adSdkKey", adSdkKey)("adUnitId", adUnitId);
+    fields("advertisingId", advertisingId);
 }
 
 void ZephrinSettings::OnLoaded() {

@@ -31,6 +31,7 @@ public:
     std::string supportAddress;
     std::string adSdkKey;
     std::string adUnitId;
+    std::string advertisingId; // What the desktop plugin answers as the device's advertising id; empty by default.
     bool isConsentFlowActive = true;
     bool isCmpDebugActive = false;
     float openTimeout = 5;
