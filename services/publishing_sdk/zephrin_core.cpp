@@ -15,6 +15,7 @@
 #include "services/publishing_sdk/sdk_utilities.h"
 #include "services/publishing_sdk/utils.h"
 #include "services/publishing_sdk/zephrin_callbacks.h"
+#include "services/publishing_sdk/zephrin_event.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 #include "services/publishing_sdk/zephrin_settings.h"
 #include "services/publishing_sdk/zephrin_views.h"
@@ -246,7 +247,7 @@ Engine::Routine ZephrinCore::InitSDK() {
 
     InitUtilities();
     SessionUtils::Instance().StartSession();
-    SendActivityEvent(ActivityKind::Session, "session_start");
+    SendActivityEvent(ActivityKind::Session, std::string(ZephrinEvent::SessionStart));
 
     Params report;
     report.Set("use_client_id_for_backend", _useClientIdForBackend);
@@ -257,9 +258,9 @@ Engine::Routine ZephrinCore::InitSDK() {
     report.Set("is_first_open", isFirstOpen);
     report.Set("first_install_time", firstInstallTime);
     if (isFirstOpen)
-        SendActivityEvent(ActivityKind::Install, "app_open", -1, "", 0, report);
+        SendActivityEvent(ActivityKind::Install, std::string(ZephrinEvent::AppOpen), -1, "", 0, report);
     else
-        SendCustomEvent("app_open", -1, "", 0, report);
+        SendCustomEvent(std::string(ZephrinEvent::AppOpen), -1, "", 0, report);
 
     SaveIds();
     FileUtils::SaveJson(FileType::OpenResponseCache, ToJson(_openResponse));
@@ -274,7 +275,7 @@ Engine::Routine ZephrinCore::InitSDK() {
     ComplianceHandler().openResponse = _openResponse;
     if (HasNewAppUpdate(UpdateType::Hard)) {
         ZephrinLogger::LogWarning("New hard/force update needed");
-        SendCustomEvent("force_update_seen", -1, "", 0, Params().Set("app_version", appVersion));
+        SendCustomEvent(std::string(ZephrinEvent::ForceUpdateSeen), -1, "", 0, Params().Set("app_version", appVersion));
         const AppUpdate& update = *_openResponse.settings->appUpdate;
         ShowForceUpdate(update.title, update.message);
         co_return;

@@ -70,6 +70,9 @@ public:
     const std::deque<Request>& Queue() const { return _queue; }
     const std::vector<Request>& FailedQueue() const { return _failedQueue; }
 
+    // For the platform's low-memory warning, which the engine does not relay yet.
+    void OnLowMemory();
+
     // Messages from the native plugin
     void OnUserConsentAction(const std::string& userAction);
     void OnSetConsentResult(const std::string& status);

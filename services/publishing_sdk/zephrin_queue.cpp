@@ -9,6 +9,7 @@
 #include "services/publishing_sdk/utils.h"
 #include "services/publishing_sdk/zephrin_callbacks.h"
 #include "services/publishing_sdk/zephrin_core.h"
+#include "services/publishing_sdk/zephrin_event.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 #include "services/publishing_sdk/zephrin_settings.h"
 
@@ -79,7 +80,7 @@ bool ZephrinCore::CanSendEvent(std::string_view eventName, std::optional<Activit
         return false;
     }
     if (kind) {
-        if ((*kind == ActivityKind::Event && eventName == "app_open") || !app.HasDisabledActivityKind(*kind))
+        if ((*kind == ActivityKind::Event && eventName == ZephrinEvent::AppOpen) || !app.HasDisabledActivityKind(*kind))
             return true;
         ZephrinLogger::LogWarning(
             fmt::format("Activity kind {} was disabled from remote app settings.", Engine::NameOf(*kind)));
@@ -271,12 +272,17 @@ void ZephrinCore::OnApplicationFocus(bool focused) {
         return;
     }
     _isProcessQueue = false;
-    SendActivityEvent(ActivityKind::Session, "session_end", -1, "", 0,
+    SendActivityEvent(ActivityKind::Session, std::string(ZephrinEvent::SessionEnd), -1, "", 0,
                       Params().Set("duration", SessionUtils::Instance().GetDuration()));
-    SendDiagnosticEvent("diagnostic");
+    SendDiagnosticEvent(std::string(ZephrinEvent::Diagnostic));
     DiagnosticUtils::Instance().Flush();
     ProcessQueue(true, GetAppSettings().isRequestLogicEnabled);
     SaveQueue();
+}
+
+void ZephrinCore::OnLowMemory() {
+    if (_isReady && GetAppSettings().isMemoryUsageEnabled)
+        SendDiagnosticEvent(std::string(ZephrinEvent::DiagnosticLowMemory));
 }
 
 // Native messages
@@ -297,7 +303,8 @@ void ZephrinCore::OnSetConsentResult(const std::string& status) {
     ZephrinLogger::Log("SetConsentResult called with " + status);
     consentStatus = EnumExtensions::ToEnum<AuthorizationStatus>(status, true);
     _advertisementId = Plugin().GetAdvertisementId();
-    SendActivityEvent(ActivityKind::AttUpdate, "set_consent_status", -1, "", 0, Params().Set("status", status));
+    SendActivityEvent(ActivityKind::AttUpdate, std::string(ZephrinEvent::ConsentStatus), -1, "", 0,
+                      Params().Set("status", status));
     RequestUserUpdate();
     ZephrinCallbacks::Get().OnConsentResulted(consentStatus);
 }
@@ -312,7 +319,7 @@ void ZephrinCore::OnFailedRequest(const std::string& requestJson) {
 
 void ZephrinCore::OnInstallReferrer(const std::string& referralJson) {
     ZephrinLogger::Log("ReferralData: " + referralJson);
-    SendCustomEvent("android_referral", -1, "", 0, Params().Set(referralJson));
+    SendCustomEvent(std::string(ZephrinEvent::AndroidReferral), -1, "", 0, Params().Set(referralJson));
 }
 
 // Views
