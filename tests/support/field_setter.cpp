@@ -17,8 +17,8 @@ public:
     bool IsReading() const override { return true; }
     Shape Peek() const override { return Shape::Null; }
 
-    void Value(bool&) override {}
-    void Value(std::int64_t&, std::int64_t, std::int64_t) override {}
+    void Value(bool& value) override { value = std::get<int>(Current()) != 0; }
+    void Value(std::int64_t& value, std::int64_t, std::int64_t) override { value = std::get<int>(Current()); }
     void Value(double&) override {}
     void Value(std::string&) override {}
     void Value(Engine::Color&) override {}
