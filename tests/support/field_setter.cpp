@@ -19,7 +19,7 @@ public:
 
     void Value(bool& value) override { value = std::get<int>(Current()) != 0; }
     void Value(std::int64_t& value, std::int64_t, std::int64_t) override { value = std::get<int>(Current()); }
-    void Value(double&) override {}
+    void Value(double& value) override { value = std::get<int>(Current()); }
     void Value(std::string&) override {}
     void Value(Engine::Color&) override {}
     void Value(Platform::Json&) override {}

@@ -13,7 +13,8 @@ using namespace Engine;
 constexpr float kNear = 0.001f;
 
 void ExpectNear(Vec3 actual, Vec3 expected, const char* what) {
-    EXPECT_LT(glm::distance(actual, expected), kNear) << what << ": " << actual.x << ", " << actual.y << ", " << actual.z;
+    EXPECT_LT(glm::distance(actual, expected), kNear)
+        << what << ": " << actual.x << ", " << actual.y << ", " << actual.z;
 }
 
 class CameraTest : public testing::Test {
