@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -23,7 +24,7 @@ public:
     void Value(std::string&) override {}
     void Value(Engine::Color&) override {}
     void Value(Platform::Json&) override {}
-    void Floats(std::span<float>) override {}
+    void Floats(std::span<float> values) override { std::ranges::fill(values, std::get<int>(Current())); }
     void Enumerator(int& value, const Engine::EnumTable&) override { value = std::get<int>(Current()); }
     void Reference(Engine::Tracked*& target, const Target& wanted) override {
         Engine::Tracked* given = std::get<Engine::Tracked*>(Current());
