@@ -1,3 +1,4 @@
+#include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
@@ -214,6 +215,33 @@ TEST_F(ControlsTest, AScrollViewRunsSidewaysAndItsBarShowsTheShareInSight) {
     run.Step();
     EXPECT_EQ(bar.Size(), 0.25f) << "a quarter of it in sight";
     EXPECT_EQ(column.NormalizedPosition().y, 1) << "at the top";
+}
+
+// Zones carry canvases that stand in the world: a press reaches them through the main camera, unless the
+// interface that covers the screen is in the way.
+TEST_F(ControlsTest, ButtonsOnACanvasInTheWorldArePressedThroughTheMainCamera) {
+    Object& eye = Object::Create("Camera");
+    eye.SetPosition({0, 0, -10}); // Looking along +Z at the canvas, 1920 pixels for 10 m.
+    eye.Add<Camera>().orthographicSize = 5;
+
+    Object& sign = Object::Create("Sign");
+    sign.SetActive(false);
+    sign.SetPosition({2, 0, 0});
+    sign.SetLocalScale(0.01f); // A hundred units to the metre.
+    Canvas& world = sign.Add<Canvas>();
+    Testing::SetFields(world, {{"space", int(CanvasSpace::World)}});
+    world.SetSize({400, 200});
+    sign.SetActive(true);
+    auto& button = Add<Button>("Open", {0, 0}, {100, 100}, &sign);
+
+    const Vec2 over{540 + 2 * 192, 960}; // 2 m right of the middle.
+    EXPECT_EQ(Shared<Interface>().HitAt(over), &button.GetObject());
+    EXPECT_EQ(Shared<Interface>().HitAt(over + Vec2(0, 100)), nullptr) << "half a metre is 96 pixels";
+    EXPECT_TRUE(Shared<Interface>().IsReachable(button.GetObject()));
+
+    auto& cover = Add<Button>("Cover", {0, 0}, {1080, 1920});
+    EXPECT_EQ(Shared<Interface>().HitAt(over), &cover.GetObject()) << "the screen's interface is in front";
+    EXPECT_FALSE(Shared<Interface>().IsReachable(button.GetObject()));
 }
 
 } // namespace
