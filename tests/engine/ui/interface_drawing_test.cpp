@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace Engine {
 namespace {
 
@@ -21,15 +23,15 @@ constexpr glm::ivec2 kScreen{108, 192};
 constexpr Vec2 kCentre{54, 96};
 
 // Canvases drawn for real, so that what is seen in front can be held against what takes the finger.
-class CanvasOrderTest : public testing::Test {
+class InterfaceDrawingTest : public testing::Test {
 protected:
-    CanvasOrderTest() {
+    InterfaceDrawingTest() {
         host.Provide<Platform::Input>().SetScreenSize(kScreen);
         world = std::make_unique<World>(host, types, World::Options{});
         renderer = std::make_unique<Renderer>();
     }
 
-    ~CanvasOrderTest() override {
+    ~InterfaceDrawingTest() override {
         renderer.reset();
         world.reset();
     }
@@ -49,12 +51,15 @@ protected:
         return image;
     }
 
-    glm::u8vec4 SeenAtCentre() {
+    glm::u8vec4 SeenAt(Vec2 pixel) {
         renderer->Draw(kScreen);
         const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
-        const std::size_t index = (static_cast<std::size_t>(kCentre.y) * kScreen.x + kCentre.x) * 4;
+        const std::size_t index =
+            (static_cast<std::size_t>(pixel.y) * kScreen.x + static_cast<std::size_t>(pixel.x)) * 4;
         return {pixels[index], pixels[index + 1], pixels[index + 2], pixels[index + 3]};
     }
+    glm::u8vec4 SeenAtCentre() { return SeenAt(kCentre); }
+    static bool IsRed(glm::u8vec4 color) { return color.r > 200 && color.g < 60 && color.b < 60; }
 
     void Touch(Platform::PointerPhase phase, Vec2 pixel) {
         auto& input = host.Get<Platform::Input>();
@@ -70,7 +75,7 @@ protected:
     std::unique_ptr<Renderer> renderer;
 };
 
-TEST_F(CanvasOrderTest, TheCanvasDrawnInFrontIsTheOneThatTakesThePress) {
+TEST_F(InterfaceDrawingTest, TheCanvasDrawnInFrontIsTheOneThatTakesThePress) {
     // Made in the opposite order to their sort, so that only the sort can put them right.
     Canvas& hud = AddCanvas("Hud", 0);
     Button& button = AddSquare(hud.GetObject(), "Button", Color{1, 0, 0, 1}).GetObject().Add<Button>();
@@ -79,14 +84,12 @@ TEST_F(CanvasOrderTest, TheCanvasDrawnInFrontIsTheOneThatTakesThePress) {
 
     Canvas& pad = AddCanvas("Pad", -10);
     Joystick& joystick = pad.GetObject().Add<Joystick>();
-    Image& base = AddSquare(pad.GetObject(), "Base", Color{1, 1, 1, 1});
+    Image& base = AddSquare(pad.GetObject(), "Base", Color{0, 0, 1, 1});
     Testing::SetFields(joystick, {{"base", &base.GetObject()}});
     base.GetObject().SetActive(true);
     world->Step(1.0f / 60);
 
-    glm::u8vec4 seen = SeenAtCentre();
-    EXPECT_GT(seen.r, 200);
-    EXPECT_LT(seen.g, 60) << "the button's red is in front of the joystick's white";
+    EXPECT_TRUE(IsRed(SeenAtCentre())) << "the button's red is in front of the joystick's blue";
     EXPECT_EQ(Shared<Interface>().HitAt(kCentre), &button.GetObject());
 
     Touch(Platform::PointerPhase::Down, kCentre);
@@ -107,12 +110,34 @@ TEST_F(CanvasOrderTest, TheCanvasDrawnInFrontIsTheOneThatTakesThePress) {
     base.blocksPointer = true;
     base.GetObject().SetActive(true);
     base.GetObject().SetLocalPosition(Vec3(0)); // Back from where the joystick last put it.
-    seen = SeenAtCentre();
-    EXPECT_GT(seen.g, 200) << "white in front";
+    const glm::u8vec4 seen = SeenAtCentre();
+    EXPECT_TRUE(seen.b > 200 && seen.r < 60) << "blue in front";
     EXPECT_EQ(Shared<Interface>().HitAt(kCentre), &base.GetObject());
     Touch(Platform::PointerPhase::Down, kCentre);
     Touch(Platform::PointerPhase::Up, kCentre);
     EXPECT_EQ(clicks, 1);
+}
+
+// Bars fill from the left, and progress circles clockwise from the top.
+TEST_F(InterfaceDrawingTest, FilledImagesShowOnlyTheirShare) {
+    Image& image = AddSquare(AddCanvas("Hud", 0).GetObject(), "Fill", Color{1, 0, 0, 1});
+    struct Case {
+        FillMethod method;
+        float amount;
+        std::array<bool, 4> shown; // Top left, top right, bottom right, bottom left.
+    };
+    const Vec2 quarters[] = {{-13, -13}, {13, -13}, {13, 13}, {-13, 13}}; // Pixels from the middle, y down.
+    for (const Case& fill : {Case{FillMethod::Horizontal, 0.5f, {true, false, false, true}},
+                             Case{FillMethod::Vertical, 0.5f, {false, false, true, true}},
+                             Case{FillMethod::Radial, 0.25f, {false, true, false, false}},
+                             Case{FillMethod::Radial, 0.55f, {false, true, true, false}},
+                             Case{FillMethod::Radial, 0.8f, {false, true, true, true}}}) {
+        Testing::SetFields(image, {{"fillMethod", int(fill.method)}});
+        image.fillAmount = fill.amount;
+        for (int quarter = 0; quarter < 4; ++quarter)
+            EXPECT_EQ(IsRed(SeenAt(kCentre + quarters[quarter])), fill.shown[quarter])
+                << NameOf(fill.method) << " " << fill.amount << ", quarter " << quarter;
+    }
 }
 
 } // namespace
