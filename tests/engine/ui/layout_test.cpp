@@ -1,3 +1,4 @@
+#include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas.h"
@@ -73,6 +74,35 @@ TEST(LayoutTest, RowsAndColumnsLineUpTheActiveChildrenAndCanFitThemselvesToThem)
     const auto centre = [](const char* path) { return FindObject(path)->LocalPosition(); };
     EXPECT_EQ(centre("Canvas/Column/First"), Vec3(0, 45, 0)) << "the top of the column, in the middle across";
     EXPECT_EQ(centre("Canvas/Column/Second"), Vec3(0, -30, 0));
+}
+
+// Things in the world fly to the points of a canvas that is bound to the camera, so a point's world position must be
+// what the camera shows at the point's pixel, wherever the camera has gone.
+TEST(LayoutTest, APointOnACameraCanvasStandsInTheWorldWhereTheCameraShowsIt) {
+    Testing::TestWorld run;
+    run.host.Provide<Platform::Input>().SetScreenSize({900, 2100});
+    Object& eye = Object::Create("Camera");
+    eye.SetRotation(FromEuler({40, 30, 0}));
+    Camera& camera = eye.Add<Camera>();
+
+    Object& hud = Object::Create("CameraCanvas");
+    hud.SetActive(false);
+    Testing::SetFields(hud.Add<Canvas>(), {{"space", int(CanvasSpace::Camera)}});
+    hud.SetActive(true);
+    Rect& point = AddRect(hud, "DiamondPoint", {10, 10});
+    point.SetAnchors({1, 1}, {1, 1});
+    point.SetAnchoredPosition({-120, -200});
+
+    for (const Vec3& place : {Vec3(0, 20, -20), Vec3(35, 18, 4)}) {
+        eye.SetPosition(place);
+        Shared<Interface>().Settle();
+        const Vec2 pixel = Shared<Interface>().ScreenCenterOf(point.GetObject()).value();
+        EXPECT_NEAR(pixel.x, 900 - 120 * 900.0f / 1080, kPixelNear);
+        const Vec3 seen = camera.WorldToScreen(point.GetObject().Position());
+        EXPECT_NEAR(seen.x, pixel.x, kPixelNear);
+        EXPECT_NEAR(seen.y, pixel.y, kPixelNear);
+        EXPECT_GT(seen.z, 0) << "in front of the camera";
+    }
 }
 
 } // namespace
