@@ -1,8 +1,12 @@
+#include "app/types/types.h"
+#include "engine/content/content.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/slider.h"
@@ -242,6 +246,35 @@ TEST_F(ControlsTest, ButtonsOnACanvasInTheWorldArePressedThroughTheMainCamera) {
     auto& cover = Add<Button>("Cover", {0, 0}, {1080, 1920});
     EXPECT_EQ(Shared<Interface>().HitAt(over), &cover.GetObject()) << "the screen's interface is in front";
     EXPECT_FALSE(Shared<Interface>().IsReachable(button.GetObject()));
+}
+
+// The kit's dropdown opens its list on a canvas of its own, in front of everything, even where it hangs over
+// an interface that sorts above the one the dropdown is on.
+TEST_F(ControlsTest, ADropdownListsItsOptionsInFrontAndReportsAPick) {
+    App::RegisterEngineTypes(run.types);
+    Shared<Content>().Open(run.types, {std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content"});
+    auto& dropdown = LoadAsset<ObjectTemplate>("ui/kit/dropdown").Instantiate(&canvas->GetObject()).Require<Dropdown>();
+    dropdown.SetOptions({"Low", "Middle", "High"});
+    std::vector<int> picks;
+    dropdown.onValueChanged.Subscribe(&dropdown, [&](int value) { picks.push_back(value); });
+    dropdown.SetValueWithoutNotify(1);
+
+    Canvas& front = Object::Create("Front").Add<Canvas>();
+    front.sortOrder = 10;
+    auto& below = Add<Button>("Below", {0, -400}, {1080, 400}, &front.GetObject()); // Under the open list.
+    int missed = 0;
+    below.onClick.Subscribe(&below, [&] { ++missed; });
+
+    Tap(dropdown);
+    Object* high = FindObject("Canvas/Dropdown/List/Option2");
+    ASSERT_TRUE(high && high->IsActive());
+    Tap(high->Require<Button>());
+    EXPECT_EQ(missed, 0) << "the open list is in front of the other canvas";
+    EXPECT_EQ(picks, std::vector{2});
+    EXPECT_EQ(dropdown.Value(), 2);
+    run.Step();
+    EXPECT_FALSE(FindObject("Canvas/Dropdown/List")->IsActive()) << "closed after the pick";
+    EXPECT_EQ(FindObject("Canvas/Dropdown/List/Option2"), nullptr);
 }
 
 } // namespace
