@@ -52,6 +52,7 @@ protected:
         input.Push(std::move(event));
         input.BeginFrame();
         run.Step();
+        input.BeginFrame(); // So that later frames see no events, as in the game.
     }
     void Pointer(PointerPhase phase, Vec2 pixel, int id = 1) { Send(Platform::PointerEvent{phase, pixel, id}); }
     void Tap(const Component& control) {
@@ -219,6 +220,29 @@ TEST_F(ControlsTest, AScrollViewRunsSidewaysAndItsBarShowsTheShareInSight) {
     run.Step();
     EXPECT_EQ(bar.Size(), 0.25f) << "a quarter of it in sight";
     EXPECT_EQ(column.NormalizedPosition().y, 1) << "at the top";
+}
+
+// A pressed button is drawn squashed, at any time scale, while the rectangle that takes the finger stays whole.
+TEST_F(ControlsTest, APressedButtonIsDrawnSquashedButKeepsItsWholeTarget) {
+    auto& button = Add<Button>("Button", {0, 0}, {400, 200});
+    const auto drawnWidth = [&] {
+        float width = 0;
+        Interface::Walk(*canvas, true, [&](Widget& widget, const Placement& placement) {
+            if (&widget == &button)
+                width = placement.ScreenBox().Size().x;
+        });
+        return width;
+    };
+    Time::SetScale(0);
+    const Vec2 middle{540, 960};
+    Pointer(PointerPhase::Down, middle);
+    run.Step(5);
+    EXPECT_LT(drawnWidth(), 395);
+    EXPECT_EQ(Shared<Interface>().PlacementOf(button.GetObject())->ScreenBox().Size().x, 400);
+    Pointer(PointerPhase::Up, middle);
+    run.Step(30);
+    EXPECT_EQ(drawnWidth(), 400) << "back at rest after the rebound";
+    Time::SetScale(1);
 }
 
 // Zones carry canvases that stand in the world: a press reaches them through the main camera, unless the

@@ -66,6 +66,7 @@ protected:
         input.Push(Platform::PointerEvent{phase, pixel, 1});
         input.BeginFrame();
         world->Step(1.0f / 60);
+        input.BeginFrame(); // So that later frames see no events, as in the game.
     }
 
     Testing::GlContext context;
