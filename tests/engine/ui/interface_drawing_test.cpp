@@ -7,6 +7,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/picture.h"
 #include "platform/host.h"
 #include "platform/input.h"
 #include "tests/support/field_setter.h"
@@ -139,6 +140,19 @@ TEST_F(InterfaceDrawingTest, FilledImagesShowOnlyTheirShare) {
             EXPECT_EQ(IsRed(SeenAt(kCentre + quarters[quarter])), fill.shown[quarter])
                 << NameOf(fill.method) << " " << fill.amount << ", quarter " << quarter;
     }
+}
+
+// A picture that keeps its shape shows less than its rectangle, and a bar fills what is shown.
+TEST_F(InterfaceDrawingTest, APictureThatKeepsItsShapeFillsWhatIsSeenOfIt) {
+    Image& image = AddSquare(AddCanvas("Hud", 0).GetObject(), "Bar", Color{1, 1, 1, 1});
+    image.GetObject().Require<Rect>().SetSize({540, 270}); // 54 by 27 pixels: the square picture is 27 across.
+    Picture square(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="64" height="64" fill="#ff0000"/></svg>)");
+    image.picture = square;
+    image.fillAmount = 0.25f;
+    EXPECT_TRUE(IsRed(SeenAt(kCentre + Vec2(-10, 0)))) << "the first quarter of the picture";
+    EXPECT_FALSE(IsRed(SeenAt(kCentre + Vec2(-3, 0))));
+    EXPECT_FALSE(IsRed(SeenAt(kCentre + Vec2(-20, 0)))) << "beside the picture";
 }
 
 } // namespace
