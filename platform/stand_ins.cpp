@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/links.h"
 #include "platform/preferences.h"
+#include "platform/store_review.h"
 
 namespace Platform {
 
@@ -16,6 +17,7 @@ void ProvideBasics(Host& host, const std::filesystem::path& dataFolder) {
     host.Provide<Preferences>(folder);
     host.Provide<Http>();
     host.Provide<AppInfo>();
+    host.Provide<StoreReview, LocalStoreReview>();
 }
 
 void ProvideStandIns(Host& host, DateTime utcNow) {

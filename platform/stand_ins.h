@@ -9,7 +9,7 @@ namespace Platform {
 
 class Host;
 
-// What every run has: the DataFolder, SaveStore, Preferences, Http and AppInfo.
+// What every run has: the DataFolder, SaveStore, Preferences, Http, AppInfo and the local StoreReview.
 void ProvideBasics(Host& host, const std::filesystem::path& dataFolder);
 
 // Input, Clock, Links, Haptics and DeviceInfo. SimulatedClock, RecordedLinks and RecordedHaptics can be asked for too.

@@ -6,20 +6,35 @@
 #include "framework/core/events/event_listeners.h"
 #include "framework/core/feedback/feedback_player.h"
 #include "framework/core/feedback/sound_manager.h"
+#include "framework/core/hud/activity_indicator.h"
+#include "framework/core/hud/animated_button.h"
+#include "framework/core/hud/button_image_toggler.h"
 #include "framework/core/hud/camera_canvas.h"
 #include "framework/core/hud/game_panel.h"
+#include "framework/core/hud/hud_wiring.h"
+#include "framework/core/hud/interactable_elements.h"
+#include "framework/core/hud/level_panels.h"
+#include "framework/core/hud/loading_bar.h"
 #include "framework/core/hud/menu_manager.h"
+#include "framework/core/hud/scrollbar_controller.h"
 #include "framework/core/hud/settings_panel.h"
+#include "framework/core/hud/switch_toggle.h"
+#include "framework/core/hud/tester_fields.h"
+#include "framework/core/hud/ui_spline_movement.h"
 #include "framework/core/managers/game_manager.h"
 #include "framework/core/managers/input_manager.h"
 #include "framework/core/popups/base_pop_up.h"
 #include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/popups/popup.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/app_services_manager.h"
 #include "framework/core/remote/remote_defaults.h"
 #include "framework/core/saves/persist_manager.h"
 #include "framework/core/settings/app_settings.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/core/shell/app_rater.h"
+#include "framework/core/shell/app_version_checker.h"
+#include "framework/core/shell/version_upgrade_pop_up.h"
 #include "framework/core/states/bob_script.h"
 #include "framework/core/utilities/internet_connection_checker.h"
 #include "framework/core/utilities/ray_caster.h"
@@ -56,10 +71,30 @@ void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::CameraCanvas>();
     types.Add<VornikStudio::PopUpCanvas>();
     types.Add<VornikStudio::BasePopUp>();
+    types.Add<VornikStudio::Popup>();
+    types.Add<VornikStudio::LevelFailedPanel>();
+    types.Add<VornikStudio::LevelSucceededPanel>();
+    types.Add<VornikStudio::SwitchToggle>();
+    types.Add<VornikStudio::AnimatedButton>();
+    types.Add<VornikStudio::LoadingBar>();
+    types.Add<VornikStudio::ActivityIndicator>();
+    types.Add<VornikStudio::ButtonImageToggler>();
+    types.Add<VornikStudio::InteractableElement>();
+    types.Add<VornikStudio::InteractableElementHandler>();
+    types.Add<VornikStudio::HudWiring>();
+    types.Add<VornikStudio::ScrollbarController>();
+    types.Add<VornikStudio::RangeInputField>();
+    types.Add<VornikStudio::DebugChangeField>();
+    types.Add<VornikStudio::UISplineMovement>();
     types.Add<VornikStudio::ProgressCircleHandler>();
     types.Add<VornikStudio::InteractionCircle>();
     types.Add<VornikStudio::PlusText>();
     types.Add<VornikStudio::TableExclamationMark>();
+
+    // Shell: the review and update prompts
+    types.Add<VornikStudio::AppRater>();
+    types.Add<VornikStudio::AppVersionChecker>();
+    types.Add<VornikStudio::VersionUpgradePopUp>();
 
     // Events
     types.Add<VornikStudio::VoidEvent>();

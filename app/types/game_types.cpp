@@ -1,8 +1,11 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/lands/scene_wiring.h"
+#include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
+#include "game/world/items/starter_money.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_canvas.h"
 #include "game/world/player/player_hitter.h"
@@ -17,6 +20,8 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::SceneWiring>();
+    types.Add<Game::OneForOneCrafter>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
@@ -25,6 +30,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::UpgradeZoneWithExtras>();
     types.Add<Game::RewardZone>();
     types.Add<Game::CameraManager>();
+    types.Add<Game::StarterMoney>();
     types.Add<Game::CollectableItem>();
     types.Add<Game::CollectableGrass>();
     types.Add<Game::RainbowGrass>();

@@ -82,7 +82,7 @@ void SoundManager::StopAllLoops() {
 
 void SoundManager::PlayAmbientMusic(GameScenes gameScene) {
     _ambientScene = gameScene;
-    if (!IsSoundOn())
+    if (!IsMusicOn())
         return;
     const auto entry = std::ranges::find(_ambientSources, gameScene, &AmbientSourceContainer::gameScene);
     _ambientSource->Stop();

@@ -10,7 +10,7 @@ void Incremental::Describe(Fields& fields) {
 }
 
 void PersistData::Describe(Fields& fields) {
-    fields("isSoundEnabled", isSoundEnabled)("isHapticsEnabled", isHapticsEnabled);
+    fields("isSoundEnabled", isSoundEnabled)("isHapticsEnabled", isHapticsEnabled)("isMusicEnabled", isMusicEnabled);
     fields("isTutorialDone", isTutorialDone)("money", money)("onboardingDoneNumber", onboardingDoneNumber);
     fields("nextDailyRewardDate", nextDailyRewardDate)("nextDailyQuestDate", nextDailyQuestDate);
     fields("claimedRewardCount", claimedRewardCount)("passedQuestDayCount", passedQuestDayCount);
@@ -57,6 +57,11 @@ void PersistManager::UpdateIncremental(const std::string& key, Incremental incre
 bool IsSoundOn() {
     const Ref<PersistManager> settings = PersistManager::Instance();
     return !settings || settings->SoundsEnabled();
+}
+
+bool IsMusicOn() {
+    const Ref<PersistManager> settings = PersistManager::Instance();
+    return !settings || (settings->SoundsEnabled() && settings->MusicEnabled());
 }
 
 bool AreHapticsOn() {

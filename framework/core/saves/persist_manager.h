@@ -18,6 +18,7 @@ struct Incremental {
 struct PersistData {
     bool isSoundEnabled = true;
     bool isHapticsEnabled = true;
+    bool isMusicEnabled = true; // Under the sound switch: music plays only when both are on.
     bool isTutorialDone = false;
     int money = 0;
     int onboardingDoneNumber = 0;
@@ -49,6 +50,8 @@ public:
     void SetSoundsEnabled(bool value) { Store(_data.isSoundEnabled, value); }
     bool HapticsEnabled() const { return _data.isHapticsEnabled; }
     void SetHapticsEnabled(bool value) { Store(_data.isHapticsEnabled, value); }
+    bool MusicEnabled() const { return _data.isMusicEnabled; }
+    void SetMusicEnabled(bool value) { Store(_data.isMusicEnabled, value); }
 
     // Milestones
     bool IsOpenedBefore() const { return _data.isOpenedBefore; }
@@ -93,6 +96,7 @@ private:
 
 // The player's switches; on while no scene holds the manager.
 bool IsSoundOn();
+bool IsMusicOn(); // And the sound.
 bool AreHapticsOn();
 
 } // namespace VornikStudio

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/rigidbody.h"
+#include "framework/core/utilities/v_logger.h"
 #include "framework/idle/characters/character.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -27,7 +28,12 @@ void CharacterBrainBase::LoadPersistentData() {
         return;
     // A kind that the inventory does not list still works, at its starting stats.
     _persistData = std::make_shared<CharacterPersistData>(*_characterItem);
-    IdleInventory::CombineCharacterRemoteConfigs(*_persistData);
+    // A bad remote value must not keep the character from moving: it keeps its plain record.
+    try {
+        IdleInventory::CombineCharacterRemoteConfigs(*_persistData);
+    } catch (const std::exception& error) {
+        VLogger::LogWarning(fmt::format("{}: remote values left out: {}", GetObject().Path(), error.what()));
+    }
 }
 
 void CharacterBrainBase::SetCharacterItem(CharacterItem& item) {

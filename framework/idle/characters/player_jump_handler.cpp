@@ -44,8 +44,8 @@ void PlayerJumpHandler::PlayJumpAnimation() const {
     if (_brain.GetObject().Require<IPlayerCharacter>().IsCleaningWithVacuum())
         return;
     const Character& player = _brain.GetCharacter();
-    const bool handsAreFree = player.stackHandler->GetStackByType(StackPlaces::WorkerHand).IsEmpty() &&
-                              player.stackHandler->GetStackByType(StackPlaces::Garbage).IsEmpty();
+    const bool handsAreFree = !player.stackHandler->IsCarryingAt(StackPlaces::WorkerHand) &&
+                              !player.stackHandler->IsCarryingAt(StackPlaces::Garbage);
     if (CharacterAnimationHandler* animation = player.CurrentAnimation())
         animation->SetAction(handsAreFree ? AnimationActionType::Jumping : AnimationActionType::JumpingWithStack);
 }

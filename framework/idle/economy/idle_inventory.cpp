@@ -4,6 +4,7 @@
 #include "framework/core/hud/menu_manager.h"
 #include "framework/idle/economy/idle_events.h"
 #include "framework/idle/economy/remote_overlay.h"
+#include "platform/log.h"
 
 namespace VornikStudio {
 namespace {
@@ -89,8 +90,14 @@ void IdleInventory::Describe(Fields& fields) {
 void IdleInventory::Init() {
     if (_didInit)
         return;
-    CreateDefaultData();
-    LoadData();
+    // A broken economy must not stop start-up, but it must not pass unnoticed either; nothing is saved until it works.
+    try {
+        CreateDefaultData();
+        LoadData();
+    } catch (const std::exception& error) {
+        Platform::Log::Error("The economy could not start: {}", error.what());
+        return;
+    }
     _didInit = true;
     Events().InvokeInventoryReady();
 }

@@ -9,6 +9,11 @@
 namespace VornikStudio {
 namespace {
 
+constexpr Vec3 kSquash{0.22f, -0.3f, 0.22f}; // Added to the model's scale at the deepest point.
+constexpr float kSquashSeconds = 0.3f;
+constexpr int kSquashVibrato = 6;
+constexpr float kSquashElasticity = 0.5f;
+
 // In the object's own space. Built from local poses, since a parent may be scaled to nothing.
 Bounds DrawnBounds(const Object& object) {
     Bounds bounds;
@@ -43,7 +48,24 @@ void ResourceItem::OnCreate() {
     if (model && model->GetObject().Parent() == &GetObject()) {
         Object& body = model->GetObject();
         body.SetLocalPosition(body.LocalPosition() - kUp * DrawnBounds(GetObject()).Center().y);
+        _modelRestScale = body.LocalScale();
     }
+}
+
+// A squash cut short when the item went back to its pool must not shape it for its next life.
+void ResourceItem::OnEnable() {
+    if (model && model->GetObject().Parent() == &GetObject())
+        model->GetObject().SetLocalScale(_modelRestScale);
+}
+
+void ResourceItem::Squash() {
+    // Only a model below the item: the item's own scale belongs to whoever is moving it.
+    if (!model || model->GetObject().Parent() != &GetObject())
+        return;
+    Object& body = model->GetObject();
+    Tweens::Kill(body);
+    body.SetLocalScale(_modelRestScale);
+    Tweens::PunchScale(body, _modelRestScale * kSquash, kSquashSeconds, kSquashVibrato, kSquashElasticity);
 }
 
 void ResourceItem::OnDisable() {

@@ -36,15 +36,18 @@ public:
     bool UsesCustomItemSize() const { return _useCustomItemSize; }
     void CalculateItemSize();
     void SetColliderTrigger(bool isTrigger);
+    void Squash(); // The model gives a little as the item lands, and springs back.
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     virtual void HandleState(State /*previousState*/, State /*newState*/) {}
 
 private:
     State _state = State::Idle;
     bool _useCustomItemSize = false;
+    Vec3 _modelRestScale{1};
 };
 
 ENGINE_ENUM_NAMES(ResourceItem::State, Idle, Processing, Collected)

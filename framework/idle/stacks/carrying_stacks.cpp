@@ -24,9 +24,8 @@ bool WorkerFrontStack::TryAddItem(ResourceItem& item) {
 }
 
 bool WorkerFrontStack::TryGettingItemFromStorage(Storage& storage) {
-    return _stackHandler.GetStackByType(StackPlaces::Garbage).IsEmpty() &&
-           storage.HasCurrency(CollectableCurrencies()) && !_workerStackHandler.ShowMaxIfFull(*this) &&
-           FrontStack::TryGettingItemFromStorage(storage);
+    return !_stackHandler.IsCarryingAt(StackPlaces::Garbage) && storage.HasCurrency(CollectableCurrencies()) &&
+           !_workerStackHandler.ShowMaxIfFull(*this) && FrontStack::TryGettingItemFromStorage(storage);
 }
 
 WorkerBackStack::WorkerBackStack(const StackGenerator& generator, WorkerStackHandler& handler)
@@ -70,8 +69,8 @@ Routine GarbageStack::TryDropAll(Ref<Storage> storage) {
 }
 
 bool GarbageStack::TryGettingItemFromStorage(Storage& storage) {
-    if (!storage.HasCurrency(CollectableCurrencies()) ||
-        !_stackHandler.GetStackByType(StackPlaces::WorkerHand).IsEmpty() || storage.ItemCount() == 0)
+    if (!storage.HasCurrency(CollectableCurrencies()) || _stackHandler.IsCarryingAt(StackPlaces::WorkerHand) ||
+        storage.ItemCount() == 0)
         return false;
     _stackHandler.Start(TryGetAll(storage.GetObject().Require<IGarbagePile>(), storage.ItemCount()));
     return true;

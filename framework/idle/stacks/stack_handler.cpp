@@ -65,6 +65,11 @@ BaseStack& StackHandler::GetStackByType(StackPlaces place) const {
     return *stack;
 }
 
+bool StackHandler::IsCarryingAt(StackPlaces place) const {
+    const BaseStack* stack = FindStack(place);
+    return stack && !stack->IsEmpty();
+}
+
 BaseStack* StackHandler::GetTargetStack(const Ref<Currency>& currency) const {
     const auto found = std::ranges::find_if(_stacks, [&](const auto& stack) { return stack->Collects(currency); });
     return found == _stacks.end() ? nullptr : found->get();

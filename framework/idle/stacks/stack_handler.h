@@ -26,6 +26,7 @@ public:
     const std::vector<std::unique_ptr<BaseStack>>& Stacks() const { return _stacks; }
     BaseStack* FindStack(StackPlaces place) const;
     BaseStack& GetStackByType(StackPlaces place) const; // Throws if the carrier has none there.
+    bool IsCarryingAt(StackPlaces place) const;         // A place without a stack holds nothing.
     BaseStack* GetTargetStack(const Ref<Currency>& currency) const;
     BaseStack* GetTargetStack(const ResourceItem& item) const { return GetTargetStack(item.currency); }
 

@@ -67,7 +67,7 @@ void DiamondStack::AddItem(ResourceItem& item) {
     token->PlayCollectEffect();
     const Ref<CameraCanvas> hud = CameraCanvas::Instance();
     const bool isStar = token->TokenKind() == IProgressToken::Kind::Star;
-    _stackHandler.Start(FlyToHud(item, isStar ? hud->starPoint : hud->diamondPoint));
+    _stackHandler.Start(FlyToHud(item, !hud ? nullptr : isStar ? hud->starPoint : hud->diamondPoint));
 }
 
 Routine DiamondStack::FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint) {
@@ -78,9 +78,12 @@ Routine DiamondStack::FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint) {
         Tweens::Kill(part);
     co_await Tweens::Move(object, object->Position() + kUp * kTokenLiftMetres, kTokenLiftSeconds);
 
-    object->SetParent(hudPoint.Get());
-    Tweens::Scale(object, 0.0f, kTokenFlightSeconds).Ease(Ease::InBack).Delay(kTokenHoverSeconds);
-    co_await Tweens::LocalMove(object, Vec3(0), kTokenFlightSeconds).Delay(kTokenHoverSeconds);
+    // Without a counter on the screen to fly to, it shrinks away where it is.
+    if (hudPoint) {
+        object->SetParent(hudPoint.Get());
+        Tweens::LocalMove(object, Vec3(0), kTokenFlightSeconds).Delay(kTokenHoverSeconds);
+    }
+    co_await Tweens::Scale(object, 0.0f, kTokenFlightSeconds).Ease(Ease::InBack).Delay(kTokenHoverSeconds);
 
     IdleInventory::EarnCurrency(1, *item->currency);
     onDiamondCollected();

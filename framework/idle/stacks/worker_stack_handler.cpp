@@ -27,6 +27,12 @@ void WorkerStackHandler::SetReferences(Character& character) {
     _maxTextHandler.emplace(_maxLabel);
 }
 
+// A worker's label as much as the player's, or it would stay up, at no size, once it had been asked for.
+void WorkerStackHandler::OnPhysicsStep() {
+    if (_maxTextHandler)
+        _maxTextHandler->UpdateText();
+}
+
 bool WorkerStackHandler::ShowMaxIfFull(const BaseStack& stack) {
     if (stack.IsFull())
         MaxText().Show(stack);
@@ -47,7 +53,7 @@ void PlayerStackHandler::SetReferences(Character& character) {
 void PlayerStackHandler::OnPhysicsStep() {
     if (!_player)
         return;
-    MaxText().UpdateText();
+    WorkerStackHandler::OnPhysicsStep();
     _leftInteractionTime = std::max(_leftInteractionTime, 0.0f) - Time::kPhysicsStep;
 }
 

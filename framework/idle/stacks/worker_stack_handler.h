@@ -23,6 +23,9 @@ public:
     MaxTextHandler& MaxText() { return _maxTextHandler.value(); }
     bool ShowMaxIfFull(const BaseStack& stack); // Says whether it is.
 
+protected:
+    void OnPhysicsStep() override; // Grows and shrinks the label.
+
 private:
     Ref<Object> _maxLabel;
     std::optional<MaxTextHandler> _maxTextHandler;

@@ -1,5 +1,6 @@
 // The character that the joystick moves. It gathers the player's parts, remembers where it stood, and throws the
-// bills with which zones are paid. The land wires it: `SetReferences`, `LoadExtraData`, `Initialize`, then a teleport.
+// bills with which zones are paid. It wires itself as every character does; a land then loads where it stood
+// (`LoadExtraData`) and teleports it there.
 #pragma once
 
 #include "framework/core/saves/extra_data_handler.h"
@@ -69,9 +70,6 @@ public:
     void SetCutterPlaces(CutterTypes type);
 
 private:
-    void OnCreate() override {}
-    void OnStart() override {}
-
     void CheckArea();
     std::string SaveKey() const;
 

@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "framework/core/hud/game_panel.h"
 #include "framework/core/hud/settings_panel.h"
+#include "framework/core/popups/popup.h"
 #include "tests/support/field_setter.h"
 #include "tests/support/test_world.h"
 
@@ -38,6 +39,9 @@ protected:
         Testing::SetFields(*gamePanel, {{"settingsButton", settingsButton}});
         settingsPanel = &Engine::Object::Create("SettingsPanel", &hud).Add<SettingsPanel>();
         settingsPanel->GetObject().SetActive(false);
+        Popup& popup = settingsPanel->GetObject().Add<Popup>();
+        Testing::SetFields(popup, {{"popupContent", &Engine::Object::Create("Window", &settingsPanel->GetObject())}});
+        Testing::SetFields(*settingsPanel, {{"popup", &popup}});
         tutorialPanel = &Engine::Object::Create("TutorialPanel", &hud).Add<TutorialPanel>();
 
         menu = &hud.Add<MenuManager>();
@@ -95,6 +99,7 @@ TEST_F(MenuManagerTest, SettingsOpenFromTheGamePanelAndHandTheButtonBackOnClose)
     EXPECT_TRUE(settingsPanel->GetObject().IsActiveSelf());
 
     settingsPanel->CloseButtonTapped();
+    world.Step(60); // The window's hide animation.
     EXPECT_FALSE(settingsPanel->GetObject().IsActiveSelf());
     EXPECT_TRUE(settingsButton->GetObject().IsActiveSelf());
 }

@@ -19,7 +19,9 @@ void BaseMovement::Receive(ResourceItem& item, Object& parent, Vec3 localPositio
     Tweens::Kill(object);
     object.SetParent(&parent);
     Tweens::LocalRotate(object, kNoRotation, _stackHandler.CollectDuration()).Ease(Ease::Linear);
-    ItemAnimation::Hop(item, localPosition, _stackHandler.CollectDuration());
+    ItemAnimation::Hop(item, localPosition, _stackHandler.CollectDuration()).OnComplete(&item, [&item] {
+        item.Squash();
+    });
 }
 
 float BaseMovement::TowerHeight() const {

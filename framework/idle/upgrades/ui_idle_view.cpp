@@ -1,0 +1,244 @@
+#include "framework/idle/upgrades/ui_idle_view.h"
+
+#include "engine/tweens/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/core/feedback/feedback_manager.h"
+#include "framework/core/feedback/sound_manager.h"
+#include "framework/core/remote/remote_config_data.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/upgrades/upgrade_links.h"
+
+#include <fmt/format.h>
+
+namespace VornikStudio {
+namespace {
+
+constexpr std::string_view kMaxText = "MAX";
+constexpr std::string_view kFreeText = "Free!";
+constexpr std::string_view kUpgradeSound = "upgrade";
+
+bool IsRewardedActive() {
+    return RemoteConfigData::Configs().isRewardedActive;
+}
+
+void SetActive(Object* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+void SetText(const Ref<Label>& label, std::string text) {
+    if (label)
+        label->SetText(std::move(text));
+}
+
+void SetInteractable(const Ref<Button>& button, bool interactable) {
+    if (button)
+        button->interactable = interactable;
+}
+
+// The id of the item that an event asset carried, or nothing.
+std::optional<std::string> IdOf(const std::any& payload) {
+    if (const auto* item = std::any_cast<CharacterItem*>(&payload))
+        return (*item)->id;
+    if (const auto* item = std::any_cast<BuildingItem*>(&payload))
+        return (*item)->id;
+    if (const auto* item = std::any_cast<FeatureItem*>(&payload))
+        return (*item)->id;
+    return std::nullopt;
+}
+
+void CelebratePurchase() {
+    if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
+        feedback->GenerateHaptic(HapticType::Success);
+}
+
+void PlayUpgradeSound() {
+    if (const Ref<SoundManager> sounds = SoundManager::Instance())
+        sounds->PlaySound(kUpgradeSound, 1);
+}
+
+} // namespace
+
+void UIIdleViewBase::Describe(Fields& fields) {
+    fields("progressImage", _progressImage)("unavailableImage", _unavailableImage);
+    fields("titleText", _titleText)("descriptionText", _descriptionText)("badgeText", _badgeText);
+    fields("priceText", _priceText)("ticketPriceText", _ticketPriceText);
+    fields("rewardButton", _rewardButton)("buyButton", _buyButton)("ticketButton", _ticketButton);
+    fields("activityIndicator", _activityIndicator)("lockImage", _lockImage)("exclamationMark", _exclamationMark);
+    fields("analyticKey", _analyticKey)("skippedAnalyticKey", _skippedAnalyticKey);
+    fields("onRewardComplete", onRewardComplete)("onBuyComplete", onBuyComplete)("onTicketComplete", onTicketComplete);
+    fields.Method("OnCurrencyChange", [this](const std::any& currency) { OnCurrencyChange(currency); });
+    fields.Method("OnIdleItemBuy", [this](const std::any& item) { OnIdleItemBuy(item); });
+    fields.Method("OnRewardAdsReady", [this] { OnRewardAdsReady(); });
+    fields.Method("BuyButtonClick", [this] { BuyButtonClick(); });
+    fields.Method("TicketButtonClick", [this] { TicketButtonClick(); });
+    fields.Method("RewardButtonClick", [this] { RewardButtonClick(); });
+}
+
+// Life
+
+void UIIdleViewBase::OnCreate() {
+    if (_buyButton)
+        _buyButton->onClick.Subscribe(this, &UIIdleViewBase::BuyButtonClick);
+    if (_rewardButton)
+        _rewardButton->onClick.Subscribe(this, &UIIdleViewBase::RewardButtonClick);
+    if (_ticketButton)
+        _ticketButton->onClick.Subscribe(this, &UIIdleViewBase::TicketButtonClick);
+}
+
+void UIIdleViewBase::OnEnable() {
+    Reload();
+    // A row that missed a change of a total would offer what cannot be paid, so it listens itself.
+    IdleInventory::onCurrencyChange().Subscribe(this, [this](Currency&, int) { Reload(); });
+}
+
+void UIIdleViewBase::OnDisable() {
+    IdleInventory::onCurrencyChange().Unsubscribe(this);
+}
+
+// Drawing
+
+void UIIdleViewBase::Reload() {
+    if (!HasItem())
+        throw std::invalid_argument(fmt::format("{}: item: Idle item must be selected.", GetObject().Path()));
+    LoadData();
+    RefreshUI();
+}
+
+void UIIdleViewBase::RefreshUI() {
+    const IdleViewNumbers* view = View();
+    if (!view)
+        return;
+    if (_unavailableImage)
+        _unavailableImage->GetObject().SetActive(!view->IsAvailable);
+
+    if (view->IsMax) {
+        SetText(_priceText, std::string(kMaxText));
+        SetText(_ticketPriceText, std::string(kMaxText));
+    } else {
+        SetText(_priceText, view->Price != 0 ? fmt::format("${}", view->Price) : std::string(kFreeText));
+        SetText(_ticketPriceText, fmt::format("{}", view->TicketPrice));
+    }
+
+    // The ad is the way out for a player short of tickets.
+    const bool offersExtras = !view->IsMax && OffersTickets();
+    const bool hasTickets = Shared<UpgradeLinks>().HeldTickets() >= view->TicketPrice;
+    SetActive(Holder(_ticketButton, GetObject()), offersExtras && hasTickets);
+    SetActive(Holder(_rewardButton, GetObject()), offersExtras && !hasTickets && IsRewardedActive());
+
+    SetText(_badgeText, fmt::format("{}", view->TotalCount));
+    if (_progressImage) {
+        Tweens::Kill(_progressImage);
+        Tweens::Fill(*_progressImage, view->Progress, kProgressSeconds);
+    }
+
+    SetInteractable(_buyButton, !view->IsMax && view->CanBuy);
+    SetInteractable(_ticketButton, !view->IsMax);
+    SetInteractable(_rewardButton, !view->IsMax);
+    if (!view->title.empty())
+        SetText(_titleText, view->title);
+    HandleActivityIndicator(false);
+}
+
+void UIIdleViewBase::HandleActivityIndicator(bool show) {
+    SetActive(_activityIndicator.Get(), show);
+    if (_rewardButton && IsRewardedActive())
+        for (Object* child : _rewardButton->GetObject().Children())
+            if (child != _activityIndicator.Get())
+                child->SetActive(!show);
+}
+
+Object* UIIdleViewBase::Holder(const Ref<Button>& button, const Object& row) {
+    if (!button)
+        return nullptr;
+    Object* parent = button->GetObject().Parent();
+    return parent && parent != &row ? parent : &button->GetObject();
+}
+
+// Buying
+
+void UIIdleViewBase::BuyButtonClick() {
+    const IdleViewNumbers* view = View();
+    if (!view || !view->CanBuy) {
+        OnBuyCompleted(false);
+        return;
+    }
+    OnBuyCompleted(true);
+    Succeed(onBuyComplete, CostType::Currency);
+}
+
+void UIIdleViewBase::TicketButtonClick() {
+    const IdleViewNumbers* view = View();
+    if (!view || !view->CanBuyWithTicket) {
+        OnTicketCompleted(false);
+        SendEvent(false, CostType::Ticket);
+        return;
+    }
+    OnTicketCompleted(true);
+    Succeed(onTicketComplete, CostType::Ticket);
+}
+
+void UIIdleViewBase::RewardButtonClick() {
+    const std::function<void(std::function<void(bool)>)>& display = Shared<UpgradeLinks>().displayRewardedAd;
+    if (!display)
+        return;
+    SetInteractable(_rewardButton, false);
+    HandleActivityIndicator(true);
+    const Ref<UIIdleViewBase> self = this;
+    display([self](bool isRewarded) {
+        if (!self)
+            return;
+        SetInteractable(self->_rewardButton, true);
+        self->HandleActivityIndicator(false);
+        if (!isRewarded) {
+            self->OnRewardCompleted(false);
+            self->SendEvent(false, CostType::Rewarded);
+            return;
+        }
+        self->OnRewardCompleted(true);
+        self->Succeed(self->onRewardComplete, CostType::Rewarded);
+    });
+}
+
+void UIIdleViewBase::Succeed(Event<>& designerEvent, CostType costType) {
+    CelebratePurchase();
+    Reload();
+    designerEvent();
+    BuySuccess()();
+    SendEvent(true, costType);
+    PlayUpgradeSound();
+}
+
+void UIIdleViewBase::OnCurrencyChange(std::any currency) {
+    if (std::any_cast<Currency*>(&currency))
+        Reload();
+}
+
+void UIIdleViewBase::OnIdleItemBuy(std::any item) {
+    if (const std::optional<std::string> id = IdOf(item); id && HasItem() && *id == ItemId())
+        Reload();
+}
+
+// Locks and marks
+
+void UIIdleViewBase::SetAvailability(bool isAvailable) {
+    SetActive(_lockImage.Get(), !isAvailable);
+}
+
+bool UIIdleViewBase::IsLocked() const {
+    return _lockImage && _lockImage->IsActiveSelf();
+}
+
+bool UIIdleViewBase::IsUpgradeAvailable() {
+    // Rows of a closed pop-up have not loaded since their records last changed.
+    if (HasItem())
+        LoadData();
+    // A row that shows itself unavailable must not be called affordable either.
+    const IdleViewNumbers* view = View();
+    _isReadyToActivateCheckmark = view && view->IsAvailable && !IsLocked() && CanBuyNow();
+    return _isReadyToActivateCheckmark;
+}
+
+} // namespace VornikStudio

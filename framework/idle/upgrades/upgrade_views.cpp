@@ -1,0 +1,182 @@
+#include "framework/idle/upgrades/upgrade_views.h"
+
+#include "framework/core/remote/remote_config_data.h"
+#include "framework/idle/upgrades/upgrade_links.h"
+
+namespace VornikStudio {
+namespace {
+
+// How analytics hears of a level bought with money or for an ad.
+CostType ReportedCostType(IdleLevelUpgrade& line, bool isFree) {
+    if (isFree)
+        return CostType::Rewarded;
+    const IdleUpgradeSlot* next = line.NextUpgradeSlot();
+    return next && next->cost.amount == 0 ? CostType::Free : CostType::Currency;
+}
+
+// Tickets, for the rows that take them.
+template <class View>
+void AddTickets(View& view, IdleLevelUpgrade& line) {
+    const IdleUpgradeSlot* next = line.NextUpgradeSlot();
+    view.TicketPrice = next ? next->cost.ticketAmount : 0;
+    view.CanBuyWithTicket = next && IdleInventory::CanBuyWithTicket(next->cost.ticketAmount);
+}
+
+} // namespace
+
+// Buildings
+
+Event<>& BuildingUpgradeView::onIdleViewBuySuccess() {
+    struct List : Event<> {};
+    return Shared<List>();
+}
+
+void BuildingUpgradeView::LoadData() {
+    _data = IdleInventory::GetBuildingData(Item());
+    upgradeData = _data ? _data->GetUpgradeBy(item.upgradeType) : nullptr;
+    if (!upgradeData) {
+        ViewItem = item;
+        ViewItem->IsAvailable = false;
+        return;
+    }
+    ViewItem = ViewOf(*upgradeData);
+    ViewItem->IsAvailable = _data->unlocked;
+}
+
+void BuildingUpgradeView::OnBuyCompleted(bool success) {
+    if (success)
+        UpgradeLevel();
+}
+
+const std::vector<Ref<BuildingItem>>& BuildingUpgradeView::RisingTogether() const {
+    return Item().mutualItems;
+}
+
+void BuildingUpgradeView::UpgradeLevel() {
+    for (const Ref<BuildingItem>& mutual : RisingTogether()) {
+        const std::shared_ptr<BuildingPersistData> record = mutual ? IdleInventory::GetBuildingData(*mutual) : nullptr;
+        if (record && record->GetUpgradeBy(item.upgradeType)) {
+            record->UpgradeLevel(item.upgradeType);
+            IdleInventory::OnBuildingLevelUpgrade(*mutual);
+        }
+    }
+    IdleInventory::UpgradeBuildingLevel(Item(), ViewItem->Price, item.upgradeType, false);
+}
+
+void MultipleBuildingUpgradeView::Describe(Fields& fields) {
+    BuildingUpgradeView::Describe(fields);
+    fields("multipleUpgradeItems", _multipleUpgradeItems);
+}
+
+// Characters
+
+Event<>& CharacterUpgradeView::onIdleViewBuySuccess() {
+    struct List : Event<> {};
+    return Shared<List>();
+}
+
+void CharacterUpgradeView::LoadData() {
+    _data = IdleInventory::GetCharacterData(Item());
+    upgradeData = _data ? _data->GetUpgradeBy(item.upgradeType) : nullptr;
+    if (!upgradeData) {
+        // Records gain every line of their item at load, so only a line that the item lacks gets here.
+        if (!ViewItem) {
+            ViewItem = item;
+            ViewItem->IsAvailable = false;
+            ViewItem->IsMax = true;
+        }
+        return;
+    }
+    ViewItem = ViewOf(*upgradeData);
+    AddTickets(*ViewItem, *upgradeData);
+    ViewItem->IsAvailable = _data->buyCount != 0;
+}
+
+void CharacterUpgradeView::RaiseFollowers() {
+    for (const Ref<CharacterItem>& mutual : Item().mutualItems) {
+        const std::shared_ptr<CharacterPersistData> record =
+            mutual ? IdleInventory::GetCharacterData(*mutual) : nullptr;
+        if (record && record->GetUpgradeBy(item.upgradeType)) {
+            record->UpgradeLevel(item.upgradeType);
+            IdleInventory::OnCharacterLevelUpgrade(*mutual);
+        }
+    }
+}
+
+void CharacterUpgradeView::BuyLevel(bool isFree) {
+    RaiseFollowers();
+    Shared<UpgradeLinks>().onCharacterUpgrade(Item().id, item.upgradeType, upgradeData->level + 1,
+                                              ReportedCostType(*upgradeData, isFree));
+    IdleInventory::UpgradeCharacterLevel(Item(), ViewItem->Price, item.upgradeType, isFree);
+}
+
+void CharacterUpgradeView::OnBuyCompleted(bool success) {
+    if (success && upgradeData)
+        BuyLevel(false);
+}
+
+void CharacterUpgradeView::OnRewardCompleted(bool success) {
+    if (success && upgradeData)
+        BuyLevel(true);
+}
+
+void CharacterUpgradeView::OnTicketCompleted(bool success) {
+    if (!success || !upgradeData)
+        return;
+    RaiseFollowers();
+    Shared<UpgradeLinks>().onCharacterUpgrade(Item().id, item.upgradeType, upgradeData->level + 1, CostType::Ticket);
+    IdleInventory::UpgradeCharacterLevelWithTicket(Item(), ViewItem->TicketPrice, item.upgradeType);
+}
+
+// Features
+
+Event<>& FeatureUpgradeView::onIdleViewBuySuccess() {
+    struct List : Event<> {};
+    return Shared<List>();
+}
+
+void FeatureUpgradeView::OnEnable() {
+    UIUpgradeView::OnEnable();
+    if (!RemoteConfigData::Configs().isEconomyUpgradesOpen)
+        GetObject().SetActive(false);
+}
+
+void FeatureUpgradeView::LoadData() {
+    _data = IdleInventory::GetFeatureData(Item());
+    upgradeData = _data ? _data->GetUpgradeBy(item.upgradeType) : nullptr;
+    if (!upgradeData) {
+        if (!ViewItem) {
+            ViewItem = item;
+            ViewItem->IsAvailable = false;
+            ViewItem->IsMax = true;
+        }
+        return;
+    }
+    ViewItem = ViewOf(*upgradeData);
+    AddTickets(*ViewItem, *upgradeData);
+}
+
+void FeatureUpgradeView::BuyLevel(bool isFree) {
+    Shared<UpgradeLinks>().onFeatureUpgrade(Item().id, item.upgradeType, upgradeData->level + 1,
+                                            ReportedCostType(*upgradeData, isFree));
+    IdleInventory::UpgradeFeatureLevel(Item(), ViewItem->Price, item.upgradeType, isFree);
+}
+
+void FeatureUpgradeView::OnBuyCompleted(bool success) {
+    if (success && upgradeData)
+        BuyLevel(false);
+}
+
+void FeatureUpgradeView::OnRewardCompleted(bool success) {
+    if (success && upgradeData)
+        BuyLevel(true);
+}
+
+void FeatureUpgradeView::OnTicketCompleted(bool success) {
+    if (!success || !upgradeData)
+        return;
+    Shared<UpgradeLinks>().onFeatureUpgrade(Item().id, item.upgradeType, upgradeData->level + 1, CostType::Ticket);
+    IdleInventory::UpgradeFeatureWithTicket(Item(), ViewItem->TicketPrice, item.upgradeType);
+}
+
+} // namespace VornikStudio
