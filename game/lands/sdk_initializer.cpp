@@ -1,0 +1,151 @@
+#include "game/lands/sdk_initializer.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
+#include "framework/core/hud/loading_bar.h"
+#include "framework/core/managers/time_manager.h"
+#include "framework/core/remote/app_services_manager.h"
+#include "framework/core/saves/persist_manager.h"
+#include "framework/core/utilities/v_logger.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "game/lands/preland_system_container.h"
+#include "game/lands/splash.h"
+#include "game/lands/start_up_services.h"
+
+namespace Game {
+
+namespace {
+
+void LogStep(std::string_view message) {
+    VLogger::LogInitialization(message);
+}
+
+} // namespace
+
+void SDKInitializer::Describe(Fields& fields) {
+    fields("splash", splash);
+    fields.Status("isStartedInitializing", _isStartedInitializing).Status("isSDKLoadComplete", IsSDKLoadComplete());
+}
+
+void SDKInitializer::OnStart() {
+    InitializeZephrin();
+}
+
+void SDKInitializer::SetBarTarget(float progress) {
+    if (splash)
+        splash->SetTarget(progress);
+}
+
+// Waits for the publishing SDK's initialised report.
+void SDKInitializer::InitializeZephrin() {
+    if (splash)
+        splash->loadingBar->Show(true);
+    _isStartedInitializing = false;
+    LogStep("Started initializing");
+    StartUpService* sdk = Shared<StartUpServices>().publishingSdk.get();
+    if (!sdk) {
+        LogStep("No publishing SDK is registered: stepping over it");
+        OnZephrinReady();
+        return;
+    }
+    sdk->Begin([life = GetLife(), this] {
+        if (life.IsAlive())
+            OnZephrinReady();
+    });
+}
+
+// Waits for the remote configuration, which comes with the fetched values or the defaults.
+void SDKInitializer::OnZephrinReady() {
+    LogStep("Zephrin is ready");
+    if (_isStartedInitializing) {
+        LogStep("Zephrin is doubleddd");
+        return;
+    }
+    _isStartedInitializing = true;
+    SetBarTarget(0.2f);
+    LogStep("Zephrin is initalized.");
+    LogStep("Waiting for the remote configuration");
+    const Ref<AppServicesManager> services = AppServicesManager::Instance();
+    if (!services) {
+        LogStep("No app-services manager in the scene: going on with the built-in remote values");
+        OnAppServicesReady();
+        return;
+    }
+    AppServicesManager::OnRemoteConfigReady().Subscribe(this, &SDKInitializer::OnAppServicesReady);
+    services->Init();
+}
+
+void SDKInitializer::OnAppServicesReady() {
+    SetBarTarget(0.4f);
+    AppServicesManager::OnRemoteConfigReady().Unsubscribe(this);
+    const StartUpServices& outside = Shared<StartUpServices>();
+    if (const Ref<AppServicesManager> services = AppServicesManager::Instance(); services && outside.installId)
+        services->UpdateUserId(outside.installId());
+    LogStep("App services are initialized");
+    InitializeAttribution();
+    LogStep("Attribution is initialized");
+    // The server clock settles on its own; nothing waits for it.
+    Start(TimeManager::InitializeTimeOffset());
+    StartAnalyticsAndAds();
+}
+
+void SDKInitializer::InitializeAttribution() {
+    // Attribution starts with analytics, in the layer that owns both.
+}
+
+// Waits for the ad manager's ready report.
+void SDKInitializer::StartAnalyticsAndAds() {
+    SetBarTarget(0.6f);
+    StartUpServices& outside = Shared<StartUpServices>();
+    if (outside.startAnalytics)
+        outside.startAnalytics();
+    else
+        LogStep("No analytics are registered: stepping over them");
+    _isAdsReady = false;
+    StartUpService* ads = outside.ads.get();
+    if (!ads) {
+        LogStep("No ad manager is registered: stepping over it");
+        OnAdsManagerInitialized();
+        return;
+    }
+    ads->Begin([life = GetLife(), this] {
+        if (life.IsAlive())
+            OnAdsManagerInitialized();
+    });
+}
+
+void SDKInitializer::OnAdsManagerInitialized() {
+    if (std::exchange(_isAdsReady, true))
+        return;
+    LogStep("Initializing is persist.");
+    if (const Ref<PersistManager> persist = PersistManager::Instance())
+        persist->Initialize();
+    LogStep("Initializing is idle inventory.");
+    if (const Ref<IdleInventory> inventory = IdleInventory::Instance())
+        inventory->Init();
+    LogStep("complete   IdleInventory.Instance.Init();.");
+    Start(LoadInitializeScene());
+}
+
+// Waits for the persistent scene to load, then hands over to its container.
+Routine SDKInitializer::LoadInitializeScene() {
+    LogStep("Loading initialize scene coroutine started");
+    const RoutineHandle load = Shared<Scenes>().Load(std::string(kInitializeScene), Scenes::As::Additional);
+    SetBarTarget(0.8f);
+    co_await load;
+    if (!Shared<Scenes>().Find(kInitializeScene)) {
+        Platform::Log::Error("the start-up chain could not load the scene \"{}\"", kInitializeScene);
+        co_return;
+    }
+    LogStep("Initialize scene loaded");
+    SetBarTarget(1.0f);
+    const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
+    if (!preland) {
+        Platform::Log::Error("the scene \"{}\" has no PrelandSystemContainer", kInitializeScene);
+        co_return;
+    }
+    preland->StartGame();
+    LogStep("Loading idledemo scene");
+}
+
+} // namespace Game
