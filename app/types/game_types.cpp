@@ -6,10 +6,12 @@
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/product_stand_manager.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
+#include "game/lands/table_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
@@ -36,10 +38,12 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::MapController>();
     types.Add<Game::NotSavingNotice>();
     types.Add<Game::PrelandSystemContainer>();
+    types.Add<Game::ProductStandManager>();
     types.Add<Game::SceneChangePanelEffect>();
     types.Add<Game::SceneLoader>();
     types.Add<Game::SDKInitializer>();
     types.Add<Game::Splash>();
+    types.Add<Game::TableManager>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();

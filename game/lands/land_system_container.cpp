@@ -21,6 +21,7 @@
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/table_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
@@ -183,9 +184,19 @@ void LandSystemContainer::PlacePlayer() {
     player->TeleportToLastPosition();
 }
 
-// The table lands' order: the base's steps with the camera canvas, the whole guarded as one.
+void TableOrientedSystem::Describe(Fields& fields) {
+    LandSystemContainer::Describe(fields);
+    fields("tableManager", tableManager);
+}
+
+// The table lands' order: the base's steps with the camera canvas first and the tables after the buildings' loading.
 std::vector<LandSystemContainer::Step> TableOrientedSystem::WiringSteps() {
     std::vector<Step> steps = LandSystemContainer::WiringSteps();
+    const auto loaded = std::ranges::find(steps, std::string_view("BuildingManager.LoadBuildings"), &Step::name);
+    steps.insert(std::next(loaded), {"TableManager.SetReferences", [this] {
+                                         if (tableManager)
+                                             tableManager->SetReferences();
+                                     }});
     steps.insert(steps.begin(), {"CameraCanvas.SetCanvasToTargetCamera", [this] {
                                      if (const Ref<CameraCanvas> canvas = CameraCanvas::Instance();
                                          canvas && sceneCamera)

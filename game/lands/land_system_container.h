@@ -29,6 +29,7 @@ class BuildingManager;
 class CameraManager;
 class EconomyManager;
 class Player;
+class TableManager;
 
 class LandSystemContainer : public Singleton<LandSystemContainer> {
 public:
@@ -94,7 +95,10 @@ private:
 // The container of the lands where guests eat at tables: the first and the second land.
 class TableOrientedSystem : public LandSystemContainer {
 public:
+    Ref<TableManager> tableManager;
+
     int ExecutionOrder() const override { return -20; }
+    void Describe(Fields& fields) override;
 
 protected:
     std::vector<Step> WiringSteps() override;
