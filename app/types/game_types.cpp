@@ -7,6 +7,7 @@
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
 #include "game/lands/product_stand_manager.h"
+#include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
 #include "game/lands/sdk_initializer.h"
@@ -39,6 +40,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::NotSavingNotice>();
     types.Add<Game::PrelandSystemContainer>();
     types.Add<Game::ProductStandManager>();
+    types.Add<Game::SceneChangeButton>();
     types.Add<Game::SceneChangePanelEffect>();
     types.Add<Game::SceneLoader>();
     types.Add<Game::SDKInitializer>();

@@ -105,9 +105,10 @@ wait 4
 state
 get Counter InputStorage
 get Map MapController
+saved SaveFile LastPlayedMap
 )",
                              "data", {kTestLands});
-    ASSERT_EQ(run.answers.size(), 17u) << run.log;
+    ASSERT_EQ(run.answers.size(), 18u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
     const int carried = run.Fields(5).at("itemCount");
     EXPECT_GT(carried, 0);
@@ -117,6 +118,7 @@ get Map MapController
     EXPECT_EQ(run.Fields(15).at("itemCount"), carried);
     EXPECT_EQ(run.Fields(16).at("isChangedScene"), true);
     EXPECT_EQ(run.Fields(16).at("isChangingScene"), false);
+    EXPECT_EQ(run.answers[17].at("value"), 1); // The first land, where the player is again.
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Melvraland"));
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Plommiland"));
 }
