@@ -118,8 +118,12 @@ void LandSystemContainer::PrepareMapChange() {
     if (player)
         if (const Ref<CapsuleCollider> collider = player->capsuleCollider)
             collider->SetEnabled(false);
-    if (const Ref<MapController> map = Map())
-        map->GetSceneChangeDataHandler().SaveStorageData(map->CurrentGameScene(), targetSaveStorages);
+    if (const Ref<MapController> map = Map()) {
+        SceneChangeDataHandler& carried = map->GetSceneChangeDataHandler();
+        carried.SaveStorageData(map->CurrentGameScene(), targetSaveStorages);
+        if (player)
+            carried.SaveRideableData(map->CurrentGameScene(), *player);
+    }
     if (IsSavingStopped())
         return;
     Shared<ExtraDataHandler>().Save();
@@ -170,7 +174,10 @@ void LandSystemContainer::CheckArea() {
 void LandSystemContainer::PlacePlayer() {
     const Ref<MapController> map = Map();
     if (map && map->IsChangedScene()) {
-        map->GetSceneChangeDataHandler().LoadStorageDataToScene(map->CurrentGameScene(), targetSaveStorages);
+        SceneChangeDataHandler& carried = map->GetSceneChangeDataHandler();
+        carried.LoadStorageDataToScene(map->CurrentGameScene(), targetSaveStorages);
+        const MapConfig* config = map->GetCurrentMapConfig();
+        carried.LoadRideableData(map->CurrentGameScene(), *player, !config || config->Offers(kVehicle));
         // Until lands record which of them are paid, every land receives its arrivals at the arrival point.
         if (arrivalPoint)
             player->TeleportToTarget(arrivalPoint->Position());

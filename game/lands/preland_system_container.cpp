@@ -8,10 +8,16 @@
 #include "game/lands/map_controller.h"
 #include "platform/app_info.h"
 
+#include <algorithm>
+
 namespace Game {
 
 void MapConfig::Describe(Fields& fields) {
-    fields("gameScene", gameScene)("remoteID", remoteID);
+    fields("gameScene", gameScene)("availableRewardedTypes", availableRewardedTypes)("remoteID", remoteID);
+}
+
+bool MapConfig::Offers(std::string_view rewardedType) const {
+    return std::ranges::find(availableRewardedTypes, rewardedType) != availableRewardedTypes.end();
 }
 
 void PrelandSystemContainer::Describe(Fields& fields) {

@@ -14,7 +14,10 @@ class MapController;
 // One land's record in the map controller.
 struct MapConfig {
     GameScenes gameScene = GameScenes::Null;
-    std::string remoteID; // The land's key into remote configuration.
+    std::vector<std::string> availableRewardedTypes; // The prize kinds offered there, by name.
+    std::string remoteID;                            // The land's key into remote configuration.
+
+    bool Offers(std::string_view rewardedType) const;
 
     void Describe(Fields& fields);
 };

@@ -6,6 +6,7 @@
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/storages/storage.h"
+#include "game/world/player/player.h"
 #include "platform/log.h"
 
 namespace Game {
@@ -52,6 +53,40 @@ void SceneChangeDataHandler::LoadStorageDataToScene(GameScenes land, const std::
 const std::vector<SceneChangeDataHandler::StorageContents>* SceneChangeDataHandler::StoredFor(GameScenes land) const {
     const auto found = _resourceContainers.find(land);
     return found == _resourceContainers.end() ? nullptr : &found->second;
+}
+
+void SceneChangeDataHandler::SetRewardedData(GameScenes land, RewardedDataContainer data) {
+    std::vector<RewardedDataContainer>& records = _rewardedData[land];
+    for (RewardedDataContainer& record : records)
+        if (record.rewardedType == data.rewardedType) {
+            record = std::move(data);
+            return;
+        }
+    records.push_back(std::move(data));
+}
+
+const RewardedDataContainer* SceneChangeDataHandler::GetRewardedData(GameScenes land, std::string_view type) const {
+    const auto found = _rewardedData.find(land);
+    if (found == _rewardedData.end())
+        return nullptr;
+    for (const RewardedDataContainer& record : found->second)
+        if (record.rewardedType == type)
+            return &record;
+    return nullptr;
+}
+
+void SceneChangeDataHandler::SaveRideableData(GameScenes land, const Player& player) {
+    const PlayerRewardedBoostHandler& boosts = player.playerRewardedBoostHandler;
+    SetRewardedData(land, {.rewardedType = std::string(kVehicle),
+                           .leftTime = boosts.LeftRewardedTime(),
+                           .speedBoost = boosts.CurrentSpeedBoost(),
+                           .isActive = boosts.IsOnRideable()});
+}
+
+void SceneChangeDataHandler::LoadRideableData(GameScenes land, Player& player, bool offersVehicle) const {
+    const RewardedDataContainer* ride = GetRewardedData(land, kVehicle);
+    if (ride && ride->isActive && offersVehicle)
+        player.playerRewardedBoostHandler.StartRideable(static_cast<int>(ride->leftTime), ride->speedBoost);
 }
 
 } // namespace Game
