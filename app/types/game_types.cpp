@@ -10,12 +10,15 @@
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
+#include "game/lands/scene_wiring.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
+#include "game/world/items/starter_money.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_canvas.h"
 #include "game/world/player/player_hitter.h"
@@ -46,6 +49,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::SDKInitializer>();
     types.Add<Game::Splash>();
     types.Add<Game::TableManager>();
+    types.Add<Game::SceneWiring>();
+    types.Add<Game::OneForOneCrafter>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
@@ -54,6 +59,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::UpgradeZoneWithExtras>();
     types.Add<Game::RewardZone>();
     types.Add<Game::CameraManager>();
+    types.Add<Game::StarterMoney>();
     types.Add<Game::CollectableItem>();
     types.Add<Game::CollectableGrass>();
     types.Add<Game::RainbowGrass>();

@@ -2,6 +2,7 @@
 #include "engine/content/type_registry.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/buildings/producer.h"
+#include "framework/idle/buildings/tile_machine.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/characters/player_brain.h"
 #include "framework/idle/characters/simple_animators.h"
@@ -54,6 +55,8 @@ void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::Building>();
     types.Add<VornikStudio::Producer>();
     types.Add<VornikStudio::Crafter>();
+    types.Add<VornikStudio::TileMachine>();
+    types.Add<VornikStudio::MachineSlot>();
     types.Add<VornikStudio::BaseOpener>();
     types.Add<VornikStudio::DefaultOpener>();
     types.Add<VornikStudio::ChickenPackOpener>();

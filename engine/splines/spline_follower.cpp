@@ -39,14 +39,16 @@ void SplineFollower::OnUpdate() {
 
     // A listener may pause the follower or put it elsewhere, which ends this frame's travel.
     const Ref<Spline> spline = _spline;
-    const auto isUndisturbed = [&](float at) { return _playing && _spline == spline && _progress == at; };
+    const auto isInPlace = [&](float at) { return _spline == spline && _progress == at; };
+    const auto isUndisturbed = [&](float at) { return _playing && isInPlace(at); };
     for (int index = 0; onPointReached.HasSubscribers() && index < std::ssize(spline->Points()); ++index) {
         const float at = spline->WorldCurve().DistanceOfPoint(index) / length;
         if (at <= from || at > to)
             continue;
         SetProgress(at);
         onPointReached(index);
-        if (at < 1 && !isUndisturbed(at))
+        // Paused on the last point, it has still come to the end.
+        if (!isInPlace(at) || (at < 1 && !_playing))
             return;
     }
 
@@ -55,7 +57,7 @@ void SplineFollower::OnUpdate() {
         return;
     onEndReached();
     // Going round again, by looping or at a listener's wish, keeps the rest of the step: followers stay evenly spaced.
-    if (isUndisturbed(0) || (atEnd == SplineEnd::Loop && _progress == 1))
+    if (isUndisturbed(0) || (atEnd == SplineEnd::Loop && isUndisturbed(1)))
         SetProgress(glm::fract(to));
 }
 

@@ -30,7 +30,7 @@ constexpr Property<Quat> kLocalRotation{[](const Object& o) { return o.LocalRota
 // A tween never runs once its target is gone, so the functions given here may hold on to the object itself.
 template <class Begin>
 Tween Make(Object& object, float seconds, Begin begin, std::function<void(Vec3)> jumpTo = {}) {
-    const auto state = Shared<TweenRunner>().Create(object.GetLife(), seconds);
+    const auto state = Shared<TweenRunner>().Create(&object, seconds);
     state->begin = std::move(begin);
     state->jumpTo = std::move(jumpTo);
     return Tween(state);
@@ -108,8 +108,9 @@ Tween TurnByAngles(Object& object, const Property<Quat>& property, Vec3 degrees,
 
 // A wobble that begins during another takes over its resting value; otherwise quick punches would add up for good.
 Vec3 RestingValue(Object& object, const Property<Vec3>& property) {
-    const auto earlier = Shared<TweenRunner>().Find(
-        [&](const TweenState& other) { return other.rest.property == &property && other.target == object.GetLife(); });
+    const auto earlier = Shared<TweenRunner>().FindOf(object, [&](const TweenState& other) {
+        return other.rest.property == &property && other.target == object.GetLife();
+    });
     return earlier.empty() ? property.get(object) : earlier.front()->rest.value;
 }
 
@@ -121,7 +122,8 @@ Tween Wobble(Object& object, const Property<Vec3>& property, float seconds, int 
     for (int i = 0; i < legs - 1; ++i)
         offsets[i + 1] = swing(i) * (1 - float(i) / legs);
 
-    return Make(object, seconds, [=, &object, &property](TweenState& tween) {
+    // The swings keep an even beat, as "a second" promises, unless the caller eases them.
+    const Tween wobble = Make(object, seconds, [=, &object, &property](TweenState& tween) {
         const Vec3 rest = RestingValue(object, property);
         tween.rest = {&property, rest};
         return [=, &object, &property](float progress) {
@@ -130,6 +132,7 @@ Tween Wobble(Object& object, const Property<Vec3>& property, float seconds, int 
             property.set(object, rest + glm::mix(offsets[leg], offsets[leg + 1], Eased(Ease::InOutSine, along - leg)));
         };
     });
+    return wobble.Ease(Ease::Linear);
 }
 
 Tween Punch(Object& object, const Property<Vec3>& property, Vec3 punch, float seconds, int vibrato, float elasticity) {

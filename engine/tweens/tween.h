@@ -29,7 +29,7 @@ public:
     Tween() = default;
     explicit Tween(std::weak_ptr<TweenState> state) : _state(std::move(state)) {}
 
-    Tween Ease(Engine::Ease ease) const; // OutQuad unless set; Linear for a sequence.
+    Tween Ease(Engine::Ease ease) const; // OutQuad unless set; Linear for a sequence, a punch or a shake.
     Tween Delay(float seconds) const;    // Start values are read once it has passed.
     Tween Loops(int count, Loop loop = Loop::Restart) const;
     Tween Unscaled(bool unscaled = true) const;

@@ -49,8 +49,15 @@ bool TweenState::Carries(std::string_view wantedId) const {
            std::ranges::any_of(_parts, [&](const Part& part) { return part.tween->Carries(wantedId); });
 }
 
+std::shared_ptr<TweenState> TweenState::Outermost(std::shared_ptr<TweenState> self) {
+    while (auto sequence = self->_sequence.lock())
+        self = std::move(sequence);
+    return self;
+}
+
 void TweenState::Insert(double at, std::shared_ptr<TweenState> part) {
     part->_nested = true;
+    part->_sequence = weak_from_this();
     part->loops = std::max(part->loops, 1); // A timeline cannot hold something endless.
     duration = std::max(duration, at + part->delay + part->duration * part->loops);
     _parts.insert(std::ranges::upper_bound(_parts, at, {}, &Part::at), {at, std::move(part)});

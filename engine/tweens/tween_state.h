@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-class TweenState {
+class TweenState : public std::enable_shared_from_this<TweenState> {
 public:
     // Shows the tween at an eased progress, which overshoots 0..1 with some eases and keeps rising with incremental
     // loops.
@@ -51,6 +51,8 @@ public:
     bool IsNested() const { return _nested; }
     bool Moves(const Life& thing) const;
     bool Carries(std::string_view wantedId) const;
+    // The sequence that holds `self`, or the one that holds that, and so on; `self` when none does.
+    static std::shared_ptr<TweenState> Outermost(std::shared_ptr<TweenState> self);
 
     // Sequences
     void Insert(double at, std::shared_ptr<TweenState> part);
@@ -77,6 +79,7 @@ private:
     Stage _stage = Stage::Before;
     bool _killed = false;
     bool _nested = false;
+    std::weak_ptr<TweenState> _sequence;
 };
 
 } // namespace Engine

@@ -7,13 +7,13 @@ namespace Engine::Tweens {
 namespace {
 
 std::shared_ptr<TweenState> Create(const Owner& owner, float seconds) {
-    return Shared<TweenRunner>().Create(owner.GetLife(), seconds);
+    return Shared<TweenRunner>().Create(owner.Get(), seconds);
 }
 
 std::vector<std::shared_ptr<TweenState>> TweensOf(const Owner& target) {
     if (!target)
         return {};
-    return Shared<TweenRunner>().Find([&](const TweenState& tween) { return tween.Moves(target.GetLife()); });
+    return Shared<TweenRunner>().FindOf(*target, [](const TweenState&) { return true; });
 }
 
 void KillEach(const std::vector<std::shared_ptr<TweenState>>& tweens) {

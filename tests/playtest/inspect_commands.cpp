@@ -7,6 +7,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "framework/core/popups/base_pop_up.h"
+#include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/save_store.h"
@@ -88,8 +90,26 @@ Platform::Json Currencies() {
     return totals;
 }
 
-// The land is the active scene until the lands have a keeper of their own; there are no buildings or pop-ups to
-// report until a land holds them.
+// The ids of the scenes' buildings that are bought, or not yet.
+void AddBuildings(Platform::Json& answer) {
+    answer["unlocked"] = Platform::Json::array();
+    answer["locked"] = Platform::Json::array();
+    for (const VornikStudio::Building* building :
+         Engine::FindAll<VornikStudio::Building>(Engine::Search::IncludeInactive))
+        if (building->buildingItem)
+            answer[building->IsUnlocked() ? "unlocked" : "locked"].push_back(building->buildingItem->id);
+}
+
+// The kind of the pop-up that is open, or null.
+Platform::Json OpenPopUp() {
+    for (const VornikStudio::BasePopUp* popUp :
+         Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive))
+        if (popUp->IsOpen())
+            return std::string(Engine::NameOf(popUp->Type()));
+    return nullptr;
+}
+
+// The land is the active scene until the lands have a keeper of their own.
 void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(0, "state");
     auto& scenes = Engine::Shared<Engine::Scenes>();
@@ -98,9 +118,8 @@ void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     Platform::Json currencies = Currencies();
     const std::string hash = HashWorld(currencies.dump());
     answer["currencies"] = std::move(currencies);
-    answer["unlocked"] = Platform::Json::array();
-    answer["locked"] = Platform::Json::array();
-    answer["popUp"] = nullptr;
+    AddBuildings(answer);
+    answer["popUp"] = OpenPopUp();
     answer["hash"] = hash;
 }
 

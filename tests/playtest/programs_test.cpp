@@ -59,7 +59,13 @@ protected:
 
     // As the game starts, each time on a data folder of its own.
     Outcome PlayGame(std::string_view script, const std::string& options = "") {
-        const std::string data = fmt::format("--data-dir data{} ", ++_runs);
+        ++_runs;
+        return PlayGameAgain(script, options);
+    }
+
+    // As the game starts again on the last run's data folder, as after a restart.
+    Outcome PlayGameAgain(std::string_view script, const std::string& options = "") {
+        const std::string data = fmt::format("--data-dir data{} ", _runs);
         Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, data + options, script);
         std::istringstream output(run.output);
         for (std::string line; std::getline(output, line);)
@@ -140,6 +146,61 @@ TEST_F(Playtest, WalksTheSandboxByJoystickOntoAPadThatChimes) {
     EXPECT_EQ(FieldsOf(run.answers[1]).at("isPlaying"), false);
     EXPECT_EQ(FieldsOf(run.answers[3]).at("isPlaying"), true);
     EXPECT_EQ(run.status, 0) << run.log;
+}
+
+// The idle loop from end to end in the yard that is made of content alone, and what of it a restart brings back.
+TEST_F(Playtest, PlaysTheIdleYardFromMoneyToAnUpgradeAndKeepsItAfterARestart) {
+    WriteAll(File("yard/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "IdleYard" })");
+    const std::string options =
+        fmt::format("--content {} --content {}", Quoted(kSource / "content"), Quoted(File("yard")));
+    const Outcome first = PlayGame(R"(ready
+walk MoneyHeap
+wait 1
+walk HayBarn/PayZone
+wait 4
+state
+wait 6
+walk HayBarn/Objects/Pile
+wait 2.5
+texts
+walk 0.6 4.6
+wait 4
+get Cow/Objects/Trough InputStorage
+get Cow/Objects/Crate OutputStorage
+tap Hud/UpgradeList/Opener
+wait 1
+state
+tap PopUps/Upgrade/Window/Tabs/Player/Scroll/Rows/FrontCapacity/BuyHolder/Buy
+wait 0.5
+tap PopUps/Upgrade/Window/Close
+wait 1
+state
+)",
+                                   options);
+    ASSERT_EQ(first.answers.size(), 22u) << first.log;
+    for (const ordered_json& answer : first.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    EXPECT_EQ(first.status, 0) << first.log;
+
+    // The heap's 80 paid the barn's 60 in steps; the barn's grass filled the player's arms and the cow's trough.
+    EXPECT_EQ(first.answers[5].at("unlocked"), ordered_json({"yard_hay_barn", "yard_cow"}));
+    EXPECT_EQ(first.answers[5].at("currencies").at("money"), 20);
+    EXPECT_THAT(first.answers[9].at("texts").dump(), HasSubstr(R"("text":"MAX")"));
+    EXPECT_GT(FieldsOf(first.answers[12]).at("itemCount").get<int>(), 0);
+    EXPECT_GT(FieldsOf(first.answers[13]).at("itemCount").get<int>(), 0);
+    EXPECT_EQ(first.answers[16].at("popUp"), "Upgrade");
+    EXPECT_EQ(first.answers[21].at("currencies").at("money"), 0);
+    EXPECT_EQ(first.answers[21].at("popUp"), nullptr);
+
+    const Outcome second =
+        PlayGameAgain("ready\nstate\nsaved Vornik/V1_Characters Characters\nget MoneyHeap StarterMoney\n", options);
+    ASSERT_EQ(second.answers.size(), 4u) << second.log;
+    EXPECT_EQ(second.status, 0) << second.log;
+    EXPECT_EQ(second.answers[1].at("unlocked"), ordered_json({"yard_hay_barn", "yard_cow"}));
+    EXPECT_EQ(second.answers[1].at("currencies").at("money"), 0);
+    const ordered_json& arms = second.answers[2].at("value").at("player").at("upgrades").at("front_capacity");
+    EXPECT_EQ(arms.at("level"), 1);
+    EXPECT_EQ(FieldsOf(second.answers[3]).at("pickedUpCount"), 16) << "the bills picked up stay picked up";
 }
 
 TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {

@@ -1,5 +1,6 @@
 #include "framework/idle/buildings/building.h"
 
+#include "engine/navigation/nav_areas.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/zones/pay_in.h"
@@ -10,6 +11,8 @@ namespace VornikStudio {
 namespace {
 
 constexpr float kCameraShowSeconds = 0.7f;
+// Real seconds after the objects have appeared before the walkable area is cut round them.
+constexpr float kRecutDelaySeconds = 0.2f;
 
 struct Announcements {
     Event<int> onBuildingSetToAvailable;
@@ -46,6 +49,8 @@ void Building::Describe(Fields& fields) {
 // Wiring
 
 void Building::SetReferences() {
+    const auto obstacles = GetObject().GetAllInChildren<NavObstacle>(Search::IncludeInactive);
+    _obstacles.assign(obstacles.begin(), obstacles.end());
     _opener = GetObject().Require<BaseOpener>();
     if (!buildingItem || !dropZone || _buildingObjects.empty())
         throw ContentError(
@@ -183,6 +188,17 @@ void Building::OnOpeningAnimationStarted() {
 void Building::OnOpeningAnimationFinished() {
     onOpeningAnimationFinished();
     _currentState = State::Idle;
+    Start(RecutNavigation());
+}
+
+Routine Building::RecutNavigation() {
+    co_await RealSeconds(kRecutDelaySeconds);
+    for (const Ref<NavObstacle>& obstacle : _obstacles) {
+        if (!obstacle)
+            continue;
+        obstacle->SetEnabled(false); // Off and on again makes the mesh cut it afresh.
+        obstacle->SetEnabled(true);
+    }
 }
 
 // Upgrading

@@ -8,6 +8,10 @@
 #include "framework/idle/economy/records.h"
 #include "framework/idle/zones/drop_zone.h"
 
+namespace Engine {
+class NavObstacle;
+}
+
 namespace VornikStudio {
 
 class BaseOpener;
@@ -86,8 +90,10 @@ private:
     bool IsZoneClosed() const;
     Routine SpendMoney();
     void OpenBuildingObjects();
+    Routine RecutNavigation();
 
     std::shared_ptr<BuildingPersistData> _persistData;
+    std::vector<Ref<NavObstacle>> _obstacles; // Below the building, inactive ones included.
     std::string _dataKey;
     State _currentState = State::UnderConstruction;
     RoutineHandle _payIn;

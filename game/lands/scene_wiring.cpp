@@ -1,0 +1,55 @@
+#include "game/lands/scene_wiring.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
+#include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/saves/extra_data_handler.h"
+#include "framework/idle/buildings/building.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "game/world/player/player.h"
+#include "platform/log.h"
+
+namespace Game {
+
+void SceneWiring::Describe(Fields& fields) {
+    fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
+}
+
+void SceneWiring::OnStart() {
+    IdleInventory::Instance()->Init();
+    ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
+    extraData.LoadFromSaveStore();
+    if (_popUpCanvas) {
+        _popUpCanvas->SetReference();
+        _popUpCanvas->Initialize();
+    }
+
+    WireBuildings();
+    extraData.SetReferences();
+    extraData.Load();
+    // The player wires itself; it starts after this, the first object of its scene, and so finds the economy loaded.
+    _player->TeleportToLastPosition();
+}
+
+// Three passes, as the land's building manager makes them: a building may read another's record only once all are
+// loaded. One that cannot be wired is switched off, and the others go on.
+void SceneWiring::WireBuildings() {
+    std::vector<Building*> buildings = FindAll<Building>(Search::IncludeInactive);
+    const auto wire = [&buildings](const char* pass, void (Building::*step)()) {
+        std::erase_if(buildings, [&](Building* building) {
+            try {
+                (building->*step)();
+                return false;
+            } catch (const std::exception& error) {
+                Platform::Log::Error("{}: {} failed: {}", building->GetObject().Path(), pass, error.what());
+                building->GetObject().SetActive(false);
+                return true;
+            }
+        });
+    };
+    wire("SetReferences", &Building::SetReferences);
+    wire("LoadData", &Building::LoadData);
+    wire("Initialize", &Building::Initialize);
+}
+
+} // namespace Game

@@ -1,0 +1,29 @@
+// Wires a scene that is made of content alone, in the order a land's container follows: the economy loads, the
+// pop-ups register, the player and every building of the scene are wired, and the saved extra data is laid over them.
+// It stands in for the land containers until they exist, so that yards for the idle loop need no code of their own.
+#pragma once
+
+#include "engine/scene/object.h"
+#include "game/prelude.h"
+
+namespace VornikStudio {
+class PopUpCanvas;
+}
+
+namespace Game {
+
+class Player;
+
+class SceneWiring : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnStart() override;
+    void WireBuildings();
+
+    Ref<Player> _player;
+    Ref<PopUpCanvas> _popUpCanvas; // Optional.
+};
+
+} // namespace Game

@@ -1,0 +1,80 @@
+// The outside services that count what players do: design events, app analytics and attribution.
+// None of them answers; each delivers what it is given in its own time. Unless the Host offers others, the game
+// uses AnalyticsLog, which keeps one JSON line for each report in a file of the data folder.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Platform {
+
+using AnalyticsValue = std::variant<std::string, double, std::int64_t>;
+using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;
+using TextParameters = std::vector<std::pair<std::string, std::string>>;
+
+class DesignEvents {
+public:
+    virtual ~DesignEvents() = default;
+    virtual void Initialize() = 0;
+    virtual void AddDesignEvent(const std::string& name) = 0;
+};
+
+class AppAnalytics {
+public:
+    virtual ~AppAnalytics() = default;
+    virtual void LogEvent(const std::string& name, const AnalyticsParameters& parameters) = 0;
+};
+
+struct AttributionEvent {
+    std::string token;
+    TextParameters callbackParameters;
+    TextParameters partnerParameters;
+};
+
+struct AdRevenue {
+    std::string source;
+    double revenue = 0;
+    std::string currency;
+    std::string network;
+    std::string unit;
+    std::string placement;
+    TextParameters callbackParameters;
+};
+
+class Attribution {
+public:
+    virtual ~Attribution() = default;
+    virtual void TrackEvent(const AttributionEvent& event) = 0;
+    virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
+};
+
+// Appends {"service":…, "event":…, …} lines to `file`. When the file would pass `maxBytes`, it becomes the one older
+// copy (`file` + ".old") and a new file begins, so the two never hold much more than twice that. It never throws: a
+// line that cannot be written is lost.
+class AnalyticsLog : public DesignEvents, public AppAnalytics, public Attribution {
+public:
+    static constexpr std::string_view kFileName = "analytics.jsonl";
+    static constexpr std::uintmax_t kDefaultMaxBytes = 1 << 20;
+
+    explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
+
+    void Initialize() override;
+    void AddDesignEvent(const std::string& name) override;
+    void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
+    void TrackEvent(const AttributionEvent& event) override;
+    void TrackAdRevenue(const AdRevenue& revenue) override;
+
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    void Append(const std::string& line);
+
+    std::filesystem::path _file;
+    std::uintmax_t _maxBytes;
+};
+
+} // namespace Platform
