@@ -26,8 +26,11 @@
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
 #include "platform/log.h"
+#include "services/events/land_event_handler.h"
 
 namespace Game {
+
+using BrindelleEvents::LandEventHandler;
 
 namespace {
 
@@ -139,6 +142,13 @@ std::vector<LandSystemContainer::Step> LandSystemContainer::WiringSteps() {
         {"ExtraDataHandler.SetReferences", [] { Shared<ExtraDataHandler>().SetReferences(); }},
         {"BuildingManager.SetReferences", [this] { Require(buildingManager, "buildingManager").SetReferences(); }},
         {"Player.SetReferences", [this] { Require(player, "player").SetReferences(); }},
+        {"LandEventHandler.InjectMapReferences",
+         [this] {
+             if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
+                 events->InjectMapReferences([player = player] {
+                     return player ? std::string(TextOf(player->areaHandler.currentArea)) : std::string();
+                 });
+         }},
         {"AreaChecker.CheckCloseness", [this] { CheckArea(); }},
         {"BuildingManager.LoadBuildings", [this] { buildingManager->LoadBuildings(); }},
         {"ExtraDataHandler.Load", [] { Shared<ExtraDataHandler>().Load(); }},
@@ -156,6 +166,12 @@ std::vector<LandSystemContainer::Step> LandSystemContainer::WiringSteps() {
              if (cameraManager)
                  cameraManager->Initialize();
          }},
+        {"LandEventHandler.Initialize",
+         [] {
+             if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
+                 events->Initialize();
+         }},
+        {"AdController.Initialize", [this] { _adController.Initialize(); }},
         {"InputManager.SetJoystickActive(true)", [] { SetJoystickActive(true); }},
         {"placement", [this] { PlacePlayer(); }},
         {"PrelandSystemContainer.OnLandStarted",

@@ -9,6 +9,7 @@
 #include "framework/core/singleton.h"
 #include "game/lands/once_event.h"
 #include "game/prelude.h"
+#include "services/ads/ad_controller.h"
 
 #include <functional>
 
@@ -87,6 +88,7 @@ private:
     void Wire();
     void StopSaving(std::string_view step, const std::exception& error);
 
+    AdController _adController;
     OnceEvent _onSceneLoadComplete;
     std::string _failedStep;
     bool _isAwakenSuccessfuly = false;

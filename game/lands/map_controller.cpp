@@ -12,6 +12,7 @@
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "platform/log.h"
+#include "services/ads/ads_manager.h"
 
 namespace Game {
 
@@ -39,6 +40,11 @@ void SetMovementAvailability(bool isAvailable) {
 void StartLandReady() {
     if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
         land->Start(land->OnSceneReady());
+}
+
+void SetNotChangingScene(bool isNotChanging) {
+    if (const Ref<AdsManager> ads = AdsManager::Instance())
+        ads->interstitialAdConditionHandler.SetCondition("isNotChangingScene", isNotChanging);
 }
 
 void FinishStartUp() {
@@ -84,6 +90,7 @@ Routine MapController::HandleInitialization(bool isDefaultEntrance) {
 Routine MapController::DefaultEntrance() {
     // Always the first land, whatever was played last.
     _currentGameScene = GameScenes::MelvraLand;
+    SetBannerShown(false);
     co_await LoadLand(_currentGameScene);
     PlayAmbientMusic(_currentGameScene);
     const Ref<SDKInitializer> chain = SDKInitializer::Instance();
@@ -91,6 +98,7 @@ Routine MapController::DefaultEntrance() {
     if (splash)
         co_await Until([splash] { return !splash || splash->IsBarComplete(); });
     ShowGameUi();
+    SetBannerShown(true);
     StartLandReady();
     FinishStartUp();
     if (splash)
@@ -138,11 +146,13 @@ Ref<SceneChangePanelEffect> MapController::EffectFor(GameScenes target) const {
 
 void MapController::BeginChange() {
     onMapChange()();
+    SetNotChangingScene(false);
     _isChangingScene = true;
 }
 
 void MapController::FinishChange() {
     SetMovementAvailability(true);
+    SetNotChangingScene(true);
     _isChangingScene = false;
     StartLandReady();
 }

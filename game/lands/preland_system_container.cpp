@@ -7,10 +7,13 @@
 #include "framework/core/saves/saves.h"
 #include "game/lands/map_controller.h"
 #include "platform/app_info.h"
+#include "services/events/land_event_handler.h"
 
 #include <algorithm>
 
 namespace Game {
+
+using BrindelleEvents::LandEventHandler;
 
 void MapConfig::Describe(Fields& fields) {
     fields("gameScene", gameScene)("availableRewardedTypes", availableRewardedTypes)("remoteID", remoteID);
@@ -38,10 +41,11 @@ void PrelandSystemContainer::StartGame() {
         persist->SetIsOpenedBefore(true);
 }
 
-// The cross-land services in their order. The event senders, the tester gate, the map progression record, the
-// diamond and star managers, the level progression and the prize track join here, before and after the dictionary,
-// as they are built.
+// The cross-land services in their order. The tester gate, the map progression record, the diamond and star
+// managers, the level progression and the prize track join here, around the dictionary, as they are built.
 void PrelandSystemContainer::Initialize() {
+    if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
+        events->SetReferences();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
 }

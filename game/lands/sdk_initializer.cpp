@@ -11,6 +11,8 @@
 #include "game/lands/preland_system_container.h"
 #include "game/lands/splash.h"
 #include "game/lands/start_up_services.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/outside_services.h"
 
 namespace Game {
 
@@ -22,8 +24,13 @@ void LogStep(std::string_view message) {
 
 } // namespace
 
+void SetBannerShown(bool isShown) {
+    if (const Ref<AdsManager> ads = AdsManager::Instance())
+        ads->bannerAdConditionHandler.SetCondition("notOnSplashScreen", isShown);
+}
+
 void SDKInitializer::Describe(Fields& fields) {
-    fields("splash", splash);
+    fields("splash", splash)("mediationAdsManager", mediationAdsManager);
     fields.Status("isStartedInitializing", _isStartedInitializing).Status("isSDKLoadComplete", IsSDKLoadComplete());
 }
 
@@ -78,9 +85,8 @@ void SDKInitializer::OnZephrinReady() {
 void SDKInitializer::OnAppServicesReady() {
     SetBarTarget(0.4f);
     AppServicesManager::OnRemoteConfigReady().Unsubscribe(this);
-    const StartUpServices& outside = Shared<StartUpServices>();
-    if (const Ref<AppServicesManager> services = AppServicesManager::Instance(); services && outside.installId)
-        services->UpdateUserId(outside.installId());
+    if (const Ref<AppServicesManager> services = AppServicesManager::Instance())
+        services->UpdateUserId(Publishing().InstallId());
     LogStep("App services are initialized");
     InitializeAttribution();
     LogStep("Attribution is initialized");
@@ -96,27 +102,22 @@ void SDKInitializer::InitializeAttribution() {
 // Waits for the ad manager's ready report.
 void SDKInitializer::StartAnalyticsAndAds() {
     SetBarTarget(0.6f);
-    StartUpServices& outside = Shared<StartUpServices>();
-    if (outside.startAnalytics)
-        outside.startAnalytics();
+    if (const Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
+        analytics->Initialize();
     else
-        LogStep("No analytics are registered: stepping over them");
-    _isAdsReady = false;
-    StartUpService* ads = outside.ads.get();
-    if (!ads) {
-        LogStep("No ad manager is registered: stepping over it");
+        LogStep("No analytics manager in the scene: stepping over it");
+    if (!mediationAdsManager) {
+        LogStep("No ad layer is set: stepping over it");
         OnAdsManagerInitialized();
         return;
     }
-    ads->Begin([life = GetLife(), this] {
-        if (life.IsAlive())
-            OnAdsManagerInitialized();
-    });
+    AdsManager::Init(mediationAdsManager.Instantiate());
+    AdsManager::Instance()->onAdsManagerInitialized.Subscribe(this, &SDKInitializer::OnAdsManagerInitialized);
 }
 
 void SDKInitializer::OnAdsManagerInitialized() {
-    if (std::exchange(_isAdsReady, true))
-        return;
+    if (const Ref<AdsManager> ads = AdsManager::Instance())
+        ads->onAdsManagerInitialized.Unsubscribe(this);
     LogStep("Initializing is persist.");
     if (const Ref<PersistManager> persist = PersistManager::Instance())
         persist->Initialize();
@@ -124,6 +125,7 @@ void SDKInitializer::OnAdsManagerInitialized() {
     if (const Ref<IdleInventory> inventory = IdleInventory::Instance())
         inventory->Init();
     LogStep("complete   IdleInventory.Instance.Init();.");
+    SetBannerShown(false);
     Start(LoadInitializeScene());
 }
 

@@ -7,6 +7,7 @@
 #include "framework/core/singleton.h"
 #include "game/lands/once_event.h"
 #include "game/prelude.h"
+#include "services/ads/mediation_ads_manager.h"
 
 namespace Game {
 
@@ -17,6 +18,7 @@ public:
     static constexpr std::string_view kInitializeScene = "Initialize";
 
     Ref<Splash> splash;
+    Template<MediationAdsManager> mediationAdsManager; // The ad layer, made once and kept for the run.
 
     void Describe(Fields& fields) override;
 
@@ -40,7 +42,9 @@ private:
 
     OnceEvent _onSDKLoadComplete;
     bool _isStartedInitializing = false;
-    bool _isAdsReady = false;
 };
+
+// The banner's condition that the game is past its splash.
+void SetBannerShown(bool isShown);
 
 } // namespace Game

@@ -1,13 +1,13 @@
-// The outside services that the start-up chain waits on, as narrow as the chain needs them: the publishing SDK and
-// the ad manager each say once when they are ready, and the SDK names the install. Their layers register themselves
-// here; a service that nobody registered is stepped over with a log line, so that the game still starts.
+// What the start-up chain waits on from the publishing SDK, as narrow as the chain needs it: the SDK says once when
+// it is ready. Its layer registers itself here before the first scene's first frame; with nothing registered the
+// chain steps over it with a log line, so that the game still starts. The SDK fills `Publishing()` (the install's
+// id and the ad-impression call) for analytics and ads on its own.
 #pragma once
 
 #include "game/prelude.h"
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace Game {
@@ -22,12 +22,9 @@ public:
     virtual void Begin(std::function<void()> ready) = 0;
 };
 
-// Reach it as `Shared<StartUpServices>()`; registered before the first scene's first frame.
+// Reach it as `Shared<StartUpServices>()`.
 struct StartUpServices {
     std::unique_ptr<StartUpService> publishingSdk; // Ready once the SDK reports itself initialised.
-    std::unique_ptr<StartUpService> ads;           // Ready once the ad manager reports the mediation initialised.
-    std::function<std::string()> installId;        // The SDK's id of the install, for the analytics user id.
-    std::function<void()> startAnalytics;          // Analytics and attribution, which nothing waits for.
 };
 
 } // namespace Game

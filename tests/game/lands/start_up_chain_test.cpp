@@ -1,7 +1,9 @@
+#include "engine/scene/scenes.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/start_up_services.h"
 #include "tests/support/content_world.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,29 +27,32 @@ private:
 
 struct Chain : testing::Test {
     Chain() {
-        auto& services = Engine::Shared<Game::StartUpServices>();
-        services.publishingSdk = std::make_unique<HeldService>(sdkBegun);
-        services.ads = std::make_unique<HeldService>(adsBegun);
+        Engine::Shared<Game::StartUpServices>().publishingSdk = std::make_unique<HeldService>(sdkBegun);
+        run.Write("scenes/Initialize.json", R"({ "scene": [] })");
         run.Load(R"([{ "name": "StartUp", "components": { "SDKInitializer": {} } }])");
     }
 
     HeldService& Sdk() { return static_cast<HeldService&>(*Engine::Shared<Game::StartUpServices>().publishingSdk); }
-    HeldService& Ads() { return static_cast<HeldService&>(*Engine::Shared<Game::StartUpServices>().ads); }
 
     int sdkBegun = 0;
-    int adsBegun = 0;
     Testing::ContentWorld run;
 };
 
-TEST_F(Chain, WaitsForEachServiceAndTakesTheSdksReportOnce) {
+bool IsInitializeLoaded() {
+    return Engine::Shared<Engine::Scenes>().Find("Initialize") != nullptr;
+}
+
+TEST_F(Chain, WaitsForTheSdkAndTakesItsReportOnce) {
     EXPECT_EQ(sdkBegun, 1);
     run.Step(30);
-    EXPECT_EQ(adsBegun, 0); // Nothing goes on before the SDK reports.
+    EXPECT_FALSE(IsInitializeLoaded()); // Nothing goes on before the SDK reports.
 
     Sdk().Report();
     Sdk().Report(); // A second report changes nothing.
-    run.Step();
-    EXPECT_EQ(adsBegun, 1);
+    run.Step(3);
+    EXPECT_TRUE(IsInitializeLoaded());
+    // This persistent scene is empty, which the chain reports once, however often the SDK said it was ready.
+    EXPECT_THAT(run.TakeErrors(), testing::ElementsAre(testing::HasSubstr("no PrelandSystemContainer")));
     EXPECT_FALSE(Game::SDKInitializer::Instance()->IsSDKLoadComplete());
 }
 
