@@ -6,8 +6,8 @@
 #include "framework/core/saves/persist_manager.h"
 #include "framework/core/saves/saves.h"
 #include "game/lands/map_controller.h"
-#include "platform/app_info.h"
 #include "services/events/land_event_handler.h"
+#include "services/publishing_sdk/zephrin.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ void PrelandSystemContainer::StartGame() {
     const Ref<PersistManager> persist = PersistManager::Instance();
     _isFirstSession = !persist || !persist->IsOpenedBefore();
     if (_isFirstSession)
-        Saves::Save(kApplicationVersionKey, Service<Platform::AppInfo>().version);
+        Saves::Save(kApplicationVersionKey, ZephrinSDK::Core::Zephrin::GetAppVersion());
     Initialize();
     // The land map at start-up is for a returning player, and only when remote configuration asks for it.
     const bool isDefaultEntrance = _isFirstSession || !RemoteConfigData::Configs().isMapSelectionOpensOnEntrance;

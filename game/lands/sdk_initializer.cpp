@@ -13,8 +13,12 @@
 #include "game/lands/start_up_services.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/outside_services.h"
+#include "services/publishing_sdk/zephrin.h"
+#include "services/publishing_sdk/zephrin_callbacks.h"
 
 namespace Game {
+
+using namespace ZephrinSDK::Core;
 
 namespace {
 
@@ -38,6 +42,10 @@ void SDKInitializer::OnStart() {
     InitializeZephrin();
 }
 
+void SDKInitializer::OnDisable() {
+    ZephrinCallbacks::Get().OnSDKInitialized.Unsubscribe(this);
+}
+
 void SDKInitializer::SetBarTarget(float progress) {
     if (splash)
         splash->SetTarget(progress);
@@ -49,16 +57,15 @@ void SDKInitializer::InitializeZephrin() {
         splash->loadingBar->Show(true);
     _isStartedInitializing = false;
     LogStep("Started initializing");
-    StartUpService* sdk = Shared<StartUpServices>().publishingSdk.get();
-    if (!sdk) {
-        LogStep("No publishing SDK is registered: stepping over it");
-        OnZephrinReady();
+    if (StartUpService* standIn = Shared<StartUpServices>().publishingSdk.get()) {
+        standIn->Begin([life = GetLife(), this] {
+            if (life.IsAlive())
+                OnZephrinReady();
+        });
         return;
     }
-    sdk->Begin([life = GetLife(), this] {
-        if (life.IsAlive())
-            OnZephrinReady();
-    });
+    ZephrinCallbacks::Get().OnSDKInitialized.Subscribe(this, &SDKInitializer::OnZephrinReady);
+    Zephrin::Initialize();
 }
 
 // Waits for the remote configuration, which comes with the fetched values or the defaults.
@@ -69,6 +76,8 @@ void SDKInitializer::OnZephrinReady() {
         return;
     }
     _isStartedInitializing = true;
+    if (!Shared<StartUpServices>().publishingSdk)
+        Publishing().installId = [] { return Zephrin::ZephrinId(); };
     SetBarTarget(0.2f);
     LogStep("Zephrin is initalized.");
     LogStep("Waiting for the remote configuration");

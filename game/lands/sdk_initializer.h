@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDisable() override;
     void SetBarTarget(float progress);
 
     OnceEvent _onSDKLoadComplete;

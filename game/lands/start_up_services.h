@@ -1,7 +1,5 @@
-// What the start-up chain waits on from the publishing SDK, as narrow as the chain needs it: the SDK says once when
-// it is ready. Its layer registers itself here before the first scene's first frame; with nothing registered the
-// chain steps over it with a log line, so that the game still starts. The SDK fills `Publishing()` (the install's
-// id and the ad-impression call) for analytics and ads on its own.
+// A stand-in for the publishing SDK, for tests and tools that start the chain without it: registered here before the
+// first scene's first frame, it is asked in place of the SDK, and says once when it is ready.
 #pragma once
 
 #include "game/prelude.h"
@@ -24,7 +22,7 @@ public:
 
 // Reach it as `Shared<StartUpServices>()`.
 struct StartUpServices {
-    std::unique_ptr<StartUpService> publishingSdk; // Ready once the SDK reports itself initialised.
+    std::unique_ptr<StartUpService> publishingSdk; // Ready once it reports itself initialised.
 };
 
 } // namespace Game
