@@ -9,6 +9,7 @@
 #include "framework/core/utilities/v_logger.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/publishing_link.h"
 #include "game/lands/splash.h"
 #include "game/lands/start_up_services.h"
 #include "services/analytics/analytics_manager.h"
@@ -77,7 +78,7 @@ void SDKInitializer::OnZephrinReady() {
     }
     _isStartedInitializing = true;
     if (!Shared<StartUpServices>().publishingSdk)
-        Publishing().installId = [] { return Zephrin::ZephrinId(); };
+        ConnectPublishingSdk();
     SetBarTarget(0.2f);
     LogStep("Zephrin is initalized.");
     LogStep("Waiting for the remote configuration");
