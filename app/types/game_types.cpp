@@ -1,6 +1,7 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
 #include "game/lands/scene_wiring.h"
+#include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
@@ -11,6 +12,7 @@
 #include "game/world/player/player_hitter.h"
 #include "game/world/player/player_model_handler.h"
 #include "game/world/player/wall_jumper.h"
+#include "game/world/storages/on_boarding_money_storage.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/reward_zone.h"
@@ -22,6 +24,9 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
+    types.Add<Game::MilkCarrierBand>();
+    types.Add<Game::MoneyStorage>();
+    types.Add<Game::OnBoardingMoneyStorage>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
