@@ -12,6 +12,8 @@
 #include "game/world/player/player_hitter.h"
 #include "game/world/player/player_model_handler.h"
 #include "game/world/player/wall_jumper.h"
+#include "game/world/stands/player_place.h"
+#include "game/world/stands/selling_stand.h"
 #include "game/world/storages/on_boarding_money_storage.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
@@ -27,6 +29,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
+    types.Add<Game::PlayerPlace>();
+    types.Add<Game::SellingStand>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
