@@ -14,6 +14,7 @@
 #include "game/world/player/wall_jumper.h"
 #include "game/world/stands/player_place.h"
 #include "game/world/stands/selling_stand.h"
+#include "game/world/storages/grid_storages.h"
 #include "game/world/storages/on_boarding_money_storage.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
@@ -29,6 +30,9 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
+    types.Add<Game::InputGridStorage>();
+    types.Add<Game::OutputGridStorage>();
+    types.Add<Game::TileMachineOutputGridStorage>();
     types.Add<Game::PlayerPlace>();
     types.Add<Game::SellingStand>();
     types.Add<Game::AvailabilitySetter>();
