@@ -2,6 +2,7 @@
 #include "engine/content/type_registry.h"
 #include "game/lands/scene_wiring.h"
 #include "game/world/buildings/milk_carrier_band.h"
+#include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
     types.Add<Game::MilkCarrierBand>();
+    types.Add<Game::MilkshakeMachine>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
     types.Add<Game::InputGridStorage>();

@@ -13,7 +13,7 @@ void SellingStand::Describe(Fields& fields) {
     fields("soldItemType", soldItemType).Required("chocolateStorage", chocolateStorage);
     fields.Required("moneyOutputStorage", moneyOutputStorage)("isUpgradeZoneSetToAvailable",
                                                               _isUpgradeZoneSetToAvailable);
-    fields.Status("isInputHintOpen", _isIndicatorOpen).Status("hasCashier", _onStandPlace.HasWorker());
+    fields.Status("isInputHintOpen", inputHint.IsOpen()).Status("hasCashier", _onStandPlace.HasWorker());
 }
 
 void SellingStand::SetReferences() {
@@ -33,7 +33,7 @@ void SellingStand::Initialize() {
         zone->Initialize();
     if (IsUnlocked())
         StartSpawn();
-    CheckIndicator();
+    inputHint.Check(*chocolateStorage);
 }
 
 // Until the tutorials start a counter's customers themselves, a counter starts them once it is open.
@@ -49,26 +49,15 @@ void SellingStand::StartSpawn() {
 
 void SellingStand::OnEnable() {
     Building::OnEnable();
-    chocolateStorage->onAddItem.Subscribe(this, [this] { CheckIndicator(); });
-    chocolateStorage->onTakeItem.Subscribe(this, [this] { CheckIndicator(); });
+    inputHint.Follow(*this, *chocolateStorage);
 }
 
 void SellingStand::OnDisable() {
     Building::OnDisable();
     if (_customerSpawner)
         _customerSpawner->DestroyCustomers();
-    if (chocolateStorage) {
-        chocolateStorage->onAddItem.Unsubscribe(this);
-        chocolateStorage->onTakeItem.Unsubscribe(this);
-    }
-}
-
-void SellingStand::CheckIndicator() {
-    const bool isEmpty = chocolateStorage->CurrentState() == Storage::State::Empty;
-    if (isEmpty == _isIndicatorOpen)
-        return;
-    _isIndicatorOpen = isEmpty;
-    onInputHintChanged(isEmpty);
+    if (chocolateStorage)
+        InputHint::Unfollow(*this, *chocolateStorage);
 }
 
 void SellingStand::SendOpeningEvent(CostType costType) {

@@ -5,6 +5,7 @@
 
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/storages/storage.h"
+#include "game/world/stands/input_hint.h"
 #include "game/world/stands/player_place.h"
 #include "game/world/stands/sold_item_type.h"
 
@@ -19,8 +20,7 @@ public:
     SoldItemType soldItemType = SoldItemType::Melvra;
     Ref<InputStorage> chocolateStorage; // The product pile on the counter.
     Ref<OutputStorage> moneyOutputStorage;
-    // Opened with true while the product pile is empty, closed with false; raised only on a change.
-    Event<bool> onInputHintChanged;
+    InputHint inputHint; // Open while the product pile is empty.
 
     void Describe(Fields& fields) override;
     void SetReferences() override;
@@ -32,7 +32,6 @@ public:
     void WorkerArrived(CharacterModelHandler& characterModelHandler) override;
 
     ICustomerSpawner* CustomerSpawner() const { return _customerSpawner; }
-    bool IsInputHintOpen() const { return _isIndicatorOpen; }
 
 protected:
     void OnEnable() override;
@@ -41,12 +40,10 @@ protected:
     void SendOpeningEvent(CostType costType) override;
 
 private:
-    void CheckIndicator();
     void StartSpawn();
 
     OperatorSpot _onStandPlace;
     ICustomerSpawner* _customerSpawner = nullptr; // A component among the stand's children.
-    bool _isIndicatorOpen = false;
     bool _isUpgradeZoneSetToAvailable = false;
 };
 

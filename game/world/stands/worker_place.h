@@ -45,6 +45,14 @@ public:
     virtual void WorkerArrived(CharacterModelHandler& characterModelHandler) = 0;
 };
 
+// A worker that belongs to one machine from the start: the machine hands itself over while it is initialised, and
+// the worker calls `WorkerArrived` once it stands on the spot.
+class IStandWorker {
+public:
+    virtual ~IStandWorker() = default;
+    virtual void Initialize(IOnStandPlace& owner) = 0;
+};
+
 // The spot once a hired worker stands on it: each action waits for one full circle over the worker's head.
 class WorkerPlace : public IWorkerPlace, public Tracked {
 public:

@@ -87,10 +87,10 @@ TEST_F(SellingStandTest, OpensItsCustomersAndItsHintAndTheHintFollowsTheProductP
     auto& spawner = ContentWorld::Find("Counter/Queue").Require<CountingSpawner>();
     EXPECT_EQ(spawner.starts, 1) << "found though inactive, and started for an unlocked stand";
     EXPECT_EQ(stand->CustomerSpawner(), &spawner);
-    EXPECT_TRUE(stand->IsInputHintOpen());
+    EXPECT_TRUE(stand->inputHint.IsOpen());
 
     std::vector<bool> heard;
-    stand->onInputHintChanged.Subscribe(stand, [&](bool isOpen) { heard.push_back(isOpen); });
+    stand->inputHint.onChanged.Subscribe(stand, [&](bool isOpen) { heard.push_back(isOpen); });
     auto& chocolate = ContentWorld::Find("Chocolate").Require<ResourceItem>();
     stand->chocolateStorage->AddItem(chocolate);
     stand->chocolateStorage->TakeLastItem();
