@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "framework/core/start_up.h"
+#include "game/lands/land_readiness.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "platform/http.h"
@@ -38,6 +39,8 @@ bool GameApp::LoadStartScene() {
     }
     _isStartSceneLoaded = true;
     _framesSinceLoad = 0;
+    if (!_isLandPlayable)
+        SetPlayableTest(Game::IsLandPlayable);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "framework/core/hud/camera_canvas.h"
 #include "framework/core/hud/game_panel.h"
 #include "framework/core/hud/hud_wiring.h"
+#include "framework/core/hud/interactable_button_system.h"
 #include "framework/core/hud/interactable_elements.h"
 #include "framework/core/hud/level_panels.h"
 #include "framework/core/hud/loading_bar.h"
@@ -81,6 +82,8 @@ void RegisterCoreTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::ButtonImageToggler>();
     types.Add<VornikStudio::InteractableElement>();
     types.Add<VornikStudio::InteractableElementHandler>();
+    types.Add<VornikStudio::InteractableButtonSystem::InteractableButton>(
+        "InteractableButtonSystem.InteractableButton");
     types.Add<VornikStudio::HudWiring>();
     types.Add<VornikStudio::ScrollbarController>();
     types.Add<VornikStudio::RangeInputField>();

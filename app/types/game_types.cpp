@@ -1,6 +1,19 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/lands/building_manager.h"
+#include "game/lands/economy_manager.h"
+#include "game/lands/land_system_container.h"
+#include "game/lands/map_controller.h"
+#include "game/lands/not_saving_notice.h"
+#include "game/lands/preland_system_container.h"
+#include "game/lands/product_stand_manager.h"
+#include "game/lands/scene_change_button.h"
+#include "game/lands/scene_change_panel_effect.h"
+#include "game/lands/scene_loader.h"
 #include "game/lands/scene_wiring.h"
+#include "game/lands/sdk_initializer.h"
+#include "game/lands/splash.h"
+#include "game/lands/table_manager.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
@@ -26,6 +39,22 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::BuildingManager>();
+    types.Add<Game::EconomyManager>();
+    types.Add<Game::LandSystemContainer>();
+    types.Add<Game::TableOrientedSystem>();
+    types.Add<Game::MelvralandSystemContainer>();
+    types.Add<Game::PlommilandSystemContainer>();
+    types.Add<Game::MapController>();
+    types.Add<Game::NotSavingNotice>();
+    types.Add<Game::PrelandSystemContainer>();
+    types.Add<Game::ProductStandManager>();
+    types.Add<Game::SceneChangeButton>();
+    types.Add<Game::SceneChangePanelEffect>();
+    types.Add<Game::SceneLoader>();
+    types.Add<Game::SDKInitializer>();
+    types.Add<Game::Splash>();
+    types.Add<Game::TableManager>();
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
     types.Add<Game::MilkCarrierBand>();

@@ -2,7 +2,9 @@
 
 #include "engine/content/fields.h"
 
+#include <cmath>
 #include <numeric>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -26,7 +28,7 @@ void PaintMask::Paint(Vec3 worldPoint, float radius) {
     if (radius <= 0 || scale.x == 0 || scale.z == 0)
         return;
     const glm::ivec2 resolution = Resolution();
-    _cells.resize(resolution.x * resolution.y);
+    FitToResolution();
 
     const Vec2 center = ToGrid(worldPoint);
     const Vec2 reach = radius / Vec2(scale.x, scale.z) / _size * Vec2(resolution);
@@ -35,9 +37,10 @@ void PaintMask::Paint(Vec3 worldPoint, float radius) {
     for (int y = first.y; y < end.y; ++y) {
         for (int x = first.x; x < end.x; ++x) {
             const float out = glm::length((Vec2(x, y) + 0.5f - center) / reach);
-            const auto value = static_cast<std::uint8_t>(kPainted * glm::clamp((1 - out) / kRimShare, 0.0f, 1.0f));
-            if (std::uint8_t& cell = _cells[y * resolution.x + x]; value > cell) {
-                cell = value;
+            const float value = glm::clamp((1 - out) / kRimShare, 0.0f, 1.0f);
+            if (const int index = y * resolution.x + x; value > _amounts[index]) {
+                _amounts[index] = value;
+                _cells[index] = static_cast<std::uint8_t>(std::lround(value * kPainted));
                 ++_version;
             }
         }
@@ -46,21 +49,27 @@ void PaintMask::Paint(Vec3 worldPoint, float radius) {
 
 void PaintMask::Regrow(float share) {
     const float kept = 1 - glm::clamp(share, 0.0f, 1.0f);
-    for (std::uint8_t& cell : _cells)
-        cell = static_cast<std::uint8_t>(cell * kept);
-    ++_version;
+    bool hasChanged = false;
+    for (std::size_t index = 0; index < _amounts.size(); ++index) {
+        _amounts[index] *= kept;
+        const auto cell = static_cast<std::uint8_t>(std::lround(_amounts[index] * kPainted));
+        hasChanged |= cell != std::exchange(_cells[index], cell);
+    }
+    if (hasChanged)
+        ++_version;
 }
 
 float PaintMask::At(Vec3 worldPoint) const {
     const Vec2 cell = ToGrid(worldPoint);
     const glm::ivec2 resolution = Resolution();
     const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < resolution.x && cell.y < resolution.y;
-    return inside ? Cells()[int(cell.y) * resolution.x + int(cell.x)] / kPainted : 0;
+    FitToResolution();
+    return inside ? _amounts[int(cell.y) * resolution.x + int(cell.x)] : 0;
 }
 
 float PaintMask::Coverage() const {
-    const auto& cells = Cells();
-    return std::accumulate(cells.begin(), cells.end(), 0) / (kPainted * cells.size());
+    FitToResolution();
+    return std::accumulate(_amounts.begin(), _amounts.end(), 0.0f) / static_cast<float>(_amounts.size());
 }
 
 glm::ivec2 PaintMask::Resolution() const {
@@ -68,9 +77,15 @@ glm::ivec2 PaintMask::Resolution() const {
 }
 
 const std::vector<std::uint8_t>& PaintMask::Cells() const {
-    const glm::ivec2 resolution = Resolution();
-    _cells.resize(resolution.x * resolution.y);
+    FitToResolution();
     return _cells;
+}
+
+void PaintMask::FitToResolution() const {
+    const glm::ivec2 resolution = Resolution();
+    const auto count = static_cast<std::size_t>(resolution.x) * resolution.y;
+    _amounts.resize(count);
+    _cells.resize(count);
 }
 
 Vec2 PaintMask::ToGrid(Vec3 worldPoint) const {

@@ -31,10 +31,14 @@ public:
 
 private:
     Vec2 ToGrid(Vec3 worldPoint) const;
+    void FitToResolution() const;
 
     Vec2 _size{4};
     float _cellSize = 0.1f;
-    mutable std::vector<std::uint8_t> _cells; // Made at first use, which may come before the object is first active.
+    // Made at first use, which may come before the object is first active. The amounts are exact, so that slow
+    // regrowth in many small steps is not lost to rounding; the cells are what the renderer is shown of them.
+    mutable std::vector<float> _amounts;
+    mutable std::vector<std::uint8_t> _cells;
     std::uint32_t _version = 0;
 };
 

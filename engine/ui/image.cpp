@@ -36,19 +36,25 @@ void Image::Describe(Fields& fields) {
 void Image::Draw(DrawList& list, const Placement& placement) const {
     if (fillAmount <= 0 || placement.box.IsEmpty())
         return;
-    list.SetFill(_fillMethod, fillAmount);
+    // A bar or circle fills what is seen of it, which for a picture that keeps its shape is less than the rectangle.
+    const Box box = picture && _keepAspect && _slice <= 0 ? FittedPicture(placement.box) : placement.box;
+    list.SetFill(_fillMethod, fillAmount, box);
     if (picture)
-        DrawPicture(list, placement.box);
+        DrawPicture(list, box);
     else
-        DrawPanel(list, placement.box);
+        DrawPanel(list, box);
+}
+
+Box Image::FittedPicture(Box box) const {
+    const Vec2 natural = picture->Size();
+    const Vec2 room = box.Size() / natural;
+    return Box::Around(box.Center(), natural * std::min(room.x, room.y));
 }
 
 void Image::DrawPicture(DrawList& list, Box box) const {
     const Vec2 natural = picture->Size();
     if (_slice <= 0) {
-        const Vec2 room = box.Size() / natural;
-        list.AddPicture(_keepAspect ? Box::Around(box.Center(), natural * std::min(room.x, room.y)) : box, *picture,
-                        color);
+        list.AddPicture(box, *picture, color);
         return;
     }
 

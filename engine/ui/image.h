@@ -31,6 +31,7 @@ public:
     void Draw(DrawList& list, const Placement& placement) const override;
 
 private:
+    Box FittedPicture(Box box) const; // Its largest box in `box` of the picture's own shape.
     void DrawPicture(DrawList& list, Box box) const;
     void DrawPanel(DrawList& list, Box box) const;
 

@@ -135,8 +135,11 @@ saved Vornik/FileMigration FileVersion
     EXPECT_TRUE(run.answers[21].at("value").is_number());
 }
 
-TEST_F(Playtest, WalksTheGamesStartSceneByJoystickOntoAPadThatChimes) {
-    const Outcome run = PlayGame("ready\nget Pad AudioSource\nwalk Pad\nget Pad AudioSource\nwalk 0 -2\n");
+TEST_F(Playtest, WalksTheSandboxByJoystickOntoAPadThatChimes) {
+    WriteAll(File("sandbox/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "Sandbox" })");
+    const Outcome run =
+        PlayGame("ready\nget Pad AudioSource\nwalk Pad\nget Pad AudioSource\nwalk 0 -2\n",
+                 fmt::format("--content {} --content {}", Quoted(kSource / "content"), Quoted(File("sandbox"))));
     ASSERT_EQ(run.answers.size(), 5u) << run.log;
     for (const ordered_json& answer : run.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();

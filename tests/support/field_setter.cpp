@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -17,13 +18,13 @@ public:
     bool IsReading() const override { return true; }
     Shape Peek() const override { return Shape::Null; }
 
-    void Value(bool&) override {}
-    void Value(std::int64_t&, std::int64_t, std::int64_t) override {}
-    void Value(double&) override {}
+    void Value(bool& value) override { value = std::get<int>(Current()) != 0; }
+    void Value(std::int64_t& value, std::int64_t, std::int64_t) override { value = std::get<int>(Current()); }
+    void Value(double& value) override { value = std::get<int>(Current()); }
     void Value(std::string&) override {}
     void Value(Engine::Color&) override {}
     void Value(Platform::Json&) override {}
-    void Floats(std::span<float>) override {}
+    void Floats(std::span<float> values) override { std::ranges::fill(values, std::get<int>(Current())); }
     void Enumerator(int& value, const Engine::EnumTable&) override { value = std::get<int>(Current()); }
     void Reference(Engine::Tracked*& target, const Target& wanted) override {
         Engine::Tracked* given = std::get<Engine::Tracked*>(Current());

@@ -1,4 +1,5 @@
-// Sets a component's designer fields from code, as a scene file would: references and enumerations, by field name.
+// Sets a component's designer fields from code, as a scene file would: references, enumerations, whole numbers,
+// switches (0 or 1) and vectors (one number for all), by field name.
 //
 //     Testing::SetFields(popUp, {{"popUpType", int(PopUpTypes::Shop)}, {"closeButton", &button}});
 #pragma once

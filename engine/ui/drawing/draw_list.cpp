@@ -33,9 +33,10 @@ void DrawList::Begin(const Placement& placement) {
     _fillAmount = 1;
 }
 
-void DrawList::SetFill(FillMethod method, float amount) {
+void DrawList::SetFill(FillMethod method, float amount, Box across) {
     _fillMethod = method;
     _fillAmount = amount;
+    _fillBox = across;
 }
 
 void DrawList::AddShape(Box box, const ShapeStyle& style) {
@@ -72,7 +73,7 @@ void DrawList::Add(const Quad& quad) {
     if (_fillAmount >= 1) {
         AddPolygon(quad, corners);
     } else if (_fillMethod == FillMethod::Radial) {
-        const Vec2 center = _placement.box.Center();
+        const Vec2 center = _fillBox.Center();
         const float angle = _fillAmount * glm::two_pi<float>();
         const Vec2 ahead(std::cos(angle), -std::sin(angle));
         const Polygon right = Cut(corners, center, {-1, 0});
@@ -81,7 +82,7 @@ void DrawList::Add(const Quad& quad) {
             AddPolygon(quad, Cut(Cut(corners, center, {1, 0}), center, ahead));
     } else {
         const Vec2 ahead = _fillMethod == FillMethod::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
-        AddPolygon(quad, Cut(corners, _placement.box.At(Vec2(_fillAmount)), ahead));
+        AddPolygon(quad, Cut(corners, _fillBox.At(Vec2(_fillAmount)), ahead));
     }
 }
 

@@ -38,8 +38,8 @@ public:
 
     // Before each widget draws.
     void Begin(const Placement& placement);
-    // Cuts all that the widget adds to that share of its rectangle.
-    void SetFill(FillMethod method, float amount);
+    // Cuts all that the widget adds to that share of `across`, in the widget's own units.
+    void SetFill(FillMethod method, float amount, Box across);
 
     void AddShape(Box box, const ShapeStyle& style);
     void AddPicture(Box box, const Picture& picture, Color color, Box part = {Vec2(0), Vec2(1)});
@@ -66,6 +66,7 @@ private:
     Placement _placement;
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1;
+    Box _fillBox;
 };
 
 } // namespace Engine

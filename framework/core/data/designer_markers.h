@@ -29,4 +29,19 @@ public:
 class DebuggableGizmos : public Component {};
 class ImageGenerator : public Component {};
 
+// How an editor should offer a designer field: from the ids of the database named `binder`, or as a tag picker.
+// The game never reads them. A class that wants one shown puts it beside the field as a status, which inspection
+// writes out and loading skips:
+//
+//     fields("saveID", saveID).Status("saveIDPicker", DatabaseAttribute{"SaveIDDatabase"});
+struct DatabaseAttribute {
+    std::string binder;
+
+    void Describe(Fields& fields) { fields("binder", binder); }
+};
+
+struct TagAttribute {
+    void Describe(Fields&) {}
+};
+
 } // namespace VornikStudio

@@ -7,6 +7,13 @@
 
 namespace VornikStudio {
 
+// The methods bound in content that a listener passes its event on to.
+using VoidEventResponse = Event<const Void&>;
+using IntEventResponse = Event<const int&>;
+using FloatEventResponse = Event<const float&>;
+using ObjectEventResponse = Event<const std::any&>;
+using SceneEventResponse = Event<const std::string&>;
+
 template <class T, class EventAsset>
 class BaseEventListener : public Component, public IGameEventListener<T> {
 public:

@@ -25,6 +25,7 @@ public:
 
     void ChangeProgressBar(float progress) { targetProgress = progress; }
     void Show(bool isShow);
+    void SetRelatedText(float) {} // The bar shows no text of its own.
     bool IsComplete() const { return _isComplete; }
     float CurrentProgress() const { return _currentProgress; }
 

@@ -18,6 +18,10 @@ void Popup::Describe(Fields& fields) {
         "hideEase", hideEase)("openObjects", openObjects);
     fields("onWillShow", onWillShow)("onDidShow", onDidShow)("onWillHide", onWillHide)("onDidHide", onDidHide);
     fields.Method("Show", [this] { Show(); }).Method("Hide", [this] { Hide(); });
+    fields.Method("HideReward", [this] { HideReward(); }).Method("HideRewardAnimated", [this] {
+        HideRewardAnimated();
+    });
+    fields.Method("ShowReward", [this] { ShowReward(); });
 }
 
 void Popup::OnCreate() {

@@ -56,6 +56,11 @@ public:
     void SetTimer(std::string text);
     void SetButtonsActivity(bool useRewarded);
     void CloseButtonClick() { Hide(); }
+    // For buttons bound in content.
+    void HideReward() { Hide(false); }
+    void HideNew(bool animated) { Hide(animated); }
+    void HideRewardAnimated() { Hide(true); }
+    void ShowReward() {}
 
 protected:
     virtual void OnShow() {}

@@ -91,12 +91,19 @@ void AppServicesManager::OnUpdate() {
     if (!_isInitialized)
         return;
     const Platform::PushNews news = Backend().TakePushNews();
-    for (const std::string& token : news.tokens) {
-        Log::Info("Received a registration token.");
-        OnPushToken()(token);
-    }
+    for (const std::string& token : news.tokens)
+        OnTokenReceived(token);
     for (const std::string& sender : news.messageSenders)
-        Log::Info("Received a new message from: {}", sender);
+        OnMessageReceived(sender);
+}
+
+void AppServicesManager::OnTokenReceived(const std::string& token) {
+    Log::Info("Received a registration token.");
+    OnPushToken()(token);
+}
+
+void AppServicesManager::OnMessageReceived(const std::string& sender) {
+    Log::Info("Received a new message from: {}", sender);
 }
 
 Platform::RemoteConfigSource& AppServicesManager::Source() {
@@ -125,14 +132,19 @@ Routine AppServicesManager::FetchDataAsync() {
         waited += std::min(Time::RealDelta(), kMostSecondsPerFrame);
         status = Source().Poll();
     }
-    LogOutcome(status);
-    SetRemoteConfigData(Source().ActiveValues());
+    FetchComplete(status);
 
     // The game has gone on without a late answer, but the source remembers it for the next start.
     while (status == Status::Pending) {
         co_await NextFrame();
         status = Source().Poll();
     }
+}
+
+// Whatever the outcome, the game goes on with the best values it has.
+void AppServicesManager::FetchComplete(Status status) {
+    LogOutcome(status);
+    SetRemoteConfigData(Source().ActiveValues());
 }
 
 void AppServicesManager::SetRemoteConfigData(const Platform::RemoteValues& fetched) {

@@ -33,6 +33,9 @@ private:
     Platform::RemoteConfigSource& Source();
     Routine FetchDataAsync();
     void SetRemoteConfigData(const Platform::RemoteValues& fetched);
+    void FetchComplete(Platform::RemoteConfigSource::Status status);
+    static void OnTokenReceived(const std::string& token);
+    static void OnMessageReceived(const std::string& sender);
     static void InvokeReady();
 
     Ref<RemoteDefaults> _defaultsRawJson;

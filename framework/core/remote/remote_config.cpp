@@ -10,7 +10,7 @@ void VisitField(Fields& fields, AnyAsText& value) {
     value.text = json.is_string() ? json.get<std::string>() : json.dump();
 }
 
-NotificationMessage RemoteConfig::DefaultNotificationMessage() {
+NotificationMessage RemoteConfigData::DefaultNotificationMessage() {
     return {"We miss you!", "Come and claim your money 🤑🤑🤑"};
 }
 

@@ -16,16 +16,20 @@ struct AnyAsText {
 };
 void VisitField(Fields& fields, AnyAsText& value);
 
+namespace RemoteConfigData {
+// The message of a notification that the server does not word.
+NotificationMessage DefaultNotificationMessage();
+} // namespace RemoteConfigData
+
 struct RemoteConfig {
     static constexpr int kHalfDaySeconds = 43200;
 
-    static NotificationMessage DefaultNotificationMessage();
     static OrderedMap<std::string, AppVersionGroup> DefaultAppVersions();
     static OrderedMap<int, RewardItemData> DefaultDailyRewards();
     static OrderedMap<int, RewardItemData> DefaultTimeBasedRewards();
 
     // The app
-    std::vector<NotificationMessage> notificationMessages = {DefaultNotificationMessage()};
+    std::vector<NotificationMessage> notificationMessages = {RemoteConfigData::DefaultNotificationMessage()};
     std::string contactUsMail;
     bool isAppRatingActive = false;
     float appRatingDuration = 0;

@@ -28,7 +28,7 @@ RemoteConfig Overlay(const RemoteConfig& base, const Platform::RemoteValues& val
         try {
             key->apply(config, text);
         } catch (const ContentError& error) {
-            if (!key->isMapOrRecord) {
+            if (key->rejectsRecord) {
                 Log::Warning("The remote configuration is rejected: {}", error.what());
                 return base;
             }

@@ -5,6 +5,7 @@
 #include "framework/core/remote/remote_config.h"
 #include "platform/remote_config.h"
 
+// `DefaultNotificationMessage` is declared beside the record it fills.
 namespace VornikStudio::RemoteConfigData {
 
 RemoteConfig& Configs();

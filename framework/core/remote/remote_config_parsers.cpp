@@ -38,7 +38,8 @@ std::optional<IdleRemotePropertyDictionary> RemoteConfigParser::CreateProperty(I
 
     IdleRemoteLevels& levels = created[property];
     for (const auto& [key, item] : *byLevelKey) {
-        const int level = ParseIntegerKey(StringExtensions::Replace(key, "lvl_", "")).value_or(kNoLevel);
+        const int level =
+            ParseIntegerKey(StringExtensions::Replace(key, std::string(Lvl) + Delimiter, "")).value_or(kNoLevel);
         if (level != kNoLevel && !levels.contains(level))
             levels[level] = item;
     }

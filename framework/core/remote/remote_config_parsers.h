@@ -11,6 +11,14 @@ namespace VornikStudio {
 class RemoteConfigParser {
 public:
     static constexpr char Delimiter = '_';
+    // The words of which remote keys are made.
+    static constexpr std::string_view Capacity = "capacity";
+    static constexpr std::string_view InputCapacity = "input_capacity";
+    static constexpr std::string_view OutputCapacity = "output_capacity";
+    static constexpr std::string_view ProduceDuration = "produce_duration";
+    static constexpr std::string_view StackDuration = "stack_duration";
+    static constexpr std::string_view MovementSpeed = "movement_speed";
+    static constexpr std::string_view Lvl = "lvl";
 
     std::string Prefix;
     std::string RegexId; // Its first group is the item's id.

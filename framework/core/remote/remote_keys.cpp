@@ -1,6 +1,6 @@
 #include "framework/core/remote/remote_keys.h"
 
-#include "engine/content/records.h"
+#include "framework/core/remote/remote_converters.h"
 
 #include <fmt/format.h>
 
@@ -10,16 +10,8 @@
 namespace VornikStudio {
 namespace {
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The errors leave the value out: it may be a tester's id or an address.
-[[noreturn]] void Reject(std::string_view key, std::string_view expected) {
-    throw ContentError(fmt::format("{}: expected {}", key, expected));
-}
+using RemoteText::Reject;
+using RemoteText::Trimmed;
 
 bool ParseBool(std::string_view key, std::string_view text) {
     const auto spells = [text](std::string_view word) {
@@ -40,33 +32,45 @@ Number ParseNumber(std::string_view key, std::string_view text) {
     return number;
 }
 
-template <class T>
-T Parse(std::string_view key, std::string_view text) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return std::string(text);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return ParseBool(key, Trimmed(text));
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return ParseNumber<T>(key, Trimmed(text));
-    } else {
-        if (Trimmed(text) == "null")
-            Reject(key, "a value");
-        T value{};
-        FromJsonText(text, value, key);
-        return value;
+// Flags, numbers and texts: their own text, read strictly.
+struct PlainConverter {
+    static constexpr bool kRejectsRecord = true;
+
+    template <class T>
+    static void Read(std::string_view key, std::string_view text, T& field) {
+        if constexpr (std::is_same_v<T, std::string>)
+            field = std::string(text);
+        else if constexpr (std::is_same_v<T, bool>)
+            field = ParseBool(key, Trimmed(text));
+        else
+            field = ParseNumber<T>(key, Trimmed(text));
     }
-}
+};
 
 template <class T>
-RemoteKey Key(std::string_view name, T RemoteConfig::*field) {
+auto ConverterOf() {
     constexpr bool isMap = requires {
         typename T::mapped_type;
     };
     constexpr bool isRecord = requires {
         &T::Describe;
     };
-    return {name, isMap || isRecord,
-            [name, field](RemoteConfig& config, std::string_view text) { config.*field = Parse<T>(name, text); }};
+    if constexpr (isMap || isRecord)
+        return DictionaryConverter{};
+    else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>)
+        return PlainConverter{};
+    else
+        return StringListConverter{};
+}
+
+template <class T>
+RemoteKey Key(std::string_view name, T RemoteConfig::*field) {
+    using Converter = decltype(ConverterOf<T>());
+    return {name, Converter::kRejectsRecord, [name, field](RemoteConfig& config, std::string_view text) {
+                T value{};
+                Converter::Read(name, text, value);
+                config.*field = std::move(value);
+            }};
 }
 
 } // namespace

@@ -7,7 +7,7 @@ namespace VornikStudio {
 
 struct RemoteKey {
     std::string_view name;
-    bool isMapOrRecord;
+    bool rejectsRecord; // Whether bad text costs the whole remote record, or only this key.
     // Throws ContentError for text that does not fit, and has then changed nothing.
     std::function<void(RemoteConfig&, std::string_view text)> apply;
 };

@@ -10,8 +10,6 @@ namespace {
 
 using Platform::Json;
 
-constexpr const char* kTypeKey = "$type";
-
 // One holder's fault must not cost the others their progress.
 void ForEachHolder(std::vector<Ref<ISavableExtraData>> holders, void (ISavableExtraData::*step)()) {
     for (const Ref<ISavableExtraData>& holder : holders) {
@@ -67,33 +65,8 @@ bool ExtraDataHandler::Contains(std::string_view key) const {
     return _extraSaveDictionary->contains(std::string(key));
 }
 
-void ExtraDataHandler::Write(std::string_view key, const std::string& recordName, const FieldVisit& visit) {
-    Json entry;
-    WriteJson(entry, EnumsAs::Names, visit);
-    if (!recordName.empty())
-        entry[kTypeKey] = recordName;
-    (*_extraSaveDictionary)[std::string(key)] = std::move(entry);
-}
-
-bool ExtraDataHandler::Read(std::string_view key, const std::string& recordName, Kind kind,
-                            const FieldVisit& visit) const {
-    if (!Contains(key))
-        return false;
-    Json entry = _extraSaveDictionary->at(std::string(key));
-    if (kind == Kind::Bool && entry.is_number())
-        entry = entry.get<double>() != 0;
-    else if (kind == Kind::Integer && entry.is_boolean())
-        entry = entry.get<bool>() ? 1 : 0;
-
-    try {
-        if (!recordName.empty() && entry.contains(kTypeKey) && entry[kTypeKey] != recordName)
-            throw ContentError(fmt::format("Cannot cast {} to {}", entry.dump(), recordName));
-        ReadJson(entry, kSaveKey, visit);
-        return true;
-    } catch (const ContentError& error) {
-        Platform::Log::Warning("Load failed -- {}: {}", key, error.what());
-        return false;
-    }
+void ExtraDataHandler::WarnLoadFailed(std::string_view key, const std::exception& error) {
+    Platform::Log::Warning("Load failed -- {}: {}", key, error.what());
 }
 
 } // namespace VornikStudio

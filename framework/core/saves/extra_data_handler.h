@@ -3,8 +3,8 @@
 // A record is stored with its type's name, so renaming a saved struct orphans what players have saved.
 #pragma once
 
-#include "engine/content/type_registry.h"
 #include "engine/scene/world.h"
+#include "framework/core/saves/save_extensions.h"
 #include "framework/core/saves/saves.h"
 
 namespace VornikStudio {
@@ -37,31 +37,26 @@ public:
     // One entry, in memory. `T` is anything that can be a field.
     template <class T>
     void SaveExtraData(std::string_view key, const T& value) {
-        Write(key, RecordNameOf<T>(), VisitOf(value));
+        SaveExtensions::Set(*_extraSaveDictionary, key, value);
     }
 
     // Empty when the key is absent or, with a warning, holds something else. Numbers and bools convert to each other.
     template <class T>
     std::optional<T> LoadExtraData(std::string_view key) const {
-        T value{};
-        const Kind kind = std::is_same_v<T, bool> ? Kind::Bool : std::is_integral_v<T> ? Kind::Integer : Kind::Other;
-        return Read(key, RecordNameOf<T>(), kind, VisitOf(value)) ? std::optional(std::move(value)) : std::nullopt;
+        if (!Contains(key))
+            return std::nullopt;
+        try {
+            return SaveExtensions::Get<T>(*_extraSaveDictionary, key);
+        } catch (const SaveExtensions::InvalidCastError& error) {
+            WarnLoadFailed(key, error);
+            return std::nullopt;
+        }
     }
 
     bool Contains(std::string_view key) const;
 
 private:
-    enum class Kind { Bool, Integer, Other };
-
-    template <class T>
-    static std::string RecordNameOf() {
-        if constexpr (requires(T record, Fields & fields) { record.Describe(fields); })
-            return TypeRegistry::ShortName(typeid(T));
-        return {};
-    }
-
-    void Write(std::string_view key, const std::string& recordName, const FieldVisit& visit);
-    bool Read(std::string_view key, const std::string& recordName, Kind kind, const FieldVisit& visit) const;
+    static void WarnLoadFailed(std::string_view key, const std::exception& error);
 
     std::unique_ptr<Platform::Json> _extraSaveDictionary;
     std::optional<std::vector<Ref<ISavableExtraData>>> _extraDataHolders;

@@ -29,20 +29,19 @@ int VersionInName(std::string_view name) {
 class Migration {
 public:
     void Run() {
-        _store.SetDefaultSettings({AppSettings::Current().savePassword});
-        const std::optional<int> recordedVersion = LoadRecord();
+        _store.SetDefaultSettings(EncryptedSettings());
+        const std::optional<int> recordedVersion = LoadData();
         _fileVersion = recordedVersion ? *recordedVersion : VersionOfInventoryFiles();
 
         if (_shouldEncryptFiles)
-            EncryptPlainFiles();
-        if (_fileVersion <= 0)
-            RenameToCurrentVersion();
+            StartEncryption();
+        CheckFileVersions();
     }
 
 private:
     // Only an encrypted record shows that the files were encrypted. A plain one, as an older version wrote it, or none
     // at all, shows nothing: some files may still be plain.
-    std::optional<int> LoadRecord() {
+    std::optional<int> LoadData() {
         if (const std::optional<Platform::Json> plain = PlainEntries(_recordPath)) {
             _shouldEncryptFiles = true;
             const auto version = plain->find(DataKey);
@@ -61,14 +60,14 @@ private:
         if (!_store.FileExists(path))
             return std::nullopt;
         try {
-            return Platform::Json::parse(_store.LoadRaw(path, Platform::SaveSettings{}));
+            return Platform::Json::parse(_store.LoadRaw(path, NoneEncryptSettings()));
         } catch (const FileError&) {
             return std::nullopt;
         }
     }
 
     std::vector<std::string> SaveFiles() const {
-        const std::string& folder = GameSettings::Current().gameSaveDataFolder;
+        const std::string folder = GameSaveFolder();
         return _store.FolderExists(folder) ? _store.ListFiles(folder) : std::vector<std::string>();
     }
 
@@ -82,7 +81,7 @@ private:
     // The files of the save folder and the store's default file, which the game reads with the password from now on.
     // The record goes last: while one file is still plain, it stays as it was found, so that the next start tries
     // again rather than reading that file as damaged.
-    void EncryptPlainFiles() {
+    void StartEncryption() {
         std::vector<std::string> paths{std::string(Saves::kDefaultFile)};
         for (const std::string& name : SaveFiles())
             if (std::string path = GameSettings::Current().AppendFilePath(name); path != _recordPath)
@@ -96,7 +95,7 @@ private:
             return;
         }
         Encrypt(_recordPath);
-        SaveRecord();
+        SaveData();
     }
 
     // Encrypting a file a second time would destroy it, so whatever does not read as plain is left alone.
@@ -105,7 +104,7 @@ private:
         if (!PlainEntries(path))
             return true;
         try {
-            _store.SaveRaw(path, _store.LoadRaw(path, Platform::SaveSettings{}));
+            _store.SaveRaw(path, _store.LoadRaw(path, NoneEncryptSettings()));
             return true;
         } catch (const FileError& error) {
             Log::Warning("A save file could not be encrypted: {}", error.what());
@@ -113,16 +112,21 @@ private:
         }
     }
 
-    // A failed rename stops here without a record, so the next start finds the old version and tries again.
-    void RenameToCurrentVersion() {
-        for (const IdleFiles::Type type : MembersOf<IdleFiles::Type>())
-            if (const std::string path = IdleFiles::GetFilePathBy(type, _fileVersion); _store.FileExists(path))
-                ChangeFile(path, IdleFiles::GetFilePathBy(type));
-        _fileVersion = IdleFiles::Version;
-        SaveRecord();
+    void CheckFileVersions() {
+        if (_fileVersion <= 0)
+            StartMigration(_fileVersion, IdleFiles::Version);
     }
 
-    void SaveRecord() const {
+    // A failed rename stops here without a record, so the next start finds the old version and tries again.
+    void StartMigration(int from, int to) {
+        for (const IdleFiles::Type type : MembersOf<IdleFiles::Type>())
+            if (const std::string path = IdleFiles::GetFilePathBy(type, from); _store.FileExists(path))
+                ChangeFile(path, IdleFiles::GetFilePathBy(type, to));
+        _fileVersion = to;
+        SaveData();
+    }
+
+    void SaveData() const {
         if (_isRecordHeldBack)
             return;
         Saves::Save(DataKey, _fileVersion, _recordPath);
@@ -130,13 +134,29 @@ private:
     }
 
     Platform::SaveStore& _store = Service<Platform::SaveStore>();
-    const std::string _recordPath = GameSettings::Current().AppendFilePath(kRecordName);
+    const std::string _recordPath = FilePath();
     int _fileVersion = 0;
     bool _shouldEncryptFiles = false;
     bool _isRecordHeldBack = false;
 };
 
 } // namespace
+
+std::string GameSaveFolder() {
+    return GameSettings::Current().gameSaveDataFolder;
+}
+
+std::string FilePath() {
+    return GameSettings::Current().AppendFilePath(kRecordName);
+}
+
+Platform::SaveSettings NoneEncryptSettings() {
+    return {};
+}
+
+Platform::SaveSettings EncryptedSettings() {
+    return {AppSettings::Current().savePassword};
+}
 
 void CheckMigration() {
     try {

@@ -3,6 +3,9 @@
 // A step that fails is tried again at the next start.
 #pragma once
 
+#include "platform/save_store.h"
+
+#include <string>
 #include <string_view>
 
 namespace VornikStudio::SaveFileHandler {
@@ -10,6 +13,13 @@ namespace VornikStudio::SaveFileHandler {
 // The two entries of the migration record, "FileMigration" in the save folder.
 inline constexpr std::string_view DataKey = "FileVersion";
 inline constexpr std::string_view FileEncryptionDoneKey = "FileEncryptionDone";
+
+// The save folder, and the migration record's path in it.
+std::string GameSaveFolder();
+std::string FilePath();
+// Plain files, and files that only this game's password opens. The password never changes, or saves are lost.
+Platform::SaveSettings NoneEncryptSettings();
+Platform::SaveSettings EncryptedSettings();
 
 void CheckMigration();
 

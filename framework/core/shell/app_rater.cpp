@@ -45,12 +45,12 @@ void AppRater::LoadRemoteConfig() {
 }
 
 void AppRater::SaveData() {
-    Saves::Save(DataKey(), _persistData, kDataFile);
+    Saves::Save(DataKey(), _persistData, DataFile);
 }
 
 void AppRater::LoadData() {
     _persistData = {};
-    Saves::TryLoad(DataKey(), _persistData, kDataFile);
+    Saves::TryLoad(DataKey(), _persistData, DataFile);
     if (showType == ShowType::Time) {
         _shouldStartTimer = !_persistData.didOpenStorePage;
         if (_persistData.didOpenStorePage && _persistData.didShown)

@@ -21,7 +21,7 @@ struct AppRaterPersistData {
 class AppRater : public Component, public ISaveData {
 public:
     enum class ShowType { Time, LevelBased };
-    static constexpr std::string_view kDataFile = "PersistData";
+    static constexpr std::string_view DataFile = "PersistData";
     static constexpr std::string_view kStorePageFormat = "market://details?id={}";
 
     ShowType showType = ShowType::Time;

@@ -65,7 +65,7 @@ TEST_F(AppRaterTest, StartedBeforeRemoteConfigurationArrivesItWaitsForTheRealVal
 }
 
 TEST_F(AppRaterTest, APlayerSentToTheStorePageIsNotAskedAgain) {
-    Saves::Save("AppRater", AppRaterPersistData{.didShown = false, .didOpenStorePage = true}, AppRater::kDataFile);
+    Saves::Save("AppRater", AppRaterPersistData{.didShown = false, .didOpenStorePage = true}, AppRater::DataFile);
     Start(true, 0);
     shell.world.Step(10);
     EXPECT_EQ(shell.Review().requests, 0);

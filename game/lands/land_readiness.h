@@ -1,0 +1,9 @@
+// When the game takes a player: at once in a scene that no start-up chain runs (a showcase), and otherwise once a
+// land has been shown and has raised its load-complete event, when the joystick is the player's.
+#pragma once
+
+namespace Game {
+
+bool IsLandPlayable();
+
+} // namespace Game

@@ -1,0 +1,204 @@
+#include "game/lands/map_controller.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
+#include "framework/core/feedback/sound_manager.h"
+#include "framework/core/hud/menu_manager.h"
+#include "framework/core/managers/input_manager.h"
+#include "framework/core/saves/saves.h"
+#include "framework/core/utilities/string_extensions.h"
+#include "game/lands/land_system_container.h"
+#include "game/lands/scene_change_panel_effect.h"
+#include "game/lands/sdk_initializer.h"
+#include "game/lands/splash.h"
+#include "platform/log.h"
+#include "services/ads/ads_manager.h"
+
+namespace Game {
+
+namespace {
+
+std::string SceneNameOf(GameScenes land) {
+    return StringExtensions::GetEnumDescription(land);
+}
+
+void ShowGameUi() {
+    if (const Ref<MenuManager> menu = MenuManager::Instance())
+        menu->SetGameUICanvasGroup(1, true);
+}
+
+void PlayAmbientMusic(GameScenes land) {
+    if (const Ref<SoundManager> sound = SoundManager::Instance())
+        sound->PlayAmbientMusic(land);
+}
+
+void SetMovementAvailability(bool isAvailable) {
+    if (const Ref<InputManager> input = InputManager::Instance())
+        input->SetMovementAvailability(isAvailable);
+}
+
+void StartLandReady() {
+    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
+        land->Start(land->OnSceneReady());
+}
+
+void SetNotChangingScene(bool isNotChanging) {
+    if (const Ref<AdsManager> ads = AdsManager::Instance())
+        ads->interstitialAdConditionHandler.SetCondition("isNotChangingScene", isNotChanging);
+}
+
+void FinishStartUp() {
+    if (const Ref<SDKInitializer> chain = SDKInitializer::Instance())
+        chain->InvokeSDKInitialization();
+}
+
+Routine LoadLand(GameScenes land) {
+    const std::string name = SceneNameOf(land);
+    Platform::Log::Info("Loading scene: {}", name);
+    co_await Shared<Scenes>().Load(name, Scenes::As::Active);
+    if (!Shared<Scenes>().Find(name))
+        Platform::Log::Error("the land \"{}\" did not load: there is no scene \"scenes/{}.json\"", name, name);
+}
+
+} // namespace
+
+Event<>& MapController::onMapChange() {
+    struct MapChange {
+        Event<> event;
+    };
+    return Shared<MapChange>().event;
+}
+
+void MapController::Describe(Fields& fields) {
+    fields("mapConfigs", mapConfigs);
+    fields.Required("toPlommiPanelEffect", toPlommiPanelEffect).Required("toMelvraPanelEffect", toMelvraPanelEffect);
+    fields.Status("currentGameScene", _currentGameScene)
+        .Status("isChangedScene", _isChangedScene)
+        .Status("isChangingScene", _isChangingScene);
+    fields.Method("ChangeToMelvraland", [this] { ChangeToTargetScene(GameScenes::MelvraLand); });
+    fields.Method("ChangeToPlommiland", [this] { ChangeToTargetScene(GameScenes::PlommiLand); });
+    fields.Method("ChangeToCrundaland", [this] { ChangeToTargetScene(GameScenes::CrundaLand); });
+}
+
+Routine MapController::HandleInitialization(bool isDefaultEntrance) {
+    if (!isDefaultEntrance)
+        // The land map is not built yet; until it is, every launch takes the first land.
+        Platform::Log::Info("the land map is not available: opening the first land");
+    co_await DefaultEntrance();
+}
+
+Routine MapController::DefaultEntrance() {
+    // Always the first land, whatever was played last.
+    _currentGameScene = GameScenes::MelvraLand;
+    SetBannerShown(false);
+    co_await LoadLand(_currentGameScene);
+    PlayAmbientMusic(_currentGameScene);
+    const Ref<SDKInitializer> chain = SDKInitializer::Instance();
+    const Ref<Splash> splash = chain ? chain->splash : Ref<Splash>();
+    if (splash)
+        co_await Until([splash] { return !splash || splash->IsBarComplete(); });
+    ShowGameUi();
+    SetBannerShown(true);
+    StartLandReady();
+    FinishStartUp();
+    if (splash)
+        splash->FadeOutAndDestroy();
+}
+
+bool MapController::ChangeToTargetScene(GameScenes gameScene) {
+    if (_isChangingScene)
+        return false;
+    if (_currentGameScene == GameScenes::Null)
+        return OpenTargetScene(gameScene);
+    Start(SwitchScene(gameScene));
+    _currentGameScene = gameScene;
+    SaveExtraData();
+    return true;
+}
+
+bool MapController::OpenTargetScene(GameScenes gameScene) {
+    if (_isChangingScene)
+        return false;
+    Start(LoadFirstScene(gameScene));
+    _currentGameScene = gameScene;
+    return true;
+}
+
+const MapConfig* MapController::GetMapConfig(GameScenes gameScene) const {
+    for (const MapConfig& config : mapConfigs)
+        if (config.gameScene == gameScene)
+            return &config;
+    return nullptr;
+}
+
+void MapController::LoadExtraData() {
+    _currentGameScene =
+        static_cast<GameScenes>(Saves::Load<int>(kLastPlayedMapKey, static_cast<int>(GameScenes::MelvraLand)));
+}
+
+void MapController::SaveExtraData() const {
+    Saves::Save(kLastPlayedMapKey, static_cast<int>(_currentGameScene));
+}
+
+Ref<SceneChangePanelEffect> MapController::EffectFor(GameScenes target) const {
+    return target == GameScenes::PlommiLand ? toPlommiPanelEffect : toMelvraPanelEffect;
+}
+
+void MapController::BeginChange() {
+    onMapChange()();
+    SetNotChangingScene(false);
+    _isChangingScene = true;
+}
+
+void MapController::FinishChange() {
+    SetMovementAvailability(true);
+    SetNotChangingScene(true);
+    _isChangingScene = false;
+    StartLandReady();
+}
+
+Routine MapController::LoadFirstScene(GameScenes target) {
+    if (_isChangingScene)
+        co_return;
+    BeginChange();
+    const Ref<SceneChangePanelEffect> door = EffectFor(target);
+    if (const Ref<SoundManager> sound = SoundManager::Instance())
+        sound->PlaySound("sceneChange", 1);
+    co_await door->CloseDoor();
+    co_await LoadLand(target);
+    PlayAmbientMusic(target);
+    SaveExtraData();
+    ShowGameUi();
+    co_await door->OpenDoor();
+    FinishChange();
+}
+
+// The steps up to the curtain run inside `ChangeToTargetScene`, while the land being left is still current.
+Routine MapController::SwitchScene(GameScenes target) {
+    if (_isChangingScene)
+        co_return;
+    BeginChange();
+    SetMovementAvailability(false);
+    const Ref<SceneChangePanelEffect> door = EffectFor(target);
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+        sound->StopAmbientMusic();
+        sound->PlaySound("sceneChange", 1);
+    }
+    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
+        land->PrepareMapChange();
+    _isChangedScene = true;
+
+    co_await door->CloseDoor();
+    Scenes& scenes = Shared<Scenes>();
+    const std::string leaving = scenes.Active().Name();
+    Platform::Log::Info("Unloading scene: {}", leaving);
+    co_await scenes.Unload(leaving);
+    co_await LoadLand(target);
+    PlayAmbientMusic(target);
+    SaveExtraData();
+    ShowGameUi();
+    co_await door->OpenDoor();
+    FinishChange();
+}
+
+} // namespace Game

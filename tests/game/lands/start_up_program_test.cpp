@@ -1,0 +1,149 @@
+// The game as it really starts, through the playtest driver: the chain behind the splash into the first land, a
+// change of land behind the curtain with what it carries over, and a land whose wiring fails.
+#include "tests/support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+using testing::HasSubstr;
+
+const fs::path kSource = MELVRA_SOURCE_FOLDER;
+const fs::path kTestLands = kSource / "tests/game/lands/content";
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteAll(const fs::path& file, std::string_view text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+struct Outcome {
+    int status = -1;
+    std::string log;
+    std::vector<ordered_json> answers;
+
+    const ordered_json& Fields(std::size_t answer) const { return answers.at(answer).at("fields"); }
+};
+
+class StartUp : public testing::Test {
+protected:
+    // The game over its content and `folders`, on the data folder `data` (kept between runs).
+    Outcome Play(std::string_view script, const std::string& data, const std::vector<fs::path>& folders = {}) {
+        std::string options = fmt::format("--data-dir '{}' --content '{}'", (_folder.Path() / data).string(),
+                                          (kSource / "content").string());
+        for (const fs::path& folder : folders)
+            options += fmt::format(" --content '{}'", folder.string());
+        WriteAll(_folder.Path() / "input", script);
+        const std::string command = fmt::format("cd '{}' && '{}' {} < input > output 2> log", _folder.Path().string(),
+                                                MELVRA_PLAYTEST, options);
+        const int status = std::system(command.c_str());
+        Outcome run{.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1, .log = ReadAll(_folder.Path() / "log")};
+        std::istringstream output(ReadAll(_folder.Path() / "output"));
+        for (std::string line; std::getline(output, line);)
+            run.answers.push_back(ordered_json::parse(line));
+        return run;
+    }
+
+    fs::path File(std::string_view name) const { return _folder.Path() / name; }
+
+private:
+    Testing::TempFolder _folder;
+};
+
+TEST_F(StartUp, RunsTheChainBehindTheSplashIntoTheFirstLand) {
+    const Outcome run =
+        Play("find Splash\nready\nstate\nget Land MelvralandSystemContainer\nwait 1\nfind Splash\n", "data");
+    ASSERT_EQ(run.answers.size(), 6u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.answers[0].at("objects").size(), 1u);
+    // However fast the steps are, the bar fills at its own pace before the land is handed over.
+    EXPECT_GE(run.answers[1].at("seconds").get<double>(), 4.9);
+    EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
+    EXPECT_EQ(run.Fields(3).at("isSceneLoadComplete"), true);
+    EXPECT_EQ(run.answers[5].at("objects"), ordered_json::array()); // Faded out and gone.
+
+    std::size_t last = 0;
+    for (const char* line :
+         {"Started initializing", "Zephrin is ready", "Zephrin is initalized.", "App services are initialized",
+          "Initializing is persist.", "Initializing is idle inventory.", "complete   IdleInventory.Instance.Init();.",
+          "Loading initialize scene coroutine started", "Initialize scene loaded", "Loading scene: Melvraland",
+          "Loading idledemo scene"}) {
+        const std::size_t at = run.log.find(line, last);
+        ASSERT_NE(at, std::string::npos) << "missing or out of order: " << line << "\n" << run.log;
+        last = at;
+    }
+}
+
+TEST_F(StartUp, ChangesLandBehindTheCurtainAndGivesBackWhatTheLandCarries) {
+    const Outcome run = Play(R"(ready
+walk Shelf
+wait 2
+walk Counter
+wait 3
+get Counter InputStorage
+tap Travel/ToPlommiland
+wait 0.4
+get Curtain/Left/Cloud1 Rect
+wait 3
+state
+get Land PlommilandSystemContainer
+tap Travel/ToMelvraland
+wait 4
+state
+get Counter InputStorage
+get Map MapController
+saved SaveFile LastPlayedMap
+)",
+                             "data", {kTestLands});
+    ASSERT_EQ(run.answers.size(), 18u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    const int carried = run.Fields(5).at("itemCount");
+    EXPECT_GT(carried, 0);
+    EXPECT_EQ(run.answers[10].at("land"), "Plommiland");
+    EXPECT_EQ(run.Fields(11).at("isSceneLoadComplete"), true);
+    EXPECT_EQ(run.answers[14].at("land"), "Melvraland");
+    EXPECT_EQ(run.Fields(15).at("itemCount"), carried);
+    EXPECT_EQ(run.Fields(16).at("isChangedScene"), true);
+    EXPECT_EQ(run.Fields(16).at("isChangingScene"), false);
+    EXPECT_EQ(run.answers[17].at("value"), 1); // The first land, where the player is again.
+    EXPECT_THAT(run.log, HasSubstr("Unloading scene: Melvraland"));
+    EXPECT_THAT(run.log, HasSubstr("Unloading scene: Plommiland"));
+}
+
+TEST_F(StartUp, AFailedWiringStopsAllSavingAndSaysSo) {
+    const Outcome first = Play("ready\nwalk Shelf\nwait 2\n", "data", {kTestLands});
+    ASSERT_EQ(first.status, 0) << first.log;
+    const std::string saved = ReadAll(File("data/SaveFile"));
+    ASSERT_FALSE(saved.empty());
+
+    // The same land with its economy manager left out: the wiring stops at that step.
+    std::string broken = ReadAll(kTestLands / "scenes/Melvraland.json");
+    const std::string field = R"("economyManager": ".:EconomyManager",)";
+    broken.erase(broken.find(field), field.size());
+    WriteAll(File("broken/scenes/Melvraland.json"), broken);
+
+    const Outcome second = Play("wait 7\ntexts\nget Land MelvralandSystemContainer\npause\nresume\n", "data",
+                                {kTestLands, File("broken")});
+    ASSERT_EQ(second.answers.size(), 5u) << second.log;
+    EXPECT_THAT(second.log, HasSubstr("at the step \"EconomyManager.Initialize\""));
+    EXPECT_THAT(second.answers[1].at("texts").dump(), HasSubstr("Progress is not being saved"));
+    EXPECT_EQ(second.Fields(2).at("isAwakenSuccessfuly"), false);
+    EXPECT_EQ(second.Fields(2).at("isSceneLoadComplete"), false);
+    // Neither the pause nor the closing of the game wrote the half-wired land over the save.
+    EXPECT_EQ(ReadAll(File("data/SaveFile")), saved);
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The SDK's behaviour where a plain reading of its design would lose data, stall the game or leak a secret.
+#include "tests/services/publishing_sdk/sdk_fixture.h"
+
+#include "services/publishing_sdk/sdk_utilities.h"
+#include "services/publishing_sdk/utils.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace ZephrinSDK::Core;
+using Testing::FakeBackend;
+using Testing::SdkRun;
+
+std::string FailureReport(const std::string& name, const std::string& url) {
+    const std::string body = nlohmann::json{{"isOffline", false},
+                                            {"isFail", false},
+                                            {"sessionId", 1},
+                                            {"data", nlohmann::json{{"eventName", name}}.dump()}}
+                                 .dump();
+    return nlohmann::json{{"method", "POST"}, {"url", url}, {"tryCount", 1}, {"statusCode", 500}, {"data", body}}
+        .dump();
+}
+
+std::vector<std::string> FailedNames(const ZephrinCore& core) {
+    std::vector<std::string> names;
+    for (const Request& request : core.FailedQueue())
+        names.push_back(nlohmann::json::parse(request.data).at("eventName"));
+    return names;
+}
+
+TEST(SdkFaultsTest, FailuresReportedWhileTheAppIsAwayJoinTheSavedOnesAtFocusGain) {
+    Testing::TempFolder data;
+    SdkRun run(data.Path(), {.baseUrl = ""});
+    Zephrin::Initialize();
+    ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
+    ZephrinCore& core = run.Core();
+    core.OnFailedRequest(FailureReport("before_leaving", "http://h/v2/events"));
+
+    run.test.world.SetFocused(false);
+    EXPECT_TRUE(core.FailedQueue().empty()); // Saved to the file.
+    core.OnFailedRequest(FailureReport("while_away", "http://h/v2/events"));
+    run.test.world.SetFocused(true);
+
+    EXPECT_THAT(FailedNames(core), testing::ElementsAre("before_leaving", "while_away"));
+    EXPECT_EQ(core.FailedQueue().front().tryCount, 0);
+}
+
+TEST(SdkFaultsTest, AnUnhealthyServerKeepsDueRequestsListedForALaterBatch) {
+    FakeBackend backend;
+    backend.Answer("/v2/user/open", 200,
+                   R"({"zephrinId": "z", "settings": {"isEventCollectionEnabled": true,
+                       "isReachabilityCheckEnabled": false, "isRequestLogicEnabled": true}})");
+    backend.Answer("/v2/user/health", 503, "");
+    Testing::TempFolder data;
+    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    Zephrin::Initialize();
+    ASSERT_TRUE(run.RunUntil([&] {
+        return Zephrin::IsReady() && std::ranges::any_of(backend.Arrivals(), [](const auto& arrival) {
+                   return arrival.path == "/v2/user/health";
+               });
+    }));
+    run.Run(0.2);
+
+    // Away, a failure comes in; back and away again, the batch finds it due while the server is unhealthy.
+    run.test.world.SetFocused(false);
+    run.Core().OnFailedRequest(FailureReport("kept", backend.BaseUrl() + "/events"));
+    run.Run(3);
+    run.test.world.SetFocused(true);
+    run.test.world.SetFocused(false);
+
+    const auto saved =
+        nlohmann::json::parse(run.test.host.Get<Platform::DataFolder>().Read("Zephrin/ZephrinDataQueue.json"));
+    std::vector<std::string> names;
+    for (const auto& request : saved.at("queue"))
+        names.push_back(nlohmann::json::parse(request.at("data").get<std::string>()).value("eventName", ""));
+    EXPECT_THAT(names, testing::Contains("kept"));
+}
+
+TEST(SdkFaultsTest, FramesThatTakeNoGameTimeLeaveTheFrameRateFinite) {
+    Testing::TempFolder data;
+    SdkRun run(data.Path(), {});
+    DiagnosticUtils& diagnostics = DiagnosticUtils::Instance();
+    for (int frame = 0; frame < 60; ++frame)
+        diagnostics.LogData(0, 0, 1.0f / 50, 0);
+    EXPECT_EQ(diagnostics.CalculateFps(), 50);
+    for (int frame = 0; frame < 30; ++frame)
+        diagnostics.LogData(0, 0, 0, 5); // Time scale 0, as under the offline view.
+    diagnostics.LogData(0, 0, 1.0f / 50, 6);
+    EXPECT_EQ(diagnostics.AverageFps, 50);
+    ASSERT_FALSE(diagnostics.FPSSessionLog.empty());
+    EXPECT_TRUE(std::ranges::all_of(diagnostics.FPSSessionLog, [](double fps) { return std::isfinite(fps); }));
+
+    // Rounding: a half goes to the even neighbour, and entries not yet written count as zero.
+    const struct {
+        float rate;
+        int frames;
+        float average;
+    } means[] = {{50, 30, 25}, {85, 30, 42}, {87, 30, 44}};
+    for (const auto& [rate, frames, average] : means) {
+        DiagnosticUtils fresh;
+        for (int frame = 0; frame < frames; ++frame)
+            fresh.LogData(0, 0, 1 / rate, 0);
+        EXPECT_EQ(fresh.CalculateFps(), average) << rate;
+    }
+}
+
+TEST(SdkFaultsTest, AStoredIdIsReadyWithoutAServerAnswer) {
+    Testing::TempFolder data;
+    {
+        SdkRun first(data.Path(), {.baseUrl = ""});
+        Zephrin::Initialize();
+        ASSERT_TRUE(first.RunUntil([] { return Zephrin::IsReady(); }));
+    }
+    std::filesystem::path idFile = data.Path() / "Zephrin/ZephrinId.json";
+    std::ofstream(idFile) << R"({"zephrinId":"stored-id","clientId":"01HZZZZZZZZZZZZZZZZZZZZZZZ"})";
+    SdkRun run(data.Path(), {.baseUrl = "http://127.0.0.1:1/v2"});
+    Zephrin::Initialize();
+    ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }, 6));
+    run.lines.clear();
+    EXPECT_EQ(Zephrin::ZephrinId(), "stored-id");
+    EXPECT_TRUE(run.Core().IsZephrinIdReady());
+    EXPECT_THAT(run.lines, testing::Not(testing::Contains(testing::HasSubstr("not ready"))));
+}
+
+TEST(SdkFaultsTest, NoSecretTokenOrAdvertisingIdReachesTheLog) {
+    FakeBackend backend;
+    backend.AnswerOpenWithEventsOn("z");
+    Testing::TempFolder data;
+    {
+        SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl(), .logLevel = "Debug", .advertisingId = "ad-id-31337"});
+        Zephrin::Initialize();
+        ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
+        run.Run(1.5);
+        // The second start sends the cached token.
+    }
+    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl(), .logLevel = "Debug", .advertisingId = "ad-id-31337"});
+    Zephrin::Initialize();
+    ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
+    run.Run(1.5);
+
+    std::vector<std::string> signatures;
+    for (const FakeBackend::Arrival& arrival : backend.Arrivals())
+        signatures.push_back(Utils::GenerateHash(arrival.body, FakeBackend::kSecret));
+    ASSERT_FALSE(run.lines.empty());
+    for (const std::string& line : run.lines) {
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr(FakeBackend::kSecret)));
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("server-token-secret")));
+        for (const std::string& signature : signatures)
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr(signature)));
+        if (line.find("AdvertisementId") != std::string::npos)
+            EXPECT_THAT(line, testing::Not(testing::HasSubstr("ad-id-31337")));
+    }
+}
+
+} // namespace
