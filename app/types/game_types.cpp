@@ -27,6 +27,7 @@
 #include "game/world/player/player_model_handler.h"
 #include "game/world/player/wall_jumper.h"
 #include "game/world/stands/player_place.h"
+#include "game/world/stands/product_stand.h"
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/grid_storages.h"
 #include "game/world/storages/on_boarding_money_storage.h"
@@ -66,6 +67,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TileMachineOutputGridStorage>();
     types.Add<Game::PlayerPlace>();
     types.Add<Game::SellingStand>();
+    types.Add<Game::ProductStand>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
