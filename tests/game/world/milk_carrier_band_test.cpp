@@ -129,6 +129,7 @@ TEST_F(MilkCarrierBandTest, WithEverySlotTakenAnItemWaitsForTheNextSlotToComeRou
 
 TEST_F(MilkCarrierBandTest, TheLastItemHandedInStopsTheBandAndTheProducerMakesOneBarPerMilk) {
     band->productionBoost = 5; // A bar every 0.8 s.
+    const Ref<ResourceItem> used = milk[0];
     band->StartConversionProcess(*milk[0]);
     Seconds(10.0f * 2 / 3 / (kTileSpeed * 5) + 0.05f); // From a third of the way to the end.
     EXPECT_EQ(band->ItemCount(), 0);
@@ -141,7 +142,7 @@ TEST_F(MilkCarrierBandTest, TheLastItemHandedInStopsTheBandAndTheProducerMakesOn
     EXPECT_EQ(Pile().ItemCount() + std::ssize(Pile().PotentialItems()), 0) << "not before the boosted time";
     Seconds(0.7f);
     EXPECT_EQ(Pile().ItemCount(), 1);
-    EXPECT_FALSE(milk[0]->GetObject().IsActive()) << "the milk is used up";
+    EXPECT_FALSE(used) << "the milk is used up";
     EXPECT_EQ(band->GetChocolateProducer().CurrentState(), Building::State::Finished);
 }
 
