@@ -14,6 +14,8 @@
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/world/buildings/milk_carrier_band.h"
+#include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
@@ -24,6 +26,11 @@
 #include "game/world/player/player_hitter.h"
 #include "game/world/player/player_model_handler.h"
 #include "game/world/player/wall_jumper.h"
+#include "game/world/stands/player_place.h"
+#include "game/world/stands/product_stand.h"
+#include "game/world/stands/selling_stand.h"
+#include "game/world/storages/grid_storages.h"
+#include "game/world/storages/on_boarding_money_storage.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/reward_zone.h"
@@ -51,6 +58,16 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TableManager>();
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
+    types.Add<Game::MilkCarrierBand>();
+    types.Add<Game::MilkshakeMachine>();
+    types.Add<Game::MoneyStorage>();
+    types.Add<Game::OnBoardingMoneyStorage>();
+    types.Add<Game::InputGridStorage>();
+    types.Add<Game::OutputGridStorage>();
+    types.Add<Game::TileMachineOutputGridStorage>();
+    types.Add<Game::PlayerPlace>();
+    types.Add<Game::SellingStand>();
+    types.Add<Game::ProductStand>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();

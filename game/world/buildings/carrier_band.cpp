@@ -1,0 +1,131 @@
+#include "game/world/buildings/carrier_band.h"
+
+#include "engine/content/fields.h"
+#include "engine/models/model_renderer.h"
+#include "engine/scene/time.h"
+#include "engine/splines/spline_follower.h"
+#include "engine/tweens/tweens.h"
+#include "framework/idle/economy/upgrade_line.h"
+#include "game/world/buildings/band_producer.h"
+#include "game/world/zones/upgrade_zone.h"
+#include "game/world/zones/zone_reports.h"
+
+namespace Game {
+namespace {
+
+constexpr float kBeltScrollFactor = -1.6f; // Belt texture lengths for each spline unit the slots travel.
+constexpr float kOntoSlotSeconds = 0.6f;
+constexpr float kProductFlightSeconds = 0.5f;
+constexpr float kSecondsBetweenProducts = 1;
+
+} // namespace
+
+void CarrierBand::Describe(Fields& fields) {
+    // Not the framework band's fields: this band has no input pile and finds its slots itself.
+    Building::Describe(fields);
+    fields.Required("outputStorage", outputStorage).Required("yieldResourceItem", yieldResourceItem);
+    fields.Required("chocolateCraftingPoint", _chocolateCraftingPoint);
+    fields("tileRenderer", _tileRenderer)("productionBoost", productionBoost)("onConversionStarted",
+                                                                              OnConversionStarted);
+    fields.Method("UpdateMovement", [this] { _slotHandler->UpdateMovement(); });
+    fields.Status("itemCount", TileMachine::ItemCount()).Status("waitingItems", WaitingItemCount());
+}
+
+void CarrierBand::SetReferences() {
+    TileMachine::SetReferences();
+    std::vector<Ref<MachineSlot>> slots;
+    for (MachineSlot* slot : GetObject().GetAllInChildren<MachineSlot>(Search::IncludeInactive))
+        slots.emplace_back(slot);
+    _slots = slots;
+    _slotHandler = std::make_unique<SlotHandler>(std::move(slots), *this, BandProducer(),
+                                                 [this](MachineSlot& slot) { OnSlotFreed(slot); });
+    if (UpgradeZone* zone = UpgradeZone::Of(*this))
+        zone->SetReferences(*this);
+}
+
+void CarrierBand::Initialize() {
+    TileMachine::Initialize();
+    _appliedTileSpeed = PersistData().tileSpeed;
+    if (UpgradeZone* zone = UpgradeZone::Of(*this))
+        zone->Initialize();
+}
+
+// The framework tells of every building's upgrades alike; only a change of this band's speed concerns it.
+void CarrierBand::OnBuildingLevelUpgrade() {
+    if (PersistData().tileSpeed == _appliedTileSpeed)
+        return;
+    _appliedTileSpeed = PersistData().tileSpeed;
+    _slotHandler->UpdateMovement();
+    BandProducer().OnUpgrade();
+}
+
+void CarrierBand::SendOpeningEvent(CostType costType) {
+    TileMachine::SendOpeningEvent(costType);
+    if (const IdleLevelUpgrade* line = PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
+        Shared<ZoneReports>().onBuildingUpgraded(*this, *line, CostType::Free);
+}
+
+void CarrierBand::SetItemCount(int count) {
+    if (count != 0)
+        _slotHandler->StartMovement();
+    else
+        _slotHandler->StopMovement();
+    TileMachine::SetItemCount(count);
+}
+
+void CarrierBand::OnUpdate() {
+    BandProducer().Tick();
+    if (ItemCount() == 0)
+        return;
+    _offset += Time::Delta() * PersistData().tileSpeed * kBeltScrollFactor;
+    if (_tileRenderer)
+        _tileRenderer->scroll = _offset;
+}
+
+Object& CarrierBand::OutputSlot() const {
+    const std::vector<Ref<Object>>& slots = outputStorage->slots;
+    return slots.empty() ? outputStorage->GetObject() : *slots.front();
+}
+
+// Counting it at once starts the ring, so a held item is sure to meet a slot that comes free.
+void CarrierBand::StartConversionProcess(ResourceItem& item) {
+    SetItemCount(ItemCount() + 1);
+    if (MachineSlot* slot = _slotHandler->GetClosestMachineSlot(item.GetObject().Position()))
+        PutOnSlot(item, *slot);
+    else
+        _waitingItems.emplace_back(item);
+}
+
+void CarrierBand::PutOnSlot(ResourceItem& item, MachineSlot& slot) {
+    OnConversionStarted(slot);
+    slot.SetCurrentResourceItem(item);
+    Object& object = item.GetObject();
+    object.SetParent(&slot.GetObject());
+    Tweens::LocalJump(object, Vec3(0), 1, 1, kOntoSlotSeconds).Ease(Ease::Linear);
+}
+
+void CarrierBand::OnSlotFreed(MachineSlot& slot) {
+    while (!_waitingItems.empty()) {
+        const Ref<ResourceItem> item = _waitingItems.front();
+        _waitingItems.pop_front();
+        if (item) { // One that went back to its pool meanwhile is no longer carried.
+            PutOnSlot(*item, slot);
+            return;
+        }
+        DecreaseItemCount();
+    }
+}
+
+void CarrierBand::AddProduct(int count) {
+    for (int index = 0; index < count; ++index)
+        Tweens::Delay(this, static_cast<float>(index) * kSecondsBetweenProducts, [this] { MakeProduct(); }).Unscaled();
+}
+
+void CarrierBand::MakeProduct() {
+    if (outputStorage->IsFull())
+        return;
+    ResourceItem& product = GenerateItem(nullptr, OutputSlot());
+    Start(outputStorage->AddItem(product, kProductFlightSeconds, ProduceMethod::JumpOut));
+}
+
+} // namespace Game

@@ -1,0 +1,45 @@
+// The ring of slots under a carrier band. The slots start spread evenly along the band's spline, go round for the
+// band's whole life, and run exactly while the band carries something.
+#pragma once
+
+#include "framework/idle/buildings/tile_machine.h"
+#include "game/prelude.h"
+
+#include <functional>
+#include <vector>
+
+namespace Game {
+
+class IBandProducer;
+
+class SlotHandler {
+public:
+    // `onSlotFreed` runs after a slot has handed its item over at the band's end.
+    SlotHandler(std::vector<Ref<MachineSlot>> slots, TileMachine& band, IBandProducer& producer,
+                std::function<void(MachineSlot&)> onSlotFreed = {});
+    virtual ~SlotHandler() = default;
+
+    void StartMovement();
+    void StopMovement();
+    // Applies a new tile speed or production boost. A stopped ring stays stopped.
+    void UpdateMovement();
+    bool IsMoving() const { return _isMoving; }
+
+    // The nearest free slot, the first of equals; null when every slot carries an item.
+    virtual MachineSlot* GetClosestMachineSlot(Vec3 worldPosition) const;
+    const std::vector<Ref<MachineSlot>>& Slots() const { return _machineSlots; }
+
+protected:
+    virtual void Initialize(IBandProducer& producer);
+
+private:
+    float Speed() const; // Spline units a second.
+    void SetSpeeds(float speed);
+
+    std::vector<Ref<MachineSlot>> _machineSlots;
+    TileMachine& _carrierBand;
+    std::function<void(MachineSlot&)> _onSlotFreed;
+    bool _isMoving = false;
+};
+
+} // namespace Game

@@ -1,0 +1,76 @@
+#include "game/world/stands/selling_stand.h"
+
+#include "engine/content/fields.h"
+#include "framework/idle/economy/upgrade_line.h"
+#include "game/world/stands/customer_spawner.h"
+#include "game/world/zones/upgrade_zone.h"
+#include "game/world/zones/zone_reports.h"
+
+namespace Game {
+
+void SellingStand::Describe(Fields& fields) {
+    Building::Describe(fields);
+    fields("soldItemType", soldItemType).Required("chocolateStorage", chocolateStorage);
+    fields.Required("moneyOutputStorage", moneyOutputStorage)("isUpgradeZoneSetToAvailable",
+                                                              _isUpgradeZoneSetToAvailable);
+    fields.Status("isInputHintOpen", inputHint.IsOpen()).Status("hasCashier", _onStandPlace.HasWorker());
+}
+
+void SellingStand::SetReferences() {
+    Building::SetReferences();
+    _onStandPlace.SetReferences(GetObject());
+    _customerSpawner = nullptr;
+    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
+        if ((_customerSpawner = dynamic_cast<ICustomerSpawner*>(component)))
+            break;
+    if (UpgradeZone* zone = UpgradeZone::Of(*this))
+        zone->SetReferences(*this);
+}
+
+void SellingStand::Initialize() {
+    Building::Initialize();
+    if (UpgradeZone* zone = UpgradeZone::Of(*this))
+        zone->Initialize();
+    if (IsUnlocked())
+        StartSpawn();
+    inputHint.Check(*chocolateStorage);
+}
+
+// Until the tutorials start a counter's customers themselves, a counter starts them once it is open.
+void SellingStand::OnOpeningAnimationFinished() {
+    Building::OnOpeningAnimationFinished();
+    StartSpawn();
+}
+
+void SellingStand::StartSpawn() {
+    if (_customerSpawner)
+        _customerSpawner->StartSpawn();
+}
+
+void SellingStand::OnEnable() {
+    Building::OnEnable();
+    inputHint.Follow(*this, *chocolateStorage);
+}
+
+void SellingStand::OnDisable() {
+    Building::OnDisable();
+    if (_customerSpawner)
+        _customerSpawner->DestroyCustomers();
+    if (chocolateStorage)
+        InputHint::Unfollow(*this, *chocolateStorage);
+}
+
+void SellingStand::SendOpeningEvent(CostType costType) {
+    Building::SendOpeningEvent(costType);
+    if (const IdleLevelUpgrade* line = PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
+        Shared<ZoneReports>().onBuildingUpgraded(*this, *line, CostType::Free);
+}
+
+void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {
+    _onStandPlace.HandOver(*this, characterModelHandler, kCircleOffset);
+    UpgradeZone* zone = UpgradeZone::Of(*this);
+    if (_isUpgradeZoneSetToAvailable && zone && !zone->IsAvailable())
+        zone->MakeAvailable(false, true);
+}
+
+} // namespace Game

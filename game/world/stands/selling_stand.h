@@ -1,0 +1,50 @@
+// A counter where products meet customers. The player drops products into its pile; queued customers ask the
+// operator spot before they take one, and pay bills into the stand's money pile. Until a cashier is hired the player
+// must stand behind the counter; a cashier then serves one item per circle of the stand's produce duration.
+#pragma once
+
+#include "framework/idle/buildings/building.h"
+#include "framework/idle/storages/storage.h"
+#include "game/world/stands/input_hint.h"
+#include "game/world/stands/player_place.h"
+#include "game/world/stands/sold_item_type.h"
+
+namespace Game {
+
+class ICustomerSpawner;
+
+class SellingStand : public Building, public IDurationGetter, public IOnStandPlace {
+public:
+    static constexpr Vec3 kCircleOffset{0, 3, 0};
+
+    SoldItemType soldItemType = SoldItemType::Melvra;
+    Ref<InputStorage> chocolateStorage; // The product pile on the counter.
+    Ref<OutputStorage> moneyOutputStorage;
+    InputHint inputHint; // Open while the product pile is empty.
+
+    void Describe(Fields& fields) override;
+    void SetReferences() override;
+    void Initialize() override;
+
+    float GetDuration() const override { return PersistData().produceDuration; }
+    float WorkerActionDuration() const { return GetDuration(); }
+    IWorkerPlace* OnStandPlace() const override { return _onStandPlace.Get(); }
+    void WorkerArrived(CharacterModelHandler& characterModelHandler) override;
+
+    ICustomerSpawner* CustomerSpawner() const { return _customerSpawner; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnOpeningAnimationFinished() override;
+    void SendOpeningEvent(CostType costType) override;
+
+private:
+    void StartSpawn();
+
+    OperatorSpot _onStandPlace;
+    ICustomerSpawner* _customerSpawner = nullptr; // A component among the stand's children.
+    bool _isUpgradeZoneSetToAvailable = false;
+};
+
+} // namespace Game

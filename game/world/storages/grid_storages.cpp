@@ -1,0 +1,152 @@
+#include "game/world/storages/grid_storages.h"
+
+#include "engine/content/fields.h"
+#include "engine/tweens/tweens.h"
+
+namespace Game {
+namespace {
+
+constexpr float kOutOfPlace = 0.025f; // Squared metres.
+constexpr float kReArrangeSeconds = 0.3f;
+constexpr float kMarkerSeconds = 0.6f;
+constexpr float kMarkerScale = 0.23f;
+constexpr float kMarkerHeight = 0.5f;
+
+} // namespace
+
+template <class Pile>
+void GridPile<Pile>::Describe(Fields& fields) {
+    Pile::Describe(fields);
+    fields("gridPlaces", _gridPlaces)("isRearrangingItems", _isRearrangingItems);
+}
+
+template <class Pile>
+Vec3 GridPile<Pile>::PlaceOf(int index) const {
+    return _gridPlaces.empty() ? Vec3(0) : _gridPlaces[index % PlaceCount()].position;
+}
+
+template <class Pile>
+Routine GridPile<Pile>::AddItem(Ref<ResourceItem> item, float duration, ProduceMethod) {
+    if (this->IsFull())
+        co_return;
+    Object& object = item->GetObject();
+    object.SetParent(&this->FirstSlot());
+    Tweens::Kill(object);
+    this->Reserve(*item);
+    const int count = this->ItemCount() + static_cast<int>(this->PotentialItems().size());
+    Tweens::LocalRotate(object, this->_targetRotation, duration);
+    if (IsScalingItems())
+        Tweens::Scale(object, this->_targetScale, duration);
+    co_await Tweens::LocalJump(object, PlaceOf(count - 1), 1, 1, duration).Ease(Ease::Linear);
+    if (!item)
+        co_return;
+
+    this->Land(*item);
+    this->CountAdd();
+    this->onAddItem(*item);
+    AfterLaying();
+    co_await NextFrame();
+}
+
+template class GridPile<InputStorage>;
+template class GridPile<OutputStorage>;
+
+// Input grid
+
+void InputGridStorage::AfterLaying() {
+    UpdateSpriteRenderer();
+    ReArrangeSlots();
+    UpdateStorageEndTransform();
+}
+
+void InputGridStorage::ReArrangeSlots() {
+    if (!_isRearrangingItems)
+        return;
+    int index = 0;
+    for (const auto* list : {&_items, &_potentialItems})
+        for (const Ref<ResourceItem>& item : *list) {
+            Object& object = item->GetObject();
+            Tweens::Kill(object);
+            Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);
+            Tweens::Scale(object, _targetScale, kReArrangeSeconds);
+            Tweens::Move(object, FirstSlot().ToWorld(PlaceOf(index++)), kReArrangeSeconds);
+        }
+}
+
+// Output grid
+
+ResourceItem* OutputGridStorage::TakeLastItem() {
+    ResourceItem* item = PopLastItem();
+    if (!item)
+        return nullptr;
+    onTakeItem(*item);
+    UpdateSpriteRenderer();
+    ReArrangeSlots();
+    UpdateStorageEndTransform();
+    return item;
+}
+
+// Items already in place are left alone, so a full pile is not re-tweened at every change.
+void OutputGridStorage::ReArrangeSlots() {
+    if (!_isRearrangingItems)
+        return;
+    int index = 0;
+    for (const auto* list : {&_items, &_potentialItems})
+        for (const Ref<ResourceItem>& item : *list) {
+            Object& object = item->GetObject();
+            const Vec3 place = PlaceOf(index++);
+            if (SquaredDistance(object.LocalPosition(), place) < kOutOfPlace)
+                continue;
+            Tweens::Kill(object);
+            Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);
+            Tweens::LocalMove(object, place, kReArrangeSeconds);
+        }
+}
+
+// Tile machine's grid
+
+void TileMachineOutputGridStorage::Describe(Fields& fields) {
+    OutputGridStorage::Describe(fields);
+    fields.Required("tileMachine", _tileMachine)("maxMarkerObject", _maxMarkerObject);
+}
+
+int TileMachineOutputGridStorage::Capacity() const {
+    return _tileMachine ? _tileMachine->PersistData().outputCapacity : 0;
+}
+
+void TileMachineOutputGridStorage::OnEnable() {
+    OutputGridStorage::OnEnable();
+    onAddItem.Subscribe(this, [this] { CheckFullness(); });
+    onTakeItem.Subscribe(this, [this] { CheckFullness(); });
+}
+
+void TileMachineOutputGridStorage::OnDisable() {
+    OutputGridStorage::OnDisable();
+    onAddItem.Unsubscribe(this);
+    onTakeItem.Unsubscribe(this);
+}
+
+void TileMachineOutputGridStorage::AfterLaying() {
+    OutputGridStorage::AfterLaying();
+    UpdateSpriteRenderer();
+    UpdateStorageEndTransform();
+}
+
+void TileMachineOutputGridStorage::CheckFullness() {
+    if (_items.empty() || !_maxMarkerObject)
+        return;
+    Object& marker = *_maxMarkerObject;
+    marker.SetPosition(_items.back()->GetObject().Position() + kUp * kMarkerHeight);
+    if (ItemCount() < Capacity() && marker.IsActiveSelf()) {
+        Tweens::Kill(marker);
+        Tweens::Scale(marker, 0, kMarkerSeconds).Ease(Ease::OutBack).OnComplete(&marker, [&marker] {
+            marker.SetActive(false);
+        });
+    } else if (ItemCount() >= Capacity() && !marker.IsActiveSelf()) {
+        marker.SetActive(true);
+        marker.SetLocalScale(Vec3(0));
+        Tweens::Scale(marker, kMarkerScale, kMarkerSeconds);
+    }
+}
+
+} // namespace Game
