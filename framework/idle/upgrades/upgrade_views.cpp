@@ -110,19 +110,7 @@ void CharacterUpgradeView::BuyLevel(bool isFree) {
     IdleInventory::UpgradeCharacterLevel(Item(), ViewItem->Price, item.upgradeType, isFree);
 }
 
-void CharacterUpgradeView::OnBuyCompleted(bool success) {
-    if (success && upgradeData)
-        BuyLevel(false);
-}
-
-void CharacterUpgradeView::OnRewardCompleted(bool success) {
-    if (success && upgradeData)
-        BuyLevel(true);
-}
-
-void CharacterUpgradeView::OnTicketCompleted(bool success) {
-    if (!success || !upgradeData)
-        return;
+void CharacterUpgradeView::BuyLevelWithTicket() {
     RaiseFollowers();
     Shared<UpgradeLinks>().onCharacterUpgrade(Item().id, item.upgradeType, upgradeData->level + 1, CostType::Ticket);
     IdleInventory::UpgradeCharacterLevelWithTicket(Item(), ViewItem->TicketPrice, item.upgradeType);
@@ -162,19 +150,7 @@ void FeatureUpgradeView::BuyLevel(bool isFree) {
     IdleInventory::UpgradeFeatureLevel(Item(), ViewItem->Price, item.upgradeType, isFree);
 }
 
-void FeatureUpgradeView::OnBuyCompleted(bool success) {
-    if (success && upgradeData)
-        BuyLevel(false);
-}
-
-void FeatureUpgradeView::OnRewardCompleted(bool success) {
-    if (success && upgradeData)
-        BuyLevel(true);
-}
-
-void FeatureUpgradeView::OnTicketCompleted(bool success) {
-    if (!success || !upgradeData)
-        return;
+void FeatureUpgradeView::BuyLevelWithTicket() {
     Shared<UpgradeLinks>().onFeatureUpgrade(Item().id, item.upgradeType, upgradeData->level + 1, CostType::Ticket);
     IdleInventory::UpgradeFeatureWithTicket(Item(), ViewItem->TicketPrice, item.upgradeType);
 }

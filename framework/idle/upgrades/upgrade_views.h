@@ -35,6 +35,28 @@ protected:
     Line* upgradeData = nullptr; // The record's line of the row's type, found by `LoadData`.
 };
 
+// A row bought with money, an ad or tickets, whose line is the whole story: characters and features. Each answer
+// that arrives once the line is known buys the next level; the row says how.
+template <class TItem, class TUpgradeType>
+class PaidLevelUpgradeView : public UIUpgradeView<TItem, TUpgradeType> {
+protected:
+    void OnBuyCompleted(bool success) final {
+        if (success && this->upgradeData)
+            BuyLevel(false);
+    }
+    void OnRewardCompleted(bool success) final {
+        if (success && this->upgradeData)
+            BuyLevel(true);
+    }
+    void OnTicketCompleted(bool success) final {
+        if (success && this->upgradeData)
+            BuyLevelWithTicket();
+    }
+
+    virtual void BuyLevel(bool isFree) = 0;
+    virtual void BuyLevelWithTicket() = 0;
+};
+
 class BuildingUpgradeView : public UIUpgradeView<BuildingItem, BuildingUpgradeType> {
 public:
     static Event<>& onIdleViewBuySuccess();
@@ -67,7 +89,7 @@ private:
     std::vector<Ref<BuildingItem>> _multipleUpgradeItems;
 };
 
-class CharacterUpgradeView : public UIUpgradeView<CharacterItem, CharacterUpgradeType> {
+class CharacterUpgradeView : public PaidLevelUpgradeView<CharacterItem, CharacterUpgradeType> {
 public:
     static Event<>& onIdleViewBuySuccess();
 
@@ -75,18 +97,16 @@ protected:
     void LoadData() override;
     Event<>& BuySuccess() const override { return onIdleViewBuySuccess(); }
 
-    void OnBuyCompleted(bool success) override;
-    void OnTicketCompleted(bool success) override;
-    void OnRewardCompleted(bool success) override;
+    void BuyLevel(bool isFree) override;
+    void BuyLevelWithTicket() override;
 
 private:
-    void BuyLevel(bool isFree);
     void RaiseFollowers();
 
     std::shared_ptr<CharacterPersistData> _data;
 };
 
-class FeatureUpgradeView : public UIUpgradeView<FeatureItem, FeatureUpgradeType> {
+class FeatureUpgradeView : public PaidLevelUpgradeView<FeatureItem, FeatureUpgradeType> {
 public:
     static Event<>& onIdleViewBuySuccess();
 
@@ -95,13 +115,10 @@ protected:
     void LoadData() override;
     Event<>& BuySuccess() const override { return onIdleViewBuySuccess(); }
 
-    void OnBuyCompleted(bool success) override;
-    void OnTicketCompleted(bool success) override;
-    void OnRewardCompleted(bool success) override;
+    void BuyLevel(bool isFree) override;
+    void BuyLevelWithTicket() override;
 
 private:
-    void BuyLevel(bool isFree);
-
     std::shared_ptr<FeaturePersistData> _data;
 };
 
