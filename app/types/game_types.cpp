@@ -18,6 +18,7 @@
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
+#include "game/world/camera/compass_button.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -91,6 +92,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerModelHandler>();
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
+    types.Add<Game::CompassButton>();
 }
 
 } // namespace App

@@ -35,6 +35,7 @@ public:
     BuildingEventSender& GetBuildingEventSender() const { return *_buildingEventSender; }
     CharacterEventSender& GetCharacterEventSender() const { return *_characterEventSender; }
     OtherEventSender& GetOtherEventSender() const { return *_otherEventSender; }
+    bool HasSenders() const { return _otherEventSender != nullptr; }
 
 private:
     void ListenToUpgradeList();

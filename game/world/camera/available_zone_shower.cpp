@@ -74,11 +74,17 @@ bool AvailableZoneShower::FlyOverTargets(int limit, std::function<void()> onBack
     for (int index = 0; index < std::min<int>(targets.size(), limit); ++index)
         camera.ShowObject(targets[index].Get(), kSecondsAtZone);
 
+    // The mode is asked back before the request goes, so while the flight's was the only request the camera stays in
+    // `Target`; with no request left that mode rests at the land's own size all the same.
     const auto zoomBack = [&camera] {
-        camera.RemoveOrthographicSize(kZoomId);
         camera.SetCameraOrthographicState(OrthographicSizeTarget::Default);
+        camera.RemoveOrthographicSize(kZoomId);
     };
-    camera.ShowObject(camera.defaultTarget.Get(), kSecondsAtPlayer, {}, zoomBack, 0, std::move(onBackAtPlayer));
+    auto backAtPlayer = [&camera, onBackAtPlayer = std::move(onBackAtPlayer)] {
+        camera.SetCameraDamping(CameraManager::kDampingSeconds);
+        onBackAtPlayer();
+    };
+    camera.ShowObject(camera.defaultTarget.Get(), kSecondsAtPlayer, {}, zoomBack, 0, std::move(backAtPlayer));
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/time.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/buildings/building.h"
+#include "game/lands/land_system_container.h"
+#include "game/lands/map_controller.h"
 #include "game/world/player/player.h"
 
 namespace Game {
@@ -37,6 +39,13 @@ void CameraManager::Initialize() {
     SetCameraSpeed(kFollowSpeed);
     SetCameraDamping(kDampingSeconds);
     JumpToTarget();
+
+    // Shows asked for while the land is wired wait until it is on screen.
+    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
+        land->OnSceneLoadComplete().Subscribe(this, [this] {
+            const Ref<MapController> map = MapController::Instance();
+            OnLandLoaded(map && map->IsChangedScene());
+        });
 }
 
 void CameraManager::OnLandLoaded(bool isChangedScene) {
