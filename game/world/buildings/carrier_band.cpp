@@ -101,7 +101,9 @@ void CarrierBand::PutOnSlot(ResourceItem& item, MachineSlot& slot) {
     slot.SetCurrentResourceItem(item);
     Object& object = item.GetObject();
     object.SetParent(&slot.GetObject());
-    Tweens::LocalJump(object, Vec3(0), 1, 1, kOntoSlotSeconds).Ease(Ease::Linear);
+    Tweens::LocalJump(object, Vec3(0), 1, 1, kOntoSlotSeconds).Ease(Ease::Linear).OnComplete(&object, [&item] {
+        item.Squash();
+    });
 }
 
 void CarrierBand::OnSlotFreed(MachineSlot& slot) {

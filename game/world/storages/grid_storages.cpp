@@ -42,6 +42,7 @@ Routine GridPile<Pile>::AddItem(Ref<ResourceItem> item, float duration, ProduceM
         co_return;
 
     this->Land(*item);
+    item->Squash();
     this->CountAdd();
     this->onAddItem(*item);
     AfterLaying();

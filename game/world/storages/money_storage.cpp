@@ -46,9 +46,11 @@ Routine MoneyStorage::AddItem(Ref<ResourceItem> bill, float duration, ProduceMet
         co_return; // Collected on its way in.
     if (ItemCount() > PlaceCount() && _items[target] != bill) {
         _items[target]->value += bill->value;
+        _items[target]->Squash(); // The bill it merged into takes the landing.
         std::erase(_items, bill);
         Pool::Despawn(bill->GetObject());
     } else {
+        bill->Squash();
         ++_lastSlotIndex;
         onAddItem(*bill);
     }

@@ -125,6 +125,10 @@ struct ProgressionCase {
     float afterMillOpens; // And "shed" too, which is not counted.
 };
 
+void PrintTo(const ProgressionCase& test, std::ostream* out) {
+    *out << test.name;
+}
+
 class CameraProgressionTest : public CameraManagerTest, public testing::WithParamInterface<ProgressionCase> {};
 
 TEST_P(CameraProgressionTest, TheLandSizeGrowsWithTheCountedBuildingsThatAreOpen) {
