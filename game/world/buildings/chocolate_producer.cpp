@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/tweens/tweens.h"
+#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "game/world/buildings/carrier_band.h"
 
@@ -15,6 +16,7 @@ constexpr float kContainerSeconds = 0.7f;
 constexpr float kContainerRise = 0.2f;
 constexpr float kBarFlightSeconds = 0.5f;
 constexpr float kBarModelScale = 1.2f;
+constexpr float kLandingVolume = 0.7f;
 const Vec3 kBelowCraftingPoint{0, -1, 0};
 const Vec3 kCircleOffset{-2, 1, 0};
 
@@ -114,6 +116,8 @@ Routine ChocolateProducer::GenerateResource(float duration) {
     ResourceItem& bar = _band->GenerateItem(milk.Get(), *_craftingPoint);
     bar.GetObject().SetParent(&_band->OutputSlot());
     co_await _band->Start(_outputStorage->AddItem(bar, kBarFlightSeconds, ProduceMethod::JumpOut));
+    if (const Ref<SoundManager> sounds = SoundManager::Instance())
+        sounds->PlaySound("drop", kLandingVolume);
 
     _currentState = Building::State::Finished;
     co_await Seconds(kRestSeconds);

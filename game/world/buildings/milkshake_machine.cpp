@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
+#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/items/item_animation.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/zones/upgrade_zone.h"
@@ -11,6 +12,7 @@ namespace Game {
 namespace {
 
 constexpr float kCupHopSeconds = 0.7f;
+constexpr float kCupHopVolume = 0.6f;
 
 void Show(const Ref<Object>& object, bool isShown) {
     if (object)
@@ -151,6 +153,8 @@ Routine MilkshakeMachine::UpdatePlaceholderState() {
     const auto hop = [](const Ref<Object>& cup, Vec3 place) {
         cup->SetActive(true);
         cup->SetPosition(place);
+        if (const Ref<SoundManager> sounds = SoundManager::Instance())
+            sounds->PlaySound("drop", kCupHopVolume);
         return Tweens::Jump(cup, place, 1, 1, kCupHopSeconds);
     };
     if (_currentMilkshakeCount == 1 && pair->milkshakeModel1) {

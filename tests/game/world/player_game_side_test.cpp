@@ -1,0 +1,67 @@
+#include "engine/scene/object.h"
+#include "engine/ui/label.h"
+#include "framework/idle/stacks/money_earned.h"
+#include "game/world/player/player.h"
+#include "game/world/player/player_area.h"
+#include "tests/support/content_world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Game;
+using Testing::ContentWorld;
+
+constexpr int kFramesPerSecond = 60;
+
+TEST(PlayerAreaTest, TheNearestPointGivesTheAreaTheFirstListedWinsATieAndNoChangeTellsNobody) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "Player", "template": "characters/player", "position": [0, 0, 0] },
+        { "name": "Checker", "components": { "AreaChecker": { "areas": [
+            { "area": "Farm", "areaPoint": [-4, 0, 0] },
+            { "area": "Cafe", "areaPoint": [4, 0, 0] },
+            { "area": "PlommiCafe", "areaPoint": [0, 0, 9] } ] } } }
+    ])");
+    auto& player = ContentWorld::Find("Player").Require<Player>();
+    auto& checker = ContentWorld::Find("Checker").Require<AreaChecker>();
+    std::vector<CurrentArea> changes;
+    player.areaHandler.onAreaChange.Subscribe(&checker, [&changes](CurrentArea area) { changes.push_back(area); });
+
+    player.areaHandler.currentArea = CurrentArea::Cafe;
+    checker.CheckCloseness(player); // Halfway between the farm and the café.
+    EXPECT_EQ(player.areaHandler.currentArea, CurrentArea::Farm);
+
+    player.GetObject().SetPosition({-3, 0, 0});
+    checker.CheckCloseness();
+    player.GetObject().SetPosition({3, 0, 1});
+    checker.CheckCloseness();
+    EXPECT_EQ(changes, (std::vector<CurrentArea>{CurrentArea::Farm, CurrentArea::Cafe}));
+    EXPECT_EQ(TextOf(CurrentArea::PlommiCafe), "p_cafe");
+}
+
+TEST(PlayerCanvasTest, EarningsWithinASecondAddUpAndAfterAPauseANewSumStarts) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([{ "name": "Earnings", "components": { "Canvas": { "size": [400, 100] },
+                                                       "PlayerCanvas": { "gainedMoneyText": "Earnings/Label" } },
+                   "children": [{ "name": "Label", "active": false, "scale": 0,
+                                  "components": { "Rect": { "size": [400, 100] }, "Label": {} } }] }])");
+    run.Step();
+    const auto& label = ContentWorld::Find("Earnings/Label").Require<Label>();
+
+    onMoneyEarned()(10);
+    run.Step(kFramesPerSecond / 2);
+    onMoneyEarned()(15);
+    EXPECT_EQ(label.Text(), "+25$");
+    EXPECT_TRUE(label.GetObject().IsActiveSelf());
+
+    run.Step(3 * kFramesPerSecond);
+    EXPECT_FALSE(label.GetObject().IsActiveSelf()); // Shrunk away.
+    onMoneyEarned()(5);
+    EXPECT_EQ(label.Text(), "+5$");
+}
+
+} // namespace
