@@ -1,5 +1,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
+#include "framework/core/popups/pop_up_canvas.h"
+#include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/stacks/money_earned.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
@@ -62,6 +64,57 @@ TEST(PlayerCanvasTest, EarningsWithinASecondAddUpAndAfterAPauseANewSumStarts) {
     EXPECT_FALSE(label.GetObject().IsActiveSelf()); // Shrunk away.
     onMoneyEarned()(5);
     EXPECT_EQ(label.Text(), "+5$");
+}
+
+// The duck ride: its countdown stands still while a pop-up is open, and it can be cut short.
+TEST(PlayerBoostTest, ARideLastsItsTimeOfPlayWithoutPopUpsAndEndsEarlyWithinTwoFrames) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "PopUps", "components": { "Canvas": {}, "PopUpCanvas": { "overlayImage": "PopUps/Overlay:Image" } },
+          "children": [{ "name": "Overlay", "template": "ui/kit/dim", "active": false },
+                       { "name": "Upgrade", "template": "ui/upgrade/pop_up" }] },
+        { "name": "Player", "template": "characters/player" }
+    ])");
+    IdleInventory::Instance()->Init();
+    auto& player = ContentWorld::Find("Player").Require<Player>();
+    player.SetReferences();
+    player.LoadExtraData();
+    player.Initialize();
+    run.Step();
+    auto& popUps = ContentWorld::Find("PopUps").Require<PopUpCanvas>();
+    popUps.SetReference();
+    popUps.Initialize();
+    PlayerRewardedBoostHandler& boost = player.playerRewardedBoostHandler;
+    std::vector<bool> states;
+    boost.onRideableBoostStateChanged.Subscribe(&player, [&states](bool isOpen) { states.push_back(isOpen); });
+    int completions = 0;
+
+    boost.StartRideable(30, 2, [&completions] { ++completions; });
+    EXPECT_TRUE(boost.IsOnRideable());
+    EXPECT_EQ(boost.CurrentSpeedBoost(), 2);
+    run.Step(10 * kFramesPerSecond);
+    popUps.OpenPopUp(PopUpTypes::Upgrade);
+    run.Step(10 * kFramesPerSecond);
+    popUps.ClosePopUp(PopUpTypes::Upgrade);
+    run.Step(19 * kFramesPerSecond);
+    EXPECT_TRUE(boost.IsOnRideable());
+    EXPECT_NEAR(boost.LeftRewardedTime(), 1, 0.05f);
+    run.Step(2 * kFramesPerSecond);
+    EXPECT_FALSE(boost.IsOnRideable());
+    EXPECT_EQ(boost.CurrentSpeedBoost(), 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(states, (std::vector<bool>{true, false}));
+
+    boost.FinishRewardedEarly(); // Outside a ride it must not cut the next one short.
+    boost.StartRideable(30, 2);
+    run.Step();
+    EXPECT_TRUE(boost.IsOnRideable());
+    boost.FinishRewardedEarly();
+    run.Step(2);
+    EXPECT_FALSE(boost.IsOnRideable());
+    EXPECT_EQ(completions, 1); // The first ride's callback belonged to it alone.
 }
 
 } // namespace
