@@ -23,7 +23,7 @@ void CompassButton::OnStart() {
         button->onClick.Subscribe(this, &CompassButton::OnClick);
     LoadExtraData();
     if (IsSwitchedOnRemotely() && isAvailable)
-        SendEvent(EventOutcome::Show);
+        Start(SendEvent(EventOutcome::Show));
     else
         GetObject().SetActive(false);
 }
@@ -36,7 +36,7 @@ void CompassButton::MakeAvailable() {
     if (!IsSwitchedOnRemotely())
         return;
     GetObject().SetActive(true);
-    SendEvent(EventOutcome::Show);
+    Start(SendEvent(EventOutcome::Show));
     GetObject().SetLocalScale(0);
     Tweens::Scale(GetObject(), 1, kAppearSeconds).Ease(Ease::InBack);
 }
@@ -48,18 +48,21 @@ void CompassButton::OnClick() {
         return;
     _isClickable = false;
     if (!std::exchange(_isClickedBefore, true))
-        SendEvent(EventOutcome::Click);
-    SendEvent(EventOutcome::No_Level);
+        Start(SendEvent(EventOutcome::Click));
+    Start(SendEvent(EventOutcome::No_Level));
     AvailableZoneShower& shower = camera->availableZoneShower;
     shower.onCompassShowCompleted.Unsubscribe(this);
     shower.onCompassShowCompleted.Subscribe(this, [this] { _isClickable = true; });
     shower.ShowTargetForCompass();
 }
 
-void CompassButton::SendEvent(EventOutcome outcome) const {
-    // The HUD may start before the senders are made; a show seen then is not reported.
-    if (const Ref<BrindelleEvents::LandEventHandler> events = BrindelleEvents::LandEventHandler::Instance();
-        events && events->HasSenders())
+// The HUD starts before the start-up chain has made the senders, so a report waits for them. Without any event
+// handler at all (a yard of its own) there is nobody to tell.
+Routine CompassButton::SendEvent(EventOutcome outcome) {
+    using BrindelleEvents::LandEventHandler;
+    while (LandEventHandler::Instance() && !LandEventHandler::Instance()->HasSenders())
+        co_await NextFrame();
+    if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
         events->GetOtherEventSender().SendCompassButtonEvents(kEventKey, outcome);
 }
 

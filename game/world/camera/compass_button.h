@@ -16,7 +16,7 @@ public:
 
 private:
     void OnStart() override;
-    void SendEvent(EventOutcome outcome) const;
+    Routine SendEvent(EventOutcome outcome);
 
     bool _isClickedBefore = false; // This visit only: the first tap of a visit is told apart.
     bool _isClickable = true;
