@@ -115,7 +115,10 @@ Routine ChocolateProducer::GenerateResource(float duration) {
 
     ResourceItem& bar = _band->GenerateItem(milk.Get(), *_craftingPoint);
     bar.GetObject().SetParent(&_band->OutputSlot());
+    const Ref<ResourceItem> landed = bar;
     co_await _band->Start(_outputStorage->AddItem(bar, kBarFlightSeconds, ProduceMethod::JumpOut));
+    if (landed)
+        landed->Squash();
     if (const Ref<SoundManager> sounds = SoundManager::Instance())
         sounds->PlaySound("drop", kLandingVolume);
 

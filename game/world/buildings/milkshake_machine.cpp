@@ -172,6 +172,8 @@ Routine MilkshakeMachine::GenerateMilkshakePair(Ref<ResourceItem> product) {
     _collectableMilkshake = nullptr;
     if (product)
         co_await outputStorage->AddItem(product, PersistData().produceDuration * 0.5f, ProduceMethod::JumpOut);
+    if (product)
+        product->Squash();
     co_await NextFrame();
 }
 
