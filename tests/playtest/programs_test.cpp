@@ -324,3 +324,44 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
                 HasSubstr(fmt::format(R"("path":"{}/BuyHolder/Buy/Label","text":"$90")", speed)))
         << "the second level's price, for the first is bought";
 }
+
+// The first land as a new player meets it, with the game's own content and start-up: the starting money pays the band
+// and the counter that it offers in turn, and a restart finds them bought and the bills gone.
+TEST_F(Playtest, OpensMelvralandsBandAndCounterWithTheStartingMoney) {
+    const std::string options = fmt::format("--content {}", Quoted(kSource / "content"));
+    const Outcome first = PlayGame(R"(ready
+state
+walk MoneyPile
+wait 1
+state
+walk MilkBand/PayZone
+wait 6
+state
+walk ChocolateCounter/PayZone
+wait 6
+state
+)",
+                                   options);
+    ASSERT_EQ(first.answers.size(), 11u) << first.log;
+    for (const ordered_json& answer : first.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    EXPECT_EQ(first.status, 0) << first.log;
+
+    EXPECT_EQ(first.answers[1].at("land"), "Melvraland");
+    EXPECT_EQ(first.answers[1].at("unlocked"), ordered_json::array());
+    EXPECT_EQ(first.answers[4].at("currencies").at("money"), 200);
+    EXPECT_EQ(first.answers[7].at("unlocked"), ordered_json({"milk_band"}));
+    EXPECT_EQ(first.answers[7].at("currencies").at("money"), 140);
+    EXPECT_EQ(first.answers[10].at("unlocked"), ordered_json({"milk_band", "chocolate_counter"}));
+    EXPECT_EQ(first.answers[10].at("currencies").at("money"), 60);
+
+    const Outcome second = PlayGameAgain("ready\nstate\nget MoneyPile StarterMoney\nfind DropZone\n", options);
+    ASSERT_EQ(second.answers.size(), 4u) << second.log;
+    EXPECT_EQ(second.status, 0) << second.log;
+    EXPECT_EQ(second.answers[1].at("unlocked"), ordered_json({"milk_band", "chocolate_counter"}));
+    EXPECT_EQ(second.answers[1].at("currencies").at("money"), 60);
+    EXPECT_EQ(FieldsOf(second.answers[2]).at("pickedUpCount"), 20) << "the bills picked up stay picked up";
+    // What the counter offered next is still offered.
+    EXPECT_THAT(second.answers[3].dump(),
+                HasSubstr(R"("path":"MilkshakeMachine/PayZone","position":[14.0,0.0,-1.5],"active":true)"));
+}
