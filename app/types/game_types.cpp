@@ -84,6 +84,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::FarmerUpgradePopupZone>();
     types.Add<Game::BuildingLockedPopUpZone>();
     types.Add<Game::ZoneLockedPopUpZone>();
+    types.Add<Game::CrundaLockedZone>();
     types.Add<Game::IndicatorSystem>();
     types.Add<Game::StorageInputIndicator>();
     types.Add<Game::IndicatorListener>();

@@ -1,5 +1,6 @@
 #include "game/world/zones/locked_pop_up_zone.h"
 
+#include "engine/tweens/tweens.h"
 #include "framework/core/feedback/sound_manager.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/buildings/building.h"
@@ -142,6 +143,51 @@ void ZoneLockedPopUpZone::OnDisable() {
     LockedHintZone::OnDisable();
     if (_targetZone) // It may go first when the land closes.
         _targetZone->onZoneMadeAvailable.Unsubscribe(this);
+}
+
+// The third land's gate
+
+void CrundaLockedZone::Describe(Fields& fields) {
+    ZoneLockedPopUpZone::Describe(fields);
+    fields("placeHolderFences", _placeHolderFences)("doorTransform", _doorTransform);
+}
+
+void CrundaLockedZone::ShowDoor() {
+    if (_doorTransform)
+        _doorTransform->SetActive(true);
+    if (_placeHolderFences)
+        _placeHolderFences->SetActive(false);
+}
+
+void CrundaLockedZone::Initialize() {
+    const bool isTargetOpen = IsTargetOpen();
+    ZoneLockedPopUpZone::Initialize();
+    if (isTargetOpen || _isAvailable)
+        ShowDoor();
+}
+
+void CrundaLockedZone::MakeAvailable(bool isCameraShowTarget, bool /*isSphereCasting*/) {
+    if (!_isAvailable) {
+        if (_doorTransform) {
+            _doorTransform->SetActive(true);
+            const Vec3 place = _doorTransform->LocalPosition();
+            Tweens::LocalMove(_doorTransform, place, kRiseSeconds).From(place - kSunkenOffset);
+        }
+        if (_placeHolderFences) {
+            const Ref<Object> fences = _placeHolderFences;
+            Tweens::LocalMove(fences, fences->LocalPosition() - kSunkenOffset, kRiseSeconds).OnComplete(this, [fences] {
+                if (fences)
+                    fences->SetActive(false);
+            });
+        }
+    }
+    if (IsTargetOpen())
+        return GetObject().SetActive(false);
+    if (!_isAvailable)
+        Shared<ZoneReports>().onLockedZoneShown(ZoneID());
+    Announce(isCameraShowTarget);
+    const Vec3 place = GetObject().LocalPosition();
+    Tweens::LocalMove(GetObject(), place, kRiseSeconds).From(place - kSunkenOffset);
 }
 
 } // namespace Game

@@ -76,4 +76,21 @@ private:
     IndicatorType _targetIndicatorType = IndicatorType::BiggerLockInfoLine;
 };
 
+// The third land's locked gate: fences stand in the way until the hint is shown, then the door rises in their place.
+class CrundaLockedZone : public ZoneLockedPopUpZone {
+public:
+    static constexpr Vec3 kSunkenOffset{2, 2, 2}; // Where door and fences sink to, from their places.
+    static constexpr float kRiseSeconds = 0.5f;
+
+    void Describe(Fields& fields) override;
+    void Initialize() override;
+    void MakeAvailable(bool isCameraShowTarget, bool isSphereCasting) override;
+
+private:
+    void ShowDoor();
+
+    Ref<Object> _placeHolderFences;
+    Ref<Object> _doorTransform;
+};
+
 } // namespace Game

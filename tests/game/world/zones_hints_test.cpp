@@ -28,12 +28,13 @@ protected:
         run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
             "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
             "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "zones": ["t#gate", "t#next", "t#hint", "t#free"] })");
+            "zones": ["t#gate", "t#next", "t#hint", "t#free", "t#land_gate"] })");
         run.Write("t.json", R"({ "assets": {
             "gate": { "type": "ZoneData", "zoneID": "t_gate", "zoneCost": 10 },
             "next": { "type": "ZoneData", "zoneID": "t_next", "zoneCost": 20 },
             "hint": { "type": "ZoneData", "zoneID": "t_hint" },
-            "free": { "type": "ZoneData", "zoneID": "t_free", "zoneCost": 0 } } })");
+            "free": { "type": "ZoneData", "zoneID": "t_free", "zoneCost": 0 },
+            "land_gate": { "type": "ZoneData", "zoneID": "t_land_gate" } } })");
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "IndicatorSystem", "template": "ui/indicators/indicator_system" },
@@ -47,7 +48,12 @@ protected:
                 "ZoneLockedPopUpZone": { "zoneData": "t#hint", "isAvailable": true, "targetZone": "Next:MoneyDropZone",
                                          "popUpText": "Open the gate first" } } },
             { "name": "Free", "template": "zones/money", "position": [-10, 0, 0],
-              "components": { "MoneyDropZone": { "zoneData": "t#free", "isAvailable": true } } }
+              "components": { "MoneyDropZone": { "zoneData": "t#free", "isAvailable": true } } },
+            { "name": "LandGate", "position": [0, 0, 10], "components": { "BoxCollider": { "isTrigger": true },
+                "CrundaLockedZone": { "zoneData": "t#land_gate", "targetZone": "Next:MoneyDropZone",
+                                      "placeHolderFences": "Fences", "doorTransform": "Door" } } },
+            { "name": "Fences", "position": [0, 0, 12] },
+            { "name": "Door", "position": [0, 0, 12], "active": false }
         ])");
         IdleInventory::Instance()->Init();
         if (beforeStart)
@@ -119,6 +125,29 @@ TEST_F(ZoneHintTest, AnOwnerBoughtInAnEarlierVisitOpensWhatFollowsIt) {
     EXPECT_TRUE(next->IsAvailable());
     EXPECT_TRUE(next->GetObject().IsActive());
     EXPECT_FALSE(hint->GetObject().IsActive());
+}
+
+TEST_F(ZoneHintTest, TheLandGatesDoorRisesInPlaceOfItsFencesWhenItsHintIsShown) {
+    Open();
+    Object& door = ContentWorld::Find("Door");
+    Object& fences = ContentWorld::Find("Fences");
+    CrundaLockedZone& landGate = ContentWorld::Find("LandGate").Require<CrundaLockedZone>();
+    EXPECT_FALSE(landGate.GetObject().IsActive());
+    EXPECT_FALSE(door.IsActive());
+
+    landGate.MakeAvailable(false, false);
+    Seconds(0.2f);
+    EXPECT_TRUE(door.IsActive());
+    EXPECT_LT(door.Position().y, 0) << "it rises from below";
+    Seconds(0.5f);
+    EXPECT_TRUE(landGate.GetObject().IsActive());
+    EXPECT_EQ(door.Position(), Vec3(0, 0, 12));
+    EXPECT_FALSE(fences.IsActive());
+    EXPECT_EQ(landGate.GetObject().Position(), Vec3(0, 0, 10));
+
+    gate->UnlockZone();
+    Seconds(1);
+    EXPECT_FALSE(landGate.GetObject().IsActive()) << "it goes once the zone it stands for is there";
 }
 
 TEST_F(ZoneHintTest, AZoneThatCostsNothingShowsFull) {
