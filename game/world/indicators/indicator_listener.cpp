@@ -14,10 +14,7 @@ void IndicatorListener::Describe(Fields& fields) {
 void IndicatorListener::Initialize() {
     if (_storageInputIndicator) // A building inside a zone, or a zone inside a building, initialises it twice.
         return;
-    const Ref<IndicatorSystem> system = IndicatorSystem::Instance();
-    if (!system)
-        throw ContentError(GetObject().Path() + ": the land has no IndicatorSystem for its IndicatorListener");
-    _storageInputIndicator = system->GetType(_indicatorType);
+    _storageInputIndicator = IndicatorSystem::Of(GetObject()).GetType(_indicatorType);
     _building = GetObject().GetInParents<Building>();
     if (_building)
         _building->onOpeningAnimationFinished.Subscribe(this, [this] { Open(); });

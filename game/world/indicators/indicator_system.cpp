@@ -5,6 +5,16 @@
 
 namespace Game {
 
+IndicatorSystem& IndicatorSystem::Of(const Object& asker) {
+    // Tutorials may keep the layer off at first, and an object that was never on has not bound itself yet.
+    IndicatorSystem* system = Instance().Get();
+    if (!system)
+        system = FindFirst<IndicatorSystem>(Search::IncludeInactive);
+    if (!system)
+        throw ContentError(asker.Path() + ": the land has no IndicatorSystem for its hint bubbles");
+    return *system;
+}
+
 void IndicatorSystem::Describe(Fields& fields) {
     fields("storageInputIndicatorTemplates", _storageInputIndicatorTemplates);
 }

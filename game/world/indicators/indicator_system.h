@@ -13,6 +13,9 @@ namespace Game {
 
 class IndicatorSystem : public Singleton<IndicatorSystem> {
 public:
+    // The land's, also while its object is still switched off. Throws, naming `asker`, when the land has none.
+    static IndicatorSystem& Of(const Object& asker);
+
     void Describe(Fields& fields) override;
 
     void SetReferences();

@@ -9,17 +9,6 @@
 #include "game/world/zones/zone_reports.h"
 
 namespace Game {
-namespace {
-
-IndicatorSystem& Indicators(const Object& asker) {
-    const Ref<IndicatorSystem> system = IndicatorSystem::Instance();
-    if (!system)
-        throw ContentError(asker.Path() + ": the land has no IndicatorSystem for its hint");
-    return *system;
-}
-
-} // namespace
-
 // Shared
 
 void LockedHintZone::Describe(Fields& fields) {
@@ -93,7 +82,7 @@ bool BuildingLockedPopUpZone::IsTargetOpen() const {
 
 void BuildingLockedPopUpZone::TakeIndicator() {
     if (!_indicator)
-        _indicator = Indicators(GetObject()).GetType(_indicatorType);
+        _indicator = IndicatorSystem::Of(GetObject()).GetType(_indicatorType);
 }
 
 void BuildingLockedPopUpZone::OnEnable() {
@@ -131,7 +120,7 @@ bool ZoneLockedPopUpZone::IsTargetOpen() const {
 
 void ZoneLockedPopUpZone::TakeIndicator() {
     if (!_indicator)
-        _indicator = Indicators(GetObject()).GetType(_targetIndicatorType);
+        _indicator = IndicatorSystem::Of(GetObject()).GetType(_targetIndicatorType);
 }
 
 void ZoneLockedPopUpZone::OnEnable() {

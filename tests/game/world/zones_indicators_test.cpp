@@ -1,3 +1,5 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/storages/storage.h"
 #include "game/world/indicators/indicator_listener.h"
@@ -90,6 +92,24 @@ TEST_F(IndicatorTest, AListenerOpensWhenATakeEmptiesThePileAndClosesOnAnyAdd) {
 
     pile.AddItem(ContentWorld::Find("Bar1").Require<ResourceItem>());
     EXPECT_FALSE(bubble.IsOpen());
+}
+
+// The tutorials may keep the layer off at first: hints still get their bubbles, which show once it is on.
+TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([{ "name": "IndicatorSystem", "template": "ui/indicators/indicator_system", "active": false },
+                 { "name": "Spot" }])");
+    run.Step();
+    Object& layer = ContentWorld::Find("IndicatorSystem");
+    StorageInputIndicator& bubble = IndicatorSystem::Of(layer).GetType(IndicatorType::OutOfMilk);
+    bubble.SetText("Dry");
+    bubble.Activate(ContentWorld::Find("Spot"));
+    layer.SetActive(true);
+    run.Step(70);
+    EXPECT_TRUE(bubble.GetObject().IsActive());
+    EXPECT_FLOAT_EQ(bubble.GetObject().Require<CanvasGroup>().alpha, 1);
+    EXPECT_EQ(ContentWorld::Find("IndicatorSystem/OutOfMilkIndicator/Bubble/Text").Require<Label>().Text(), "Dry");
 }
 
 } // namespace
