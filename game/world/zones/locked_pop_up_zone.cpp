@@ -21,7 +21,8 @@ void LockedHintZone::Initialize() {
     TakeIndicator();
     if (const std::string* remote = RemoteConfigData::Configs().lockedZoneTexts.Find(ZoneID()))
         _text = *remote;
-    _indicator->SetText(_text);
+    if (!_text.empty()) // A hint without a line of its own keeps its bubble's.
+        _indicator->SetText(_text);
     if (IsTargetOpen())
         GetObject().SetActive(false);
     else if (_isAvailable)
