@@ -19,6 +19,8 @@
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/camera/compass_button.h"
+#include "game/world/indicators/indicator_listener.h"
+#include "game/world/indicators/indicator_system.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -34,6 +36,8 @@
 #include "game/world/storages/on_boarding_money_storage.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
+#include "game/world/zones/locked_pop_up_zone.h"
+#include "game/world/zones/pop_up_zone.h"
 #include "game/world/zones/reward_zone.h"
 #include "game/world/zones/upgrade_zone.h"
 
@@ -76,6 +80,15 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::UpgradeZone>();
     types.Add<Game::UpgradeZoneWithExtras>();
     types.Add<Game::RewardZone>();
+    types.Add<Game::PopUpZone>();
+    types.Add<Game::UpgradePopUpZone>();
+    types.Add<Game::FarmerUpgradePopupZone>();
+    types.Add<Game::BuildingLockedPopUpZone>();
+    types.Add<Game::ZoneLockedPopUpZone>();
+    types.Add<Game::CrundaLockedZone>();
+    types.Add<Game::IndicatorSystem>();
+    types.Add<Game::StorageInputIndicator>();
+    types.Add<Game::IndicatorListener>();
     types.Add<Game::CameraManager>();
     types.Add<Game::StarterMoney>();
     types.Add<Game::CollectableItem>();

@@ -8,6 +8,8 @@ namespace Game {
 void GenericDropZone::Describe(Fields& fields) {
     Zone::Describe(fields);
     fields("zoneData", zoneData)("isAvailable", _isAvailable)("zoneType", _zoneType)("zoneUI", _zoneUI);
+    // For content whose zone has no owner to put it away once it is bought.
+    fields.Method("HideZone", [this] { HideZone(kContentHideSeconds, {}); });
 }
 
 void GenericDropZone::OnCreate() {

@@ -37,6 +37,7 @@ public:
 protected:
     static constexpr float kCameraShowSeconds = 0.7f;
     static constexpr float kAppearingScale = 0.1f;
+    static constexpr float kContentHideSeconds = 0.5f;
 
     void OnCreate() override;
     void OnStart() override;

@@ -105,6 +105,8 @@ Routine UpgradeZone::SpendMoney() {
         if (Line()->level != level) // Bought elsewhere meanwhile.
             co_return;
         PayIn::Pay(cost, step);
+        // The part paid lives in the building's record; saved at once, a player who walks off or quits keeps it.
+        _building->SaveData();
         UpdateFields();
     }
     Upgrade(CostType::Currency);

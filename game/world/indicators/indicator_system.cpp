@@ -1,0 +1,57 @@
+#include "game/world/indicators/indicator_system.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/pool.h"
+
+namespace Game {
+
+IndicatorSystem& IndicatorSystem::Of(const Object& asker) {
+    // Tutorials may keep the layer off at first, and an object that was never on has not bound itself yet.
+    IndicatorSystem* system = Instance().Get();
+    if (!system)
+        system = FindFirst<IndicatorSystem>(Search::IncludeInactive);
+    if (!system)
+        throw ContentError(asker.Path() + ": the land has no IndicatorSystem for its hint bubbles");
+    return *system;
+}
+
+void IndicatorSystem::Describe(Fields& fields) {
+    fields("storageInputIndicatorTemplates", _storageInputIndicatorTemplates);
+}
+
+// Users ask for their bubbles as they are created, which may come before the land's wiring reaches this system.
+void IndicatorSystem::OnCreate() {
+    Singleton::OnCreate();
+    SetReferences();
+}
+
+void IndicatorSystem::SetReferences() {
+    _indicatorDictionary.clear();
+    for (const Template<StorageInputIndicator>& source : _storageInputIndicatorTemplates) {
+        const IndicatorType type = source.Prototype().GetIndicatorType();
+        if (!_indicatorDictionary.emplace(type, source).second)
+            throw ContentError(
+                fmt::format("{}: two indicator templates are for \"{}\"", GetObject().Path(), NameOf(type)));
+    }
+}
+
+StorageInputIndicator& IndicatorSystem::GetType(IndicatorType type) {
+    if (_indicatorDictionary.empty()) // Asked before its own creation step.
+        SetReferences();
+    const auto found = _indicatorDictionary.find(type);
+    if (found == _indicatorDictionary.end())
+        throw ContentError(fmt::format("{}: no indicator template is for \"{}\"", GetObject().Path(), NameOf(type)));
+    StorageInputIndicator& indicator = Pool::Spawn(found->second, &GetObject());
+    indicator.GetObject().SetLocalScale(1);
+    _activeStorageIndicators.emplace_back(indicator);
+    indicator.GetObject().SetActive(false);
+    return indicator;
+}
+
+void IndicatorSystem::OnUpdate() {
+    for (const Ref<StorageInputIndicator>& indicator : _activeStorageIndicators)
+        if (indicator)
+            indicator->IndicatorUpdate();
+}
+
+} // namespace Game

@@ -1,0 +1,34 @@
+// The land's lender of hint bubbles, one template per kind. Every request gets a bubble of its own, which its owner
+// keeps for good; the system moves the open ones over their targets each frame.
+#pragma once
+
+#include "engine/content/template.h"
+#include "framework/core/singleton.h"
+#include "game/prelude.h"
+#include "game/world/indicators/storage_input_indicator.h"
+
+#include <map>
+
+namespace Game {
+
+class IndicatorSystem : public Singleton<IndicatorSystem> {
+public:
+    // The land's, also while its object is still switched off. Throws, naming `asker`, when the land has none.
+    static IndicatorSystem& Of(const Object& asker);
+
+    void Describe(Fields& fields) override;
+
+    void SetReferences();
+    StorageInputIndicator& GetType(IndicatorType type); // Throws for a kind that the land has no template for.
+    const std::vector<Ref<StorageInputIndicator>>& ActiveStorageIndicators() const { return _activeStorageIndicators; }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    std::vector<Template<StorageInputIndicator>> _storageInputIndicatorTemplates;
+    std::map<IndicatorType, Template<StorageInputIndicator>> _indicatorDictionary;
+    std::vector<Ref<StorageInputIndicator>> _activeStorageIndicators;
+};
+
+} // namespace Game

@@ -1,0 +1,115 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "framework/idle/items/resource_item.h"
+#include "framework/idle/storages/storage.h"
+#include "game/world/indicators/indicator_listener.h"
+#include "game/world/indicators/indicator_system.h"
+#include "tests/support/content_world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Game;
+using Testing::ContentWorld;
+
+constexpr int kFramesPerSecond = 60;
+
+// The game's indicator layer, and a pile of chocolate that a listener watches.
+class IndicatorTest : public testing::Test {
+protected:
+    IndicatorTest() {
+        run.UseGameContent();
+        run.Load(R"([
+            { "name": "IndicatorSystem", "template": "ui/indicators/indicator_system" },
+            { "name": "Pile", "components": { "InputStorage": { "currencies": ["currencies/chocolate"], "capacity": 4 } },
+              "children": [{ "name": "Listener", "components": {
+                  "IndicatorListener": { "indicatorType": "Chocolate", "storage": "Pile:InputStorage" } } }] },
+            { "name": "Bar", "template": "items/chocolate", "copies": [[4, 0, 0], [5, 0, 0]] },
+            { "name": "Spot", "position": [1, 0, 0] }, { "name": "OtherSpot", "position": [2, 0, 0] }
+        ])");
+        run.Step();
+        system = IndicatorSystem::Instance().Get();
+    }
+
+    void Seconds(float seconds) { run.Step(static_cast<int>(seconds * kFramesPerSecond)); }
+
+    ContentWorld run;
+    IndicatorSystem* system = nullptr;
+};
+
+TEST_F(IndicatorTest, EveryRequestGetsItsOwnClosedBubbleAndAnUnknownKindIsNamed) {
+    StorageInputIndicator& first = system->GetType(IndicatorType::Milk);
+    StorageInputIndicator& second = system->GetType(IndicatorType::Milk);
+    EXPECT_NE(&first, &second);
+    EXPECT_FALSE(first.GetObject().IsActive());
+    EXPECT_EQ(first.GetObject().Parent(), &system->GetObject());
+
+    Object& lone = Object::Create("LoneSystem");
+    IndicatorSystem& empty = lone.Add<IndicatorSystem>();
+    try {
+        empty.GetType(IndicatorType::OutOfMilk2);
+        ADD_FAILURE() << "a kind without a template must fail";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("OutOfMilk2"), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(IndicatorTest, ABubbleKeepsItsFirstTargetAndAReopeningOutlastsTheFadeOut) {
+    StorageInputIndicator& bubble = system->GetType(IndicatorType::LockedTable);
+    bubble.Activate(ContentWorld::Find("Spot"));
+    bubble.Activate(ContentWorld::Find("OtherSpot"));
+    EXPECT_EQ(bubble.Target(), &ContentWorld::Find("Spot")) << "a second opening changes nothing";
+
+    bubble.Deactivate();
+    Seconds(0.1f);
+    bubble.Activate(ContentWorld::Find("OtherSpot"));
+    Seconds(1.2f);
+    EXPECT_TRUE(bubble.IsOpen());
+    EXPECT_TRUE(bubble.GetObject().IsActive()) << "the end of the fade-out must not hide an open bubble";
+
+    bubble.Deactivate();
+    Seconds(0.4f);
+    EXPECT_FALSE(bubble.GetObject().IsActive());
+    bubble.Deactivate(); // Closing a closed one is harmless.
+    Seconds(0.4f);
+    EXPECT_FALSE(bubble.IsOpen());
+}
+
+TEST_F(IndicatorTest, AListenerOpensWhenATakeEmptiesThePileAndClosesOnAnyAdd) {
+    IndicatorListener& listener = ContentWorld::Find("Pile/Listener").Require<IndicatorListener>();
+    listener.Initialize();
+    Storage& pile = ContentWorld::Find("Pile").Require<Storage>();
+    StorageInputIndicator& bubble = *listener.Indicator();
+
+    pile.AddItem(ContentWorld::Find("Bar1").Require<ResourceItem>());
+    pile.AddItem(ContentWorld::Find("Bar2").Require<ResourceItem>());
+    pile.TakeLastItem();
+    EXPECT_FALSE(bubble.IsOpen()) << "one bar is left";
+    pile.TakeLastItem();
+    EXPECT_TRUE(bubble.IsOpen());
+    EXPECT_EQ(bubble.Target(), &listener.GetObject());
+
+    pile.AddItem(ContentWorld::Find("Bar1").Require<ResourceItem>());
+    EXPECT_FALSE(bubble.IsOpen());
+}
+
+// The tutorials may keep the layer off at first: hints still get their bubbles, which show once it is on.
+TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([{ "name": "IndicatorSystem", "template": "ui/indicators/indicator_system", "active": false },
+                 { "name": "Spot" }])");
+    run.Step();
+    Object& layer = ContentWorld::Find("IndicatorSystem");
+    StorageInputIndicator& bubble = IndicatorSystem::Of(layer).GetType(IndicatorType::OutOfMilk);
+    bubble.SetText("Dry");
+    bubble.Activate(ContentWorld::Find("Spot"));
+    layer.SetActive(true);
+    run.Step(70);
+    EXPECT_TRUE(bubble.GetObject().IsActive());
+    EXPECT_FLOAT_EQ(bubble.GetObject().Require<CanvasGroup>().alpha, 1);
+    EXPECT_EQ(ContentWorld::Find("IndicatorSystem/OutOfMilkIndicator/Bubble/Text").Require<Label>().Text(), "Dry");
+}
+
+} // namespace
