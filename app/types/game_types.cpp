@@ -18,6 +18,9 @@
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
+#include "game/world/farm/cow.h"
+#include "game/world/farm/cow_farm_openers.h"
+#include "game/world/farm/door.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -91,6 +94,11 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerModelHandler>();
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
+    types.Add<Game::Cow>();
+    types.Add<Game::MilkMachineObstacle>();
+    types.Add<Game::BuildingOpener>();
+    types.Add<Game::RadialDoor>();
+    types.Add<Game::SlidingDoor>();
 }
 
 } // namespace App
