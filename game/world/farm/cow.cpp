@@ -1,17 +1,17 @@
 #include "game/world/farm/cow.h"
 
 #include "engine/content/asset.h"
-#include "platform/log.h"
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
+#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/settings/game_settings.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/items/item_animation.h"
 #include "game/world/buildings/milk_carrier_band.h"
+#include "platform/log.h"
 
 #include <algorithm>
 
@@ -197,7 +197,8 @@ Routine Cow::EatGrass() {
         onSadnessStateChange();
         co_return;
     }
-    ShowCircle(*_craftingPoint, PersistData().produceDuration / productionBoost * AtLeastOne(GameSettings::Current().y));
+    ShowCircle(*_craftingPoint,
+               PersistData().produceDuration / productionBoost * AtLeastOne(GameSettings::Current().y));
     co_await MakeMilk(lastGrass, particles);
     eatenGrassCount = 0;
     _isEatingGrass = false;

@@ -40,9 +40,8 @@ bool Door::SeesOpener() const {
     const Object& sensor = sphereCollider->GetObject();
     const Vec3 scale = sensor.WorldScale();
     const float radius = sphereCollider->Radius() * std::max({scale.x, scale.y, scale.z});
-    for (const RaycastHit& hit :
-         Physics::SphereCastAll(sensor.ToWorld(sphereCollider->Center()), radius, sensor.Forward(), kCastDistance,
-                                hitLayers))
+    for (const RaycastHit& hit : Physics::SphereCastAll(sensor.ToWorld(sphereCollider->Center()), radius,
+                                                        sensor.Forward(), kCastDistance, hitLayers))
         if (hit.collider && OpensDoors(*hit.collider))
             return true;
     return false;
