@@ -116,8 +116,12 @@ CowSadnessHandler::CowSadnessHandler(Object& bubble, InputStorage& inputStorage,
             _grassBuildings.emplace_back(*field);
 }
 
+// With no open field to name, she still looks sad rather than showing an empty bubble.
 void CowSadnessHandler::OpenSadness() {
-    Show(SelectSprite());
+    if (Picture* wanted = SelectSprite())
+        Show(wanted);
+    else
+        SadnessHandler::OpenSadness();
 }
 
 Picture* CowSadnessHandler::SelectSprite() {

@@ -27,7 +27,7 @@ class CowTest : public testing::Test {
 protected:
     void SetUp() override { Build(true); }
 
-    void Build(bool isBandBought) {
+    void Build(bool isBandBought, bool hasOpenField = false) {
         run.UseGameContent();
         run.Write("test_cow.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_cow",
             "cost": {{ "currency": "currencies/money", "amount": 10 }},
@@ -36,6 +36,8 @@ protected:
                                                kProduceSeconds, kTroughCapacity));
         run.Write("test_band.json", R"({ "type": "BuildingItem", "id": "test_band",
             "cost": { "currency": "currencies/money", "amount": 10 }, "tileSpeed": 1, "produceDuration": 1 })");
+        run.Write("test_field.json", R"({ "type": "BuildingItem", "id": "test_field",
+            "cost": { "currency": "currencies/money", "amount": 10 } })");
         run.Load(fmt::format(R"([
             {{ "name": "IdleInventory", "template": "managers/idle_inventory" }},
             {{ "name": "Band", "template": "buildings/milk_band", "position": [0.9, 0, 0],
@@ -45,18 +47,24 @@ protected:
             {{ "name": "Barrier", "position": [3, 0, -1],
               "components": {{ "MilkMachineObstacle": {{ "milkshakeMachine": "Band", "saveKey": "test_barrier" }} }} }},
             {{ "name": "Grass", "template": "items/grass", "position": [-3, 0, 0],
-              "copies": [[-3, 0, 0], [-3, 0, 0], [-3, 0, 0]] }}
+              "copies": [[-3, 0, 0], [-3, 0, 0], [-3, 0, 0]] }},
+            {{ "name": "Field", "position": [-8, 0, 0], "components": {{ "DefaultOpener": {{}}, "Building": {{
+                "buildingItem": "test_field", "buildingType": "Grassfield", "isAvailable": true, "isUnlocked": {},
+                "dropZone": "Field/Zone", "buildingObjects": [{{ "openObjects": [] }}] }} }},
+              "children": [{{ "name": "Zone", "components": {{ "BoxCollider": {{ "isTrigger": true }}, "DropZone": {{}} }} }}] }}
         ])",
-                             isBandBought));
+                             isBandBought, hasOpenField));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
         cow = &ContentWorld::Find("Cow").Require<Cow>();
-        for (Building* building : {static_cast<Building*>(band), static_cast<Building*>(cow)})
+        Building& field = ContentWorld::Find("Field").Require<Building>();
+        const std::vector<Building*> buildings{band, cow, &field};
+        for (Building* building : buildings)
             building->SetReferences();
-        band->LoadData();
-        cow->LoadData();
-        band->Initialize();
-        cow->Initialize();
+        for (Building* building : buildings)
+            building->LoadData();
+        for (Building* building : buildings)
+            building->Initialize();
         run.Step();
     }
 
@@ -137,7 +145,8 @@ TEST_F(CowTest, AHungryCowSulksUntilGrassIsDropped) {
     Drop(1);
     Wait(kEatingSeconds + kProduceSeconds + SadnessHandler::kCheckSeconds + 0.1f);
     EXPECT_TRUE(sadness.IsEmoteOpen());
-    EXPECT_EQ(sadness.ShownSprite(), nullptr) << "no grass field is open to name";
+    ASSERT_NE(sadness.ShownSprite(), nullptr) << "no grass field is open to name, so she looks plainly sad";
+    EXPECT_EQ(sadness.ShownSprite()->Path(), "icons/cow_sad.svg");
     EXPECT_TRUE(ContentWorld::Find("Cow/Objects/Bubble").IsActiveSelf());
 
     Drop(1);
@@ -174,6 +183,21 @@ TEST_F(UnboughtBandCowTest, TheCowWaitsForHerBandAndItsBarrierSinksWhenItIsBough
     Wait(MilkMachineObstacle::kSinkSeconds);
     EXPECT_FALSE(barrier.IsActiveSelf());
     EXPECT_NEAR(barrier.Position().y, -MilkMachineObstacle::kSinkDepth, 1e-3f);
+}
+
+class OpenFieldCowTest : public CowTest {
+protected:
+    void SetUp() override { Build(true, true); }
+};
+
+// A field that says nothing of its look grows the yellow kind.
+TEST_F(OpenFieldCowTest, HerBubbleNamesTheGrassOfTheOpenField) {
+    Drop(1);
+    Wait(kEatingSeconds + kProduceSeconds + SadnessHandler::kCheckSeconds + 0.1f);
+    const SadnessHandler& sadness = *cow->GetSadnessHandler();
+    ASSERT_TRUE(sadness.IsEmoteOpen());
+    ASSERT_NE(sadness.ShownSprite(), nullptr);
+    EXPECT_EQ(sadness.ShownSprite()->Path(), "icons/cow_wants_yellow.svg");
 }
 
 class StarProgressionCowTest : public CowTest {
