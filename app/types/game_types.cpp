@@ -99,6 +99,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::BuildingOpener>();
     types.Add<Game::RadialDoor>();
     types.Add<Game::SlidingDoor>();
+    types.Add<Game::AnimatedDoor>();
 }
 
 } // namespace App

@@ -1,5 +1,6 @@
 #include "game/world/farm/door.h"
 
+#include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
 #include "engine/tweens/tweens.h"
@@ -122,6 +123,31 @@ void SlidingDoor::SlideLeaves(bool open) {
         Tweens::Kill(piece.transform);
         Tweens::LocalMove(piece.transform, open ? piece.openLocalPos : piece.closeLocalPos, kMoveSeconds);
     }
+}
+
+// AnimatedDoor
+
+namespace {
+constexpr AnimatorId kOpen{"Open"};
+}
+
+void AnimatedDoor::Describe(Fields& fields) {
+    Door::Describe(fields);
+    fields.Required("doorAnimator", doorAnimator);
+}
+
+void AnimatedDoor::OpenGates() {
+    if (isOpen)
+        return;
+    isOpen = true;
+    doorAnimator->SetBool(kOpen, true);
+}
+
+void AnimatedDoor::CloseGates() {
+    if (!isOpen)
+        return;
+    isOpen = false;
+    doorAnimator->SetBool(kOpen, false);
 }
 
 } // namespace Game

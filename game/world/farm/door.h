@@ -8,8 +8,9 @@
 #include "game/prelude.h"
 
 namespace Engine {
+class Animator;
 class SphereCollider;
-}
+} // namespace Engine
 
 namespace Game {
 
@@ -91,6 +92,18 @@ protected:
 
 private:
     void SlideLeaves(bool open);
+};
+
+// Doors whose model swings its own leaves: the animator opens them while its "Open" holds.
+class AnimatedDoor : public Door {
+public:
+    Ref<Animator> doorAnimator;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    void OpenGates() override;
+    void CloseGates() override;
 };
 
 } // namespace Game
