@@ -111,6 +111,15 @@ void Cow::LoadExtraData() {
         handler->LoadChoice(Shared<ExtraDataHandler>(), buildingItem->id);
 }
 
+// Her routines end with the object; a meal cut short must not leave her marked as eating for good.
+void Cow::OnDisable() {
+    Crafter::OnDisable();
+    _isEatingGrass = false;
+    if (CurrentState() == State::Working)
+        SetCurrentState(State::Finished);
+    cowFeedingHandler.EatingFinished();
+}
+
 bool Cow::CanEat() const {
     return CurrentState() != State::Working && milkCarrierBand && milkCarrierBand->IsUnlocked() && !_isEatingGrass;
 }

@@ -68,6 +68,7 @@ public:
     Event<> onSadnessStateChange;
 
 protected:
+    void OnDisable() override;
     void Tick() override;
     void UpdateData() override;
 

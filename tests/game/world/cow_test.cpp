@@ -125,6 +125,20 @@ TEST_F(CowTest, ABatchOfTwoWaitsWithItsCountForTheNextDrop) {
     settings.x = grassPerMilk;
 }
 
+TEST_F(CowTest, AMealCutShortBySwitchingHerOffDoesNotStopHerNextOne) {
+    Drop(1);
+    Wait(kEatingSeconds / 2);
+    ContentWorld::Find("Cow").SetActive(false);
+    run.Step();
+    ContentWorld::Find("Cow").SetActive(true);
+    EXPECT_FALSE(cow->IsEatingGrass());
+    EXPECT_FALSE(IsTroughShown());
+
+    Drop(1);
+    Wait(kEatingSeconds + kProduceSeconds + 0.5f);
+    EXPECT_EQ(MilkOnBand(), 1);
+}
+
 TEST_F(CowTest, AFullTroughShowsMaxOverItsTopSheafUntilSheEatsOne) {
     Drop(kTroughCapacity);
     Wait(0.1f);
