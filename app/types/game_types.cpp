@@ -21,6 +21,9 @@
 #include "game/world/camera/compass_button.h"
 #include "game/world/indicators/indicator_listener.h"
 #include "game/world/indicators/indicator_system.h"
+#include "game/world/farm/cow.h"
+#include "game/world/farm/cow_farm_openers.h"
+#include "game/world/farm/door.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -106,6 +109,12 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
     types.Add<Game::CompassButton>();
+    types.Add<Game::Cow>();
+    types.Add<Game::MilkMachineObstacle>();
+    types.Add<Game::BuildingOpener>();
+    types.Add<Game::RadialDoor>();
+    types.Add<Game::SlidingDoor>();
+    types.Add<Game::AnimatedDoor>();
 }
 
 } // namespace App
