@@ -1,5 +1,8 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/customers/roads/customer_road.h"
+#include "game/customers/roads/road_controller.h"
+#include "game/customers/roads/road_manager.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
@@ -17,6 +20,7 @@
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/cafe/recycler.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
@@ -40,6 +44,9 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::CustomerRoad>();
+    types.Add<Game::RoadController>();
+    types.Add<Game::RoadManager>();
     types.Add<Game::BuildingManager>();
     types.Add<Game::EconomyManager>();
     types.Add<Game::LandSystemContainer>();
@@ -58,6 +65,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TableManager>();
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
+    types.Add<Game::Recycler>();
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
     types.Add<Game::MoneyStorage>();
