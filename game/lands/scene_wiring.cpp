@@ -6,13 +6,14 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/lands/economy_manager.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
 namespace Game {
 
 void SceneWiring::Describe(Fields& fields) {
-    fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
+    fields.Required("player", _player)("popUpCanvas", _popUpCanvas)("economyManager", _economyManager);
 }
 
 void SceneWiring::OnStart() {
@@ -27,6 +28,8 @@ void SceneWiring::OnStart() {
     WireBuildings();
     extraData.SetReferences();
     extraData.Load();
+    if (_economyManager)
+        _economyManager->Initialize();
     // The player wires itself; it starts after this, the first object of its scene, and so finds the economy loaded.
     _player->TeleportToLastPosition();
 }

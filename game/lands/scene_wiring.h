@@ -12,6 +12,7 @@ class PopUpCanvas;
 
 namespace Game {
 
+class EconomyManager;
 class Player;
 
 class SceneWiring : public Component {
@@ -23,7 +24,8 @@ private:
     void WireBuildings();
 
     Ref<Player> _player;
-    Ref<PopUpCanvas> _popUpCanvas; // Optional.
+    Ref<PopUpCanvas> _popUpCanvas;       // Optional.
+    Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
 };
 
 } // namespace Game

@@ -12,12 +12,12 @@ namespace Game {
 
 void CustomerRoad::Describe(Fields& fields) {
     fields("isSpawner", isSpawner)("spawnRandomly", spawnRandomly)("min", min)("max", max);
-    fields("walkerTemplate", walkerTemplate)("autoConfigMaxCustomerCount", autoConfigMaxCustomerCount);
+    fields("walkerTemplates", walkerTemplates)("autoConfigMaxCustomerCount", autoConfigMaxCustomerCount);
     fields("maxCustomerCount", maxCustomerCount)("spawnTime", spawnTime)("delayTime", delayTime);
     fields("connectedRoads", connectedRoads)("isBridge", isBridge)("isLastRoad", isLastRoad);
     fields.Status("currentCustomerCount", currentCustomerCount).Status("roadState", _roadState);
-    if (isSpawner && !walkerTemplate)
-        fields.Fail("a spawning road needs a walkerTemplate");
+    if (isSpawner && walkerTemplates.empty())
+        fields.Fail("a spawning road needs walkerTemplates");
 }
 
 RoadState CustomerRoad::CurrentRoadState() {

@@ -25,8 +25,8 @@ public:
     bool spawnRandomly = false;
     float min = 1; // Seconds between spawns when drawn at random.
     float max = 3;
-    Template<RoadController> walkerTemplate;
-    bool autoConfigMaxCustomerCount = true; // From the spline's length and the walkers' gap.
+    std::vector<Template<RoadController>> walkerTemplates; // Each walker is one of them, drawn at random.
+    bool autoConfigMaxCustomerCount = true;                // From the spline's length and the walkers' gap.
     int maxCustomerCount = 0;
     float spawnTime = 1.5f; // Seconds.
     float delayTime = 1.5f; // Seconds before the first spawn.

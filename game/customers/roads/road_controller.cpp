@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "engine/splines/spline_follower.h"
 #include "game/customers/roads/customer_road.h"
 #include "game/customers/roads/road_manager.h"
@@ -13,7 +14,7 @@
 namespace Game {
 namespace {
 
-constexpr float kAnimationBlendSeconds = 0.2f;
+constexpr float kAnimationBlendSeconds = 0.15f;
 
 } // namespace
 
@@ -56,11 +57,10 @@ void RoadController::OnUpdate() {
     Animate(_follower->IsPlaying() && _follower->speed > 0 && _follower->Progress() < 1);
 }
 
+// People's animators blend from standing to walking by "movement".
 void RoadController::Animate(bool isMoving) {
-    if (!_animator || isMoving == _isShownMoving)
-        return;
-    _isShownMoving = isMoving;
-    _animator->CrossFade(isMoving ? "walk" : "idle", kAnimationBlendSeconds);
+    if (_animator)
+        _animator->SetFloat("movement", isMoving ? 1.0f : 0.0f, kAnimationBlendSeconds, Time::Delta());
 }
 
 void RoadController::ControlCp(int point) {

@@ -44,7 +44,6 @@ private:
 
     Ref<SplineFollower> _follower;
     Ref<Animator> _animator; // Optional: walks while it moves, stands while it waits.
-    bool _isShownMoving = false;
 };
 
 } // namespace Game

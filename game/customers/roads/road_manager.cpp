@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/object.h"
+#include "engine/scene/random.h"
 #include "engine/splines/spline_follower.h"
 #include "game/customers/roads/customer_road.h"
 #include "game/customers/roads/road_controller.h"
@@ -35,9 +36,9 @@ const std::vector<Ref<RoadController>>& RoadManager::WalkersOn(const CustomerRoa
 }
 
 void RoadManager::CreateCustomer(CustomerRoad& road) {
-    if (road.CurrentRoadState() == RoadState::Full)
+    if (road.CurrentRoadState() == RoadState::Full || road.walkerTemplates.empty())
         return;
-    RoadController& walker = road.walkerTemplate.Instantiate();
+    RoadController& walker = Random::Pick(road.walkerTemplates).Instantiate();
     walker.maxFollowDistance = maxFollowDistance;
     EnqueueCustomer(walker, road);
 }

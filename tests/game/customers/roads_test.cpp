@@ -24,11 +24,11 @@ protected:
             {{ "name": "Roads", "components": {{ "RoadManager": {{
                 "maxFollowDistance": 1, "customerRoads": ["In", "Left", "Right"], "stoppingCPs": {} }} }} }},
             {{ "name": "In", "components": {{ "Spline": {{ "points": [[0, 0, 0], [5, 0, 0], [10, 0, 0]], "smooth": false }},
-                "CustomerRoad": {{ "walkerTemplate": "walker", "connectedRoads": ["Left", "Right"] {} }} }} }},
+                "CustomerRoad": {{ "walkerTemplates": ["walker"], "connectedRoads": ["Left", "Right"] {} }} }} }},
             {{ "name": "Left", "components": {{ "Spline": {{ "points": [[10, 0, 0], [15, 0, 0]] }},
-                "CustomerRoad": {{ "isLastRoad": true }} }} }},
+                "CustomerRoad": {{ "isLastRoad": true, "walkerTemplates": ["walker"] }} }} }},
             {{ "name": "Right", "components": {{ "Spline": {{ "points": [[10, 0, 2], [15, 0, 2]] }},
-                "CustomerRoad": {{ "isLastRoad": true }} }} }}
+                "CustomerRoad": {{ "isLastRoad": true, "walkerTemplates": ["walker"] }} }} }}
         ])",
                              stops, inExtra));
         manager = &ContentWorld::Find("Roads").Require<RoadManager>();
