@@ -1,5 +1,8 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/customers/cars/car_customer.h"
+#include "game/customers/cars/car_spawner.h"
+#include "game/customers/queue_handler.h"
 #include "game/customers/roads/customer_road.h"
 #include "game/customers/roads/road_controller.h"
 #include "game/customers/roads/road_manager.h"
@@ -44,7 +47,10 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::CarCustomer>();
+    types.Add<Game::CarSpawner>();
     types.Add<Game::CustomerRoad>();
+    types.Add<Game::QueueHandler>();
     types.Add<Game::RoadController>();
     types.Add<Game::RoadManager>();
     types.Add<Game::BuildingManager>();
