@@ -1,5 +1,9 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/customers/customer_sleeping_system.h"
+#include "game/customers/queue_handler.h"
+#include "game/customers/table_customer.h"
+#include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
@@ -17,6 +21,9 @@
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/cafe/chair.h"
+#include "game/world/cafe/table.h"
+#include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
@@ -91,6 +98,14 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerModelHandler>();
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
+    types.Add<Game::QueueHandler>();
+    types.Add<Game::TableCustomer>();
+    types.Add<Game::TableCustomerSpawner>();
+    types.Add<Game::CustomerSleepingSystem>();
+    types.Add<Game::Chair>();
+    types.Add<Game::Table>();
+    types.Add<Game::TutorialTable>();
+    types.Add<Game::TableGarbageStorage>();
 }
 
 } // namespace App
