@@ -2,10 +2,13 @@
 #include "engine/content/type_registry.h"
 #include "game/customers/cars/car_customer.h"
 #include "game/customers/cars/car_spawner.h"
+#include "game/customers/customer_sleeping_system.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/roads/customer_road.h"
 #include "game/customers/roads/road_controller.h"
 #include "game/customers/roads/road_manager.h"
+#include "game/customers/table_customer.h"
+#include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
@@ -23,7 +26,10 @@
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/cafe/chair.h"
 #include "game/world/cafe/recycler.h"
+#include "game/world/cafe/table.h"
+#include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
@@ -50,7 +56,6 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::CarCustomer>();
     types.Add<Game::CarSpawner>();
     types.Add<Game::CustomerRoad>();
-    types.Add<Game::QueueHandler>();
     types.Add<Game::RoadController>();
     types.Add<Game::RoadManager>();
     types.Add<Game::BuildingManager>();
@@ -105,6 +110,14 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerModelHandler>();
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
+    types.Add<Game::QueueHandler>();
+    types.Add<Game::TableCustomer>();
+    types.Add<Game::TableCustomerSpawner>();
+    types.Add<Game::CustomerSleepingSystem>();
+    types.Add<Game::Chair>();
+    types.Add<Game::Table>();
+    types.Add<Game::TutorialTable>();
+    types.Add<Game::TableGarbageStorage>();
 }
 
 } // namespace App

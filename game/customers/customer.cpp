@@ -29,7 +29,8 @@ void Customer::OnCreate() {
 
 void Customer::CustomerUpdate() {
     if (_animationHandler && _agent)
-        _animationHandler->SetMovementFloat(glm::length(_agent->Velocity()) / _animationDivider);
+        _animationHandler->SetMovementFloat(_agent->IsActive() ? glm::length(_agent->Velocity()) / _animationDivider
+                                                               : 0.0f);
     _stateMachine->OnUpdate();
 }
 
