@@ -2,6 +2,7 @@
 #include "engine/content/type_registry.h"
 #include "game/customers/cars/car_customer.h"
 #include "game/customers/cars/car_spawner.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/customers/customer_sleeping_system.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/roads/customer_road.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
     types.Add<Game::CarCustomer>();
     types.Add<Game::CarSpawner>();
+    types.Add<Game::TableDirtHandler>();
     types.Add<Game::CustomerRoad>();
     types.Add<Game::RoadController>();
     types.Add<Game::RoadManager>();
