@@ -3,6 +3,8 @@
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/remote/remote_config_data.h"
+#include "framework/core/remote/remote_defaults.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -14,9 +16,12 @@ namespace Game {
 
 void SceneWiring::Describe(Fields& fields) {
     fields.Required("player", _player)("popUpCanvas", _popUpCanvas)("economyManager", _economyManager);
+    fields("remoteDefaults", _remoteDefaults);
 }
 
 void SceneWiring::OnStart() {
+    if (_remoteDefaults && !RemoteConfigData::IsReady())
+        RemoteConfigData::Initialize({}, _remoteDefaults->Values());
     IdleInventory::Instance()->Init();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();

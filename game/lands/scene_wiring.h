@@ -8,7 +8,8 @@
 
 namespace VornikStudio {
 class PopUpCanvas;
-}
+class RemoteDefaults;
+} // namespace VornikStudio
 
 namespace Game {
 
@@ -26,6 +27,7 @@ private:
     Ref<Player> _player;
     Ref<PopUpCanvas> _popUpCanvas;       // Optional.
     Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
+    Ref<RemoteDefaults> _remoteDefaults; // Optional: played on when no start-up chain has set the remote values.
 };
 
 } // namespace Game
