@@ -104,9 +104,12 @@ void OnDriveThroughSellingStandState::OnUpdate() {
         UpdateCountText();
         return;
     }
-    CarStateMachine* machine = dataPool.stateMachine;
-    Tweens::Delay(dataPool.carCustomer, kLeaveDelay,
-                  [machine] { machine->SetState(CarStateMachine::OnGoToExitStateKey); });
+    // A car put back in the pool meanwhile, by a stand that closed, stays put.
+    const Ref<CarCustomer> car = dataPool.carCustomer;
+    Tweens::Delay(car, kLeaveDelay, [car] {
+        if (car && car->GetObject().IsActive() && car->currentState == CarStateMachine::OnSellingStandStateKey)
+            car->StateMachine().SetState(CarStateMachine::OnGoToExitStateKey);
+    });
 }
 
 void OnGoToCarExitState::OnEnter() {

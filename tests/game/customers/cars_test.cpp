@@ -115,13 +115,21 @@ TEST_F(DriveThrough, ACarAtTheEndOfTheWayOutIsReplacedAtTheEndOfTheLane) {
         EXPECT_GT(SquaredDistance(car->GetObject().Position(), route.back()), 0.16f) << "gone once at the last point";
 }
 
-TEST_F(DriveThrough, AClosingStandTakesItsCarsAway) {
+TEST_F(DriveThrough, AClosingStandTakesItsCarsAwayAndFreesTheirSlots) {
     Seconds(4);
     std::vector<Ref<CarCustomer>> cars = spawner->activeCustomers;
     ContentWorld::Find("DriveThrough").SetActive(false);
     EXPECT_TRUE(spawner->activeCustomers.empty());
     for (const Ref<CarCustomer>& car : cars)
         EXPECT_FALSE(car && car->GetObject().IsActive());
+
+    // Opened again, the lane fills from the front, not from where the old cars were.
+    ContentWorld::Find("DriveThrough").SetActive(true);
+    spawner->StartSpawn();
+    run.Step();
+    ASSERT_EQ(spawner->activeCustomers.size(), 1u);
+    EXPECT_EQ(Car(0).carDataPool.queueIndex, 0);
+    EXPECT_GT(glm::length(Car(0).carDataPool.queueData.position), 1) << "a real slot, not an empty record";
 }
 
 } // namespace
