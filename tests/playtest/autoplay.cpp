@@ -1,0 +1,192 @@
+#include "tests/playtest/autoplay.h"
+
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/ui/controls/joystick.h"
+#include "framework/core/popups/base_pop_up.h"
+#include "framework/idle/buildings/building.h"
+#include "game/world/zones/money_drop_zone.h"
+#include "platform/log.h"
+#include "tests/playtest/autoplay_jobs.h"
+#include "tests/playtest/session.h"
+#include "tests/playtest/steering.h"
+
+#include <set>
+
+namespace Playtest {
+namespace {
+
+using Jobs::Job;
+
+// How often the purchases are counted.
+constexpr int kCheckFrames = 15;
+// With nothing to do, the player stands this long before looking again.
+constexpr double kIdleSeconds = 0.5;
+// A walk that has not moved this far in that long is stuck, and its place is left alone for a while.
+constexpr float kProgressMetres = 0.25f;
+constexpr double kStuckSeconds = 3;
+constexpr double kLongestWalkSeconds = 40;
+constexpr double kAvoidSeconds = 20;
+
+// The ids of what is bought, and whether anything is left to buy: the buildings and the zones bought with money,
+// those not yet on offer included.
+struct Ledger {
+    std::set<std::string> bought;
+    bool isAnyLeft = false;
+
+    static Ledger Read() {
+        Ledger ledger;
+        for (const VornikStudio::Building* building :
+             Engine::FindAll<VornikStudio::Building>(Engine::Search::IncludeInactive)) {
+            if (!building->buildingItem)
+                continue;
+            if (building->IsUnlocked())
+                ledger.bought.insert(building->buildingItem->id);
+            else
+                ledger.isAnyLeft = true;
+        }
+        for (const Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>(Engine::Search::IncludeInactive)) {
+            if (!zone->zoneData)
+                continue;
+            if (zone->IsUnlocked())
+                ledger.bought.insert(zone->ZoneID());
+            else
+                ledger.isAnyLeft = true;
+        }
+        return ledger;
+    }
+};
+
+// One job under way: the walk to its point, then the standing there.
+class Task {
+public:
+    enum class Outcome { Going, Done, Stuck };
+
+    explicit Task(Job job, Engine::Vec3 from) : _job(std::move(job)), _route(_job.point), _lastMoved(from) {}
+
+    const Job& GetJob() const { return _job; }
+
+    // Sets the joystick for the coming frame.
+    Outcome Step(Engine::Vec3 position) {
+        if (_job.isDone())
+            return Outcome::Done;
+        return _isStanding ? Stand() : Walk(position);
+    }
+
+private:
+    Outcome Walk(Engine::Vec3 position) {
+        if (_route.IsOver(position)) {
+            _isStanding = true;
+            _lastProgress = _job.progress();
+            return Stand();
+        }
+        _walked += Session::kStepSeconds;
+        _sinceMoved += Session::kStepSeconds;
+        if (Route::FlatDistance(_lastMoved, position) > kProgressMetres) {
+            _lastMoved = position;
+            _sinceMoved = 0;
+        }
+        if (_sinceMoved >= kStuckSeconds || _walked >= kLongestWalkSeconds)
+            return Outcome::Stuck;
+        const Engine::Vec2 axes = StickTowards(_route.Next(position) - position);
+        Engine::Joystick::Hold(axes.x, axes.y);
+        return Outcome::Going;
+    }
+
+    Outcome Stand() {
+        Engine::Joystick::Hold(0, 0);
+        const long progress = _job.progress();
+        _sinceProgress = progress == _lastProgress ? _sinceProgress + Session::kStepSeconds : 0;
+        _lastProgress = progress;
+        return _sinceProgress >= _job.patienceSeconds ? Outcome::Done : Outcome::Going;
+    }
+
+    Job _job;
+    Route _route;
+    Engine::Vec3 _lastMoved;
+    double _walked = 0;
+    double _sinceMoved = 0;
+    bool _isStanding = false;
+    long _lastProgress = 0;
+    double _sinceProgress = 0;
+};
+
+// Presses the close button of an open pop-up, as a player would to get back to the land. True if one was open.
+bool CloseOpenPopUp(Session& session) {
+    for (const VornikStudio::BasePopUp* popUp :
+         Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive)) {
+        if (!popUp->IsOpen())
+            continue;
+        const Engine::Object* close = popUp->GetObject().Find("Window/Close");
+        try {
+            if (!close)
+                throw CommandError("it has no Window/Close");
+            Press(session, PixelOf(*close, session.ScreenSize()));
+        } catch (const CommandError& error) {
+            Platform::Log::Warning("autoplay: cannot close the pop-up {}: {}", popUp->GetObject().Path(), error.what());
+            session.Run(kIdleSeconds);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+AutoplayResult Autoplay(Session& session, double seconds) {
+    // However the play ends, it lets go of the joystick.
+    struct LetGo {
+        ~LetGo() { Engine::Joystick::Hold(0, 0); }
+    } letGo;
+
+    std::mt19937_64 random(session.Seed());
+    AutoplayResult result;
+    std::set<std::string> bought = Ledger::Read().bought;
+    Jobs::AvoidList avoid;
+    std::optional<Task> task;
+    const double start = Engine::Time::Now();
+    for (int frame = 0; Engine::Time::Now() - start < seconds; ++frame) {
+        if (frame % kCheckFrames == 0) {
+            const Ledger ledger = Ledger::Read();
+            for (const std::string& id : ledger.bought)
+                if (bought.insert(id).second)
+                    result.purchases.push_back({.id = id, .time = Engine::Time::Now()});
+            if (!ledger.isAnyLeft) {
+                result.isFinished = true;
+                break;
+            }
+        }
+        Engine::Object* player = Engine::FindWithTag("Player");
+        if (!player) {
+            session.Run(kIdleSeconds);
+            continue;
+        }
+        if (CloseOpenPopUp(session)) {
+            task.reset();
+            continue;
+        }
+        if (!task) {
+            std::optional<Job> job =
+                Jobs::Choose(Jobs::Survey(*player), player->Position(), avoid, Engine::Time::Now(), random);
+            if (!job) {
+                Engine::Joystick::Hold(0, 0);
+                session.Run(kIdleSeconds);
+                continue;
+            }
+            Platform::Log::Info("autoplay: {} at {:.1f} s", job->what, Engine::Time::Now());
+            task.emplace(std::move(*job), player->Position());
+        }
+        const Task::Outcome outcome = task->Step(player->Position());
+        if (outcome == Task::Outcome::Stuck && task->GetJob().place) {
+            Platform::Log::Info("autoplay: could not walk to {}", task->GetJob().place->Path());
+            avoid[task->GetJob().place->Id()] = Engine::Time::Now() + kAvoidSeconds;
+        }
+        if (outcome != Task::Outcome::Going)
+            task.reset();
+        session.StepFrame();
+    }
+    result.seconds = Engine::Time::Now() - start;
+    return result;
+}
+
+} // namespace Playtest

@@ -1,0 +1,102 @@
+// The autoplayer, run through the playtest driver on the game's own scenes from an empty data folder: it must buy
+// what a player could buy, with nothing but the joystick and presses, and play the same way for the same seed.
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::HasSubstr;
+
+const fs::path kSource = MELVRA_SOURCE_FOLDER;
+
+struct Played {
+    int status = -1;
+    std::string log;
+    std::vector<json> answers;
+};
+
+class Autoplay : public testing::Test {
+protected:
+    // The game started on `scene`, or as it starts for a player when that is empty, with a data folder of its own,
+    // driven by `script`.
+    Played Play(std::string_view scene, std::string_view script, std::string_view options = "") {
+        const fs::path folder = _folder.Path() / fmt::format("run{}", ++_runs);
+        fs::create_directories(folder / "start");
+        if (!scene.empty())
+            std::ofstream(folder / "start/LaunchSettings.json")
+                << fmt::format(R"({{ "type": "LaunchSettings", "startScene": "{}" }})", scene);
+        std::ofstream(folder / "input") << script;
+        const std::string command =
+            fmt::format("cd '{}' && '{}' --data-dir data --content '{}' --content start {} < input > output 2> log",
+                        folder.string(), MELVRA_PLAYTEST, (kSource / "content").string(), options);
+        const int status = std::system(command.c_str());
+        Played run{.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+        std::ifstream log(folder / "log");
+        run.log.assign(std::istreambuf_iterator<char>(log), {});
+        std::ifstream output(folder / "output");
+        for (std::string line; std::getline(output, line);)
+            run.answers.push_back(json::parse(line));
+        return run;
+    }
+
+private:
+    Testing::TempFolder _folder;
+    int _runs = 0;
+};
+
+std::vector<std::string> IdsOf(const json& purchases) {
+    std::vector<std::string> ids;
+    for (const json& purchase : purchases)
+        ids.push_back(purchase.at("id"));
+    return ids;
+}
+
+TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
+    const Played run = Play("IdleYard", "ready\nautoplay 600\nstate\n");
+    ASSERT_EQ(run.answers.size(), 3u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    const json& played = run.answers[1];
+    EXPECT_EQ(played.at("finished"), true) << played.dump();
+    EXPECT_EQ(IdsOf(played.at("purchases")), std::vector<std::string>{"yard_hay_barn"});
+    EXPECT_LT(played.at("seconds").get<double>(), 600) << "it stops once nothing is left";
+    const json& state = run.answers[2];
+    EXPECT_EQ(state.at("locked"), json::array());
+    // The heap paid for the barn, and nothing was given: what remains is the heap less the price.
+    EXPECT_EQ(state.at("currencies").at("money"), 20);
+    const double boughtAt = played.at("purchases")[0].at("time");
+    EXPECT_GT(boughtAt, 0);
+    EXPECT_LE(boughtAt, state.at("time").get<double>());
+}
+
+// The first land, whatever it holds by now: the starting money must at least buy the band and the counter.
+TEST_F(Autoplay, CollectsMelvralandsStartingMoneyAndBuysTheBandAndCounter) {
+    const Played run = Play("", "ready\nautoplay 240\nget MoneyPile StarterMoney\n");
+    ASSERT_EQ(run.answers.size(), 3u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_THAT(IdsOf(run.answers[1].at("purchases")), testing::IsSupersetOf({"milk_band", "chocolate_counter"}))
+        << run.answers[1].dump();
+    EXPECT_EQ(run.answers[2].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
+}
+
+TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
+    const std::string script = "ready\nautoplay 30\nstate\npause\nautoplay 5\nresume\nautoplay -1\n";
+    const Played first = Play("IdleYard", script, "--seed 3");
+    const Played again = Play("IdleYard", script, "--seed 3");
+    ASSERT_EQ(first.answers.size(), 7u) << first.log;
+    ASSERT_EQ(again.answers.size(), 7u) << again.log;
+    EXPECT_EQ(first.answers[2].at("hash"), again.answers[2].at("hash"));
+    EXPECT_EQ(first.answers[1].at("purchases"), again.answers[1].at("purchases"));
+    EXPECT_THAT(first.answers[4].value("error", ""), HasSubstr("background"));
+    EXPECT_THAT(first.answers[6].value("error", ""), HasSubstr("at least 0"));
+}
+
+} // namespace
