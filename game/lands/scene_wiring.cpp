@@ -6,6 +6,8 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/lands/economy_manager.h"
+#include "game/lands/table_manager.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
@@ -13,6 +15,7 @@ namespace Game {
 
 void SceneWiring::Describe(Fields& fields) {
     fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
+    fields("economyManager", _economyManager)("tableManager", _tableManager);
 }
 
 void SceneWiring::OnStart() {
@@ -49,6 +52,10 @@ void SceneWiring::WireBuildings() {
     };
     wire("SetReferences", &Building::SetReferences);
     wire("LoadData", &Building::LoadData);
+    if (_tableManager)
+        _tableManager->SetReferences();
+    if (_economyManager)
+        _economyManager->Initialize();
     wire("Initialize", &Building::Initialize);
 }
 

@@ -12,7 +12,9 @@ class PopUpCanvas;
 
 namespace Game {
 
+class EconomyManager;
 class Player;
+class TableManager;
 
 class SceneWiring : public Component {
 public:
@@ -23,7 +25,9 @@ private:
     void WireBuildings();
 
     Ref<Player> _player;
-    Ref<PopUpCanvas> _popUpCanvas; // Optional.
+    Ref<PopUpCanvas> _popUpCanvas;       // Optional.
+    Ref<EconomyManager> _economyManager; // Optional.
+    Ref<TableManager> _tableManager;     // Optional.
 };
 
 } // namespace Game
