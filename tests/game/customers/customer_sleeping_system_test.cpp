@@ -20,9 +20,21 @@ using Testing::ContentWorld;
 
 constexpr float kFrame = 1.0f / 60;
 
+// A guest who never falls asleep, as a VIP is.
+class NeverSleeps : public TableCustomer {
+public:
+    static constexpr const char* kTypeName = "NeverSleeps";
+    bool CanSleep() const override { return false; }
+};
+
 class CustomerSleepingSystemTest : public testing::Test {
 protected:
-    CustomerSleepingSystemTest() { run.UseGameContent(); }
+    CustomerSleepingSystemTest() {
+        run.UseGameContent();
+        run.types.Add<NeverSleeps>(NeverSleeps::kTypeName);
+        run.Write("never_sleeps.json", R"({ "template": "customers/customer_1",
+            "components": { "TableCustomer": null, "NeverSleeps": { "characterType": "AI" } } })");
+    }
     ~CustomerSleepingSystemTest() override {
         if (_saved)
             RemoteConfigData::Configs() = *_saved;
@@ -109,6 +121,26 @@ TEST_F(CustomerSleepingSystemTest, AGrantedGuestFallsAsleepWhereItSitsAndHoldsTh
     EXPECT_EQ(sleeping.GetObject().Position(), Vec3(3, 0, 4)) << "its trigger moves onto the sleeper";
     RunFor(100);
     EXPECT_FALSE(sleeping.RequestSleepPermission()) << "one sleeper at a time";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CustomerSleepingSystemTest, AGuestWhoNeverSleepsIsRefusedAndTheTimerStartsAgain) {
+    CustomerSleepingSystem& sleeping = Create([](RemoteConfig& configs) {
+        configs.sleepingCustomerTimer = 2;
+        configs.customerAmountRequiredToActivateSleepingSystem = 0;
+    });
+    RunFor(2.1f);
+    ASSERT_TRUE(sleeping.RequestSleepPermission());
+    NeverSleeps& vip = Pool::Spawn(Template<NeverSleeps>(LoadAsset<ObjectTemplate>("never_sleeps")), Vec3(1, 0, 1));
+    run.Step();
+    EXPECT_FALSE(sleeping.ActivateSleeper(vip));
+    EXPECT_FALSE(sleeping.ActiveSleeperPresent());
+    EXPECT_NE(vip.GetStateMachine().CurrentStateKey(), "OnSleepingState");
+    RunFor(2.1f);
+    EXPECT_TRUE(sleeping.RequestSleepPermission()) << "drawing a VIP must not end sleeping for the rest of the visit";
 }
 
 } // namespace
