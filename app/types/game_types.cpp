@@ -14,10 +14,13 @@
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/fields/grass_cutter.h"
+#include "game/workers/fields/grass_field.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
 #include "game/world/camera/camera_manager.h"
+#include "game/world/farm/grass_building.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -91,6 +94,11 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerModelHandler>();
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
+    types.Add<Game::GrassBuilding>();
+    types.Add<Game::FieldData>();
+    types.Add<Game::GrassField>();
+    types.Add<Game::TextureRecovery>();
+    types.Add<Game::PlayerGrassCutter>();
 }
 
 } // namespace App
