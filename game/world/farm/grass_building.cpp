@@ -33,8 +33,16 @@ void GrassModelHandler::SetReferences(GrassBuilding& building, GrassField& field
 }
 
 void GrassModelHandler::Initialize() {
-    // The saved records are laid over the buildings before this runs. An index the looks no longer have (a look
-    // taken out of the game) falls back to the first look rather than losing the field.
+    ApplySavedLook();
+    _grassBuilding->onUnlocked.Unsubscribe(&*_grassBuilding);
+    _grassBuilding->onUnlocked.Subscribe(&*_grassBuilding, [this] { OnBuildingUnlocked(); });
+}
+
+void GrassModelHandler::ApplySavedLook() {
+    if (!_grassBuilding)
+        return;
+    // An index the looks no longer have (a look taken out of the game) falls back to the first look rather than
+    // losing the field.
     int index = selectedModelSave.selectedGrassModelIndex;
     if (index < 0 || index >= LookCount()) {
         Platform::Log::Warning("{}: saved look {} of grass field is out of range; using the first",
@@ -44,8 +52,6 @@ void GrassModelHandler::Initialize() {
     _currentGrassModelContainer = &_modelContainers.at(index);
     if (selectedModelSave.isCowModelSelected)
         ApplyLook(*_currentGrassModelContainer);
-    _grassBuilding->onUnlocked.Unsubscribe(&*_grassBuilding);
-    _grassBuilding->onUnlocked.Subscribe(&*_grassBuilding, [this] { OnBuildingUnlocked(); });
 }
 
 void GrassModelHandler::OnBuildingUnlocked() {
@@ -128,6 +134,8 @@ void GrassBuilding::SaveExtraData() {
 void GrassBuilding::LoadExtraData() {
     grassModelHandler.selectedModelSave =
         Shared<ExtraDataHandler>().LoadExtraData<GrassModelSaveData>(buildingItem->id).value_or(GrassModelSaveData{});
+    // Some scenes lay the saved data over their buildings after wiring them, lands before: both end with its look.
+    grassModelHandler.ApplySavedLook();
 }
 
 void GrassBuilding::OnOpeningAnimationStarted() {

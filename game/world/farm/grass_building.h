@@ -42,6 +42,8 @@ public:
     void Describe(Fields& fields);
     void SetReferences(GrassBuilding& building, GrassField& field);
     void Initialize();
+    // The look of `selectedModelSave`, once the references are set.
+    void ApplySavedLook();
 
     // What the card pop-up calls: a look shown for a moment, and a look chosen. Indices are into the looks.
     void PreviewModel(int index);
