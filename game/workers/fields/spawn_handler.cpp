@@ -71,13 +71,15 @@ void FieldSpawnHandler::OnProgressMade(Vec3 position, Vec3 forward, float percen
     ++_currentSpawnCount;
     auto& item = Pool::Spawn(Template<CollectableItem>(GetCollectableTemplate()), position);
     const Vec3 landing = LandingPoint(item.GetObject().Position(), forward);
-    item.Jump({landing.x, item.GetObject().Position().y, landing.z}, [this, item = Ref<CollectableItem>(item)] {
-        if (!item)
-            return;
-        item->onPickedUp.Subscribe(collectableField.Get(),
-                                   [this](ResourceItem& picked) { OnCollectablePickedUp(picked); });
-        spawnedCollectableObject.push_back(item);
-    });
+    // The field may be gone by the time the bundle lands, on a change of land; the bundle then belongs to nobody.
+    item.Jump({landing.x, item.GetObject().Position().y, landing.z},
+              [this, item = Ref<CollectableItem>(item), field = collectableField] {
+                  if (!item || !field)
+                      return;
+                  item->onPickedUp.Subscribe(collectableField.Get(),
+                                             [this](ResourceItem& picked) { OnCollectablePickedUp(picked); });
+                  spawnedCollectableObject.push_back(item);
+              });
     item.pickable = false;
     onCollectableSpawned();
 }
