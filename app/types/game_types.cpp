@@ -24,6 +24,8 @@
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/fields/grass_cutter.h"
+#include "game/workers/fields/grass_field.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
@@ -33,11 +35,12 @@
 #include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/camera/compass_button.h"
-#include "game/world/indicators/indicator_listener.h"
-#include "game/world/indicators/indicator_system.h"
 #include "game/world/farm/cow.h"
 #include "game/world/farm/cow_farm_openers.h"
 #include "game/world/farm/door.h"
+#include "game/world/farm/grass_building.h"
+#include "game/world/indicators/indicator_listener.h"
+#include "game/world/indicators/indicator_system.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -144,6 +147,11 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Table>();
     types.Add<Game::TutorialTable>();
     types.Add<Game::TableGarbageStorage>();
+    types.Add<Game::GrassBuilding>();
+    types.Add<Game::FieldData>();
+    types.Add<Game::GrassField>();
+    types.Add<Game::TextureRecovery>();
+    types.Add<Game::PlayerGrassCutter>();
 }
 
 } // namespace App
