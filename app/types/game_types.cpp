@@ -2,6 +2,7 @@
 #include "engine/content/type_registry.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
+#include "game/lands/initial_event_sender.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
@@ -10,6 +11,7 @@
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
+#include "game/lands/scene_transition.h"
 #include "game/lands/scene_wiring.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
@@ -31,6 +33,10 @@
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/grid_storages.h"
 #include "game/world/storages/on_boarding_money_storage.h"
+#include "game/world/templates/audio_source_controller.h"
+#include "game/world/templates/camera_changer.h"
+#include "game/world/templates/collectibles.h"
+#include "game/world/templates/gates.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/reward_zone.h"
@@ -91,6 +97,14 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerModelHandler>();
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
+    types.Add<Game::InitialEventSender>();
+    types.Add<Game::SceneTransition>();
+    types.Add<Game::Templates::AudioSourceController>();
+    types.Add<Game::Templates::CameraChanger>();
+    types.Add<Game::Templates::CollectibleItem>();
+    types.Add<Game::Templates::CollectibleManager>();
+    types.Add<Game::Templates::Collectible>();
+    types.Add<Game::Templates::Door>();
 }
 
 } // namespace App
