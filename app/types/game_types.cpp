@@ -4,6 +4,7 @@
 #include "game/lands/economy_manager.h"
 #include "game/lands/initial_event_sender.h"
 #include "game/lands/land_system_container.h"
+#include "game/lands/logo_intro.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
@@ -98,6 +99,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
     types.Add<Game::InitialEventSender>();
+    types.Add<Game::VornikIntro::LogoAnimationEvents>();
+    types.Add<Game::VornikIntro::LogoHandler>();
     types.Add<Game::SceneTransition>();
     types.Add<Game::Templates::AudioSourceController>();
     types.Add<Game::Templates::CameraChanger>();
