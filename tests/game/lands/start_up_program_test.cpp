@@ -147,6 +147,19 @@ saved SaveFile LastPlayedMap
     EXPECT_EQ(run.answers[17].at("value"), 1); // The first land, where the player is again.
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Melvraland"));
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Plommiland"));
+
+    // The button was shown and used, and the target land's word follows, by button and in all.
+    std::vector<std::string> travel;
+    std::istringstream lines(ReadAll(File("data/analytics.jsonl")));
+    for (std::string line; std::getline(lines, line);)
+        if (const ordered_json report = ordered_json::parse(line); report.at("service") == "design") {
+            const std::string name = report.at("event");
+            if (name.find("test_travel") != std::string::npos || name.find(":plommi:") != std::string::npos)
+                travel.push_back(name);
+        }
+    EXPECT_THAT(travel,
+                testing::IsSupersetOf({"farm:test_travel:other:other:show", "farm:test_travel:other:other:no_level",
+                                       "farm:plommi:button:other:no_level", "farm:plommi:other:other:no_level"}));
 }
 
 TEST_F(StartUp, AFailedWiringStopsAllSavingAndSaysSo) {
