@@ -13,6 +13,9 @@ void CameraChanger::CamItem::Describe(Fields& fields) {
 
 void CameraChanger::Describe(Fields& fields) {
     fields("higherPriority", higherPriority)("lowerPriority", lowerPriority)("cameras", cameras);
+    // For a zone's enter and exit events.
+    fields.Method("ChangeToFollower", [this] { ChangeCam(CamType::Follower, nullptr); });
+    fields.Method("ChangeToZoneAvailable", [this] { ChangeCam(CamType::ZoneAvailable, nullptr); });
 }
 
 void CameraChanger::OnStart() {

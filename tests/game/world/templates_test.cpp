@@ -1,7 +1,9 @@
 #include "engine/physics/collider.h"
+#include "engine/rendering/virtual_camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "framework/core/saves/saves.h"
+#include "game/world/templates/camera_changer.h"
 #include "game/world/templates/collectibles.h"
 #include "game/world/templates/gates.h"
 #include "tests/support/content_world.h"
@@ -72,6 +74,37 @@ TEST(GateRow, PassingOneGateClosesTheWholeRowAndOnlyThePlayerCounts) {
     door("B").SetType(DoorType::Positive);
     door("B").Reset();
     EXPECT_EQ(door("B").doorItem.type, DoorType::Negative);
+}
+
+TEST(CameraChanger, TheChosenCameraRisesWithItsColliderOnAndTheOthersSink) {
+    ContentWorld run;
+    run.Load(R"([
+        { "name": "Follow", "components": { "VirtualCamera": {}, "BoxCollider": { "isTrigger": true } } },
+        { "name": "Zone", "components": { "VirtualCamera": {}, "BoxCollider": { "isTrigger": true } } },
+        { "name": "Target" },
+        { "name": "Cameras", "components": { "CameraChanger": { "higherPriority": 20, "lowerPriority": 2, "cameras": [
+            { "type": "Follower", "cam": "Follow:VirtualCamera" }, { "type": "ZoneAvailable", "cam": "Zone:VirtualCamera" }] } } }
+    ])");
+    run.Step(1);
+    auto camera = [](std::string_view name) -> Engine::VirtualCamera& {
+        return ContentWorld::Find(name).Require<Engine::VirtualCamera>();
+    };
+    auto collider = [](std::string_view name) {
+        return ContentWorld::Find(name).Require<Engine::Collider>().IsEnabled();
+    };
+    // The follower is chosen as the changer starts.
+    EXPECT_EQ(camera("Follow").priority, 20);
+    EXPECT_EQ(camera("Zone").priority, 2);
+    EXPECT_FALSE(collider("Zone"));
+
+    Engine::Object& target = ContentWorld::Find("Target");
+    CameraChanger::Instance()->ChangeCam(CameraChanger::CamType::ZoneAvailable, &target);
+    EXPECT_EQ(camera("Zone").priority, 20);
+    EXPECT_EQ(camera("Zone").follow.Get(), &target);
+    EXPECT_TRUE(collider("Zone"));
+    EXPECT_EQ(camera("Follow").priority, 2);
+    EXPECT_FALSE(collider("Follow"));
+    EXPECT_EQ(camera("Follow").follow.Get(), nullptr);
 }
 
 class CollectibleManagerTest : public ::testing::Test {
