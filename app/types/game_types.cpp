@@ -12,7 +12,9 @@
 #include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
+#include "game/lands/initial_event_sender.h"
 #include "game/lands/land_system_container.h"
+#include "game/lands/logo_intro.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
@@ -20,6 +22,7 @@
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
+#include "game/lands/scene_transition.h"
 #include "game/lands/scene_wiring.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
@@ -54,6 +57,10 @@
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/grid_storages.h"
 #include "game/world/storages/on_boarding_money_storage.h"
+#include "game/world/templates/audio_source_controller.h"
+#include "game/world/templates/camera_changer.h"
+#include "game/world/templates/collectibles.h"
+#include "game/world/templates/gates.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/locked_pop_up_zone.h"
@@ -152,6 +159,16 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::GrassField>();
     types.Add<Game::TextureRecovery>();
     types.Add<Game::PlayerGrassCutter>();
+    types.Add<Game::InitialEventSender>();
+    types.Add<Game::VornikIntro::LogoAnimationEvents>();
+    types.Add<Game::VornikIntro::LogoHandler>();
+    types.Add<Game::SceneTransition>();
+    types.Add<Game::Templates::AudioSourceController>();
+    types.Add<Game::Templates::CameraChanger>();
+    types.Add<Game::Templates::CollectibleItem>();
+    types.Add<Game::Templates::CollectibleManager>();
+    types.Add<Game::Templates::Collectible>();
+    types.Add<Game::Templates::Door>();
 }
 
 } // namespace App
