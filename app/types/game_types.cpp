@@ -12,7 +12,9 @@
 #include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
+#include "game/lands/initial_event_sender.h"
 #include "game/lands/land_system_container.h"
+#include "game/lands/logo_intro.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
@@ -20,10 +22,13 @@
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
+#include "game/lands/scene_transition.h"
 #include "game/lands/scene_wiring.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/fields/grass_cutter.h"
+#include "game/workers/fields/grass_field.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
@@ -33,11 +38,12 @@
 #include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/camera/compass_button.h"
-#include "game/world/indicators/indicator_listener.h"
-#include "game/world/indicators/indicator_system.h"
 #include "game/world/farm/cow.h"
 #include "game/world/farm/cow_farm_openers.h"
 #include "game/world/farm/door.h"
+#include "game/world/farm/grass_building.h"
+#include "game/world/indicators/indicator_listener.h"
+#include "game/world/indicators/indicator_system.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -51,6 +57,10 @@
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/grid_storages.h"
 #include "game/world/storages/on_boarding_money_storage.h"
+#include "game/world/templates/audio_source_controller.h"
+#include "game/world/templates/camera_changer.h"
+#include "game/world/templates/collectibles.h"
+#include "game/world/templates/gates.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/locked_pop_up_zone.h"
@@ -144,6 +154,21 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Table>();
     types.Add<Game::TutorialTable>();
     types.Add<Game::TableGarbageStorage>();
+    types.Add<Game::GrassBuilding>();
+    types.Add<Game::FieldData>();
+    types.Add<Game::GrassField>();
+    types.Add<Game::TextureRecovery>();
+    types.Add<Game::PlayerGrassCutter>();
+    types.Add<Game::InitialEventSender>();
+    types.Add<Game::VornikIntro::LogoAnimationEvents>();
+    types.Add<Game::VornikIntro::LogoHandler>();
+    types.Add<Game::SceneTransition>();
+    types.Add<Game::Templates::AudioSourceController>();
+    types.Add<Game::Templates::CameraChanger>();
+    types.Add<Game::Templates::CollectibleItem>();
+    types.Add<Game::Templates::CollectibleManager>();
+    types.Add<Game::Templates::Collectible>();
+    types.Add<Game::Templates::Door>();
 }
 
 } // namespace App

@@ -8,18 +8,16 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/core/utilities/v_logger.h"
 #include "framework/idle/characters/character_animation_handler.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/customers/table_customer_spawner.h"
-#include "game/lands/land_system_container.h"
 #include "game/world/cafe/chair.h"
 #include "game/world/cafe/land_prices.h"
 #include "game/world/cafe/table.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/stands/selling_stand.h"
 #include "game/world/stands/worker_place.h"
-
-#include <fmt/format.h>
 
 namespace Game {
 namespace {
@@ -155,7 +153,7 @@ void OnGoToTableState::OnEnter() {
     if (FindChair())
         return;
     onNoSellingStand()();
-    fmt::print(stderr, "{}: Available chair not found\n", dataPool->transform->Path());
+    VLogger::Log("Available chair not found");
     dataPool->tableManager->onTablesUpdated.Subscribe(this, &OnGoToTableState::RetryChair);
     dataPool->customer->ShowBubble();
     if (dataPool->noSeatBubble)

@@ -9,14 +9,15 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/lands/economy_manager.h"
+#include "game/lands/table_manager.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
 namespace Game {
 
 void SceneWiring::Describe(Fields& fields) {
-    fields.Required("player", _player)("popUpCanvas", _popUpCanvas)("economyManager", _economyManager);
-    fields("remoteDefaults", _remoteDefaults);
+    fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
+    fields("economyManager", _economyManager)("tableManager", _tableManager)("remoteDefaults", _remoteDefaults);
 }
 
 void SceneWiring::OnStart() {
@@ -57,6 +58,10 @@ void SceneWiring::WireBuildings() {
     };
     wire("SetReferences", &Building::SetReferences);
     wire("LoadData", &Building::LoadData);
+    if (_tableManager)
+        _tableManager->SetReferences();
+    if (_economyManager)
+        _economyManager->Initialize();
     wire("Initialize", &Building::Initialize);
 }
 

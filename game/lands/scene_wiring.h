@@ -15,6 +15,7 @@ namespace Game {
 
 class EconomyManager;
 class Player;
+class TableManager;
 
 class SceneWiring : public Component {
 public:
@@ -27,6 +28,7 @@ private:
     Ref<Player> _player;
     Ref<PopUpCanvas> _popUpCanvas;       // Optional.
     Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
+    Ref<TableManager> _tableManager;     // Optional.
     Ref<RemoteDefaults> _remoteDefaults; // Optional: played on when no start-up chain has set the remote values.
 };
 

@@ -12,6 +12,14 @@ void Chair::Describe(Fields& fields) {
         .Status("hasGuest", SittingCustomer() != nullptr);
 }
 
+TableCustomer* Chair::SittingCustomer() const {
+    return _sittingCustomer.Get();
+}
+
+void Chair::SetSittingCustomer(TableCustomer* customer) {
+    _sittingCustomer = customer;
+}
+
 Object* Chair::Seat() const {
     return GetObject().Children().empty() ? nullptr : &GetObject().Child(0);
 }

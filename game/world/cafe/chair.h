@@ -25,8 +25,8 @@ public:
     void RecordRestPose();
     Quat OriginalRotation() const { return _originalRotation; }
 
-    TableCustomer* SittingCustomer() const { return _sittingCustomer.Get(); }
-    void SetSittingCustomer(TableCustomer* customer) { _sittingCustomer = customer; }
+    TableCustomer* SittingCustomer() const;
+    void SetSittingCustomer(TableCustomer* customer);
 
     void MoveChairForward();
     void MoveChairBack();
