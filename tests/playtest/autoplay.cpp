@@ -22,7 +22,8 @@ using Jobs::Job;
 constexpr int kCheckFrames = 15;
 // With nothing to do, the player stands this long before looking again.
 constexpr double kIdleSeconds = 0.5;
-// A walk that has not moved this far in that long is stuck, and its place is left alone for a while.
+// A walk that has not moved this far in that long is stuck. Its place, like that of a job that came to nothing, is
+// then left alone for a while.
 constexpr float kProgressMetres = 0.25f;
 constexpr double kStuckSeconds = 3;
 constexpr double kLongestWalkSeconds = 40;
@@ -60,7 +61,8 @@ struct Ledger {
 // One job under way: the walk to its point, then the standing there.
 class Task {
 public:
-    enum class Outcome { Going, Done, Stuck };
+    // Fruitless: it stood there, and nothing came of it.
+    enum class Outcome { Going, Done, Stuck, Fruitless };
 
     explicit Task(Job job, Engine::Vec3 from) : _job(std::move(job)), _route(_job.point), _lastMoved(from) {}
 
@@ -96,9 +98,16 @@ private:
     Outcome Stand() {
         Engine::Joystick::Hold(0, 0);
         const long progress = _job.progress();
-        _sinceProgress = progress == _lastProgress ? _sinceProgress + Session::kStepSeconds : 0;
+        if (progress != _lastProgress) {
+            _sinceProgress = 0;
+            _hasProgressed = true;
+        } else {
+            _sinceProgress += Session::kStepSeconds;
+        }
         _lastProgress = progress;
-        return _sinceProgress >= _job.patienceSeconds ? Outcome::Done : Outcome::Going;
+        if (_sinceProgress < _job.patienceSeconds)
+            return Outcome::Going;
+        return _hasProgressed ? Outcome::Done : Outcome::Fruitless;
     }
 
     Job _job;
@@ -109,6 +118,7 @@ private:
     bool _isStanding = false;
     long _lastProgress = 0;
     double _sinceProgress = 0;
+    bool _hasProgressed = false;
 };
 
 // Presses the close button of an open pop-up, as a player would to get back to the land. True if one was open.
@@ -177,8 +187,10 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             task.emplace(std::move(*job), player->Position());
         }
         const Task::Outcome outcome = task->Step(player->Position());
-        if (outcome == Task::Outcome::Stuck && task->GetJob().place) {
-            Platform::Log::Info("autoplay: could not walk to {}", task->GetJob().place->Path());
+        if ((outcome == Task::Outcome::Stuck || outcome == Task::Outcome::Fruitless) && task->GetJob().place) {
+            Platform::Log::Info("autoplay: {} {}",
+                                outcome == Task::Outcome::Stuck ? "could not walk to" : "nothing came of",
+                                task->GetJob().what);
             avoid[task->GetJob().place->Id()] = Engine::Time::Now() + kAvoidSeconds;
         }
         if (outcome != Task::Outcome::Going)

@@ -16,7 +16,7 @@
 
 namespace Playtest::Jobs {
 
-enum class JobKind { Pay, CollectMoney, Deliver, Fetch, Serve, Mow };
+enum class JobKind { Pay, CollectMoney, Deliver, Fetch, Serve, Mow, Tend };
 
 struct Job {
     JobKind kind = JobKind::Pay;

@@ -7,12 +7,18 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/stacks/worker_stack_handler.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
+#include "game/customers/customer_sleeping_system.h"
+#include "game/customers/table_customer.h"
+#include "game/workers/fields/collectable_field.h"
+#include "game/workers/fields/field_progress_handler.h"
 #include "game/world/stands/player_place.h"
 #include "game/world/storages/money_storage.h"
 #include "game/world/zones/money_drop_zone.h"
 #include "tests/playtest/autoplay_jobs.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Playtest::Jobs {
 namespace {
@@ -35,6 +41,9 @@ constexpr float kDeliverWorth = 45;
 constexpr float kMoneyWorth = 20;
 constexpr float kServeWorth = 30;
 constexpr float kFetchWorth = 25;
+constexpr float kMowWorth = 15;
+// A dirty table or a sleeping guest holds a table up, and waking a guest pays a prize.
+constexpr float kTendWorth = 35;
 // Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
 // is to be done.
 constexpr float kPartPayWorth = 1;
@@ -43,6 +52,8 @@ constexpr float kZoneReach = 0.6f;
 constexpr float kPileReach = 1.4f;
 constexpr float kSpotReach = 0.45f;
 constexpr float kItemReach = 0.8f;
+// The cutter cuts a metre round itself.
+constexpr float kCellReach = 0.9f;
 
 bool IsMoneyStack(const BaseStack& stack) {
     return stack.StackPlace() == StackPlaces::Money || stack.StackPlace() == StackPlaces::Diamond;
@@ -287,6 +298,82 @@ void AddServeJobs(std::vector<Job>& jobs) {
     }
 }
 
+// Mowing a field throws out goods that the player picks up, so it is worth doing while some stack has room for goods
+// that a pile wants. Each job is the uncut point of a field nearest the player; walking there cuts round it.
+void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands,
+                const std::vector<InputStorage*>& inputs) {
+    const bool isWanted = std::ranges::any_of(hands.Goods(), [&](const BaseStack* stack) {
+        return !stack->IsFull() && std::ranges::any_of(stack->CollectableCurrencies(), [&](const Ref<Currency>& kind) {
+            return !Takers(inputs, kind).empty();
+        });
+    });
+    if (!isWanted)
+        return;
+    for (Game::CollectableField* field : Engine::FindAll<Game::CollectableField>()) {
+        if (!field->IsEnabled() || !field->IsCutable())
+            continue;
+        std::vector<Game::CutableData>& cells = field->GetFieldProgressHandler().CutablePositions();
+        const auto nearest = std::ranges::min_element(cells, {}, [&](const Game::CutableData& cell) {
+            return cell.isCut ? std::numeric_limits<float>::max() : glm::distance(cell.position, player.Position());
+        });
+        if (nearest == cells.end() || nearest->isCut)
+            continue;
+        const Ref<Game::CollectableField> held(field);
+        const auto index = static_cast<std::size_t>(nearest - cells.begin());
+        jobs.push_back({.kind = JobKind::Mow,
+                        .what = "mow " + field->GetObject().Path(),
+                        .place = Ref<Object>(field->GetObject()),
+                        .point = nearest->position,
+                        .reach = kCellReach,
+                        .worth = kMowWorth,
+                        .isDone =
+                            [held, index] {
+                                if (!held || !held->IsCutable())
+                                    return true;
+                                const auto& now = held->GetFieldProgressHandler().CutablePositions();
+                                return index >= now.size() || now[index].isCut;
+                            },
+                        .progress = [] { return 0L; },
+                        .patienceSeconds = 0.5});
+    }
+}
+
+// Standing by a table: to wipe it while it is dirty, which needs empty hands, and to wake a guest asleep at it.
+void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
+    const bool isEmptyHanded =
+        std::ranges::all_of(hands.Goods(), [](const BaseStack* stack) { return stack->IsEmpty(); });
+    for (Game::TableDirtHandler* dirt : Engine::FindAll<Game::TableDirtHandler>()) {
+        if (!dirt->isDirty || !isEmptyHanded)
+            continue;
+        const Ref<Game::TableDirtHandler> held(dirt);
+        jobs.push_back({.kind = JobKind::Tend,
+                        .what = "wipe " + dirt->GetObject().Path(),
+                        .place = Ref<Object>(dirt->GetObject()),
+                        .point = dirt->GetObject().Position(),
+                        .reach = kPileReach,
+                        .worth = kTendWorth,
+                        .isDone = [held] { return !held || !held->isDirty; },
+                        .progress = [held] { return held ? std::lround(held->Progress() * 1000) : 0L; },
+                        .patienceSeconds = 1});
+    }
+    for (Game::CustomerSleepingSystem* sleeping : Engine::FindAll<Game::CustomerSleepingSystem>()) {
+        Game::TableCustomer* sleeper = sleeping->TargetCustomer();
+        if (!sleeping->ActiveSleeperPresent() || !sleeper)
+            continue;
+        const Ref<Game::CustomerSleepingSystem> held(sleeping);
+        jobs.push_back({.kind = JobKind::Tend,
+                        .what = "wake " + sleeper->GetObject().Path(),
+                        .place = Ref<Object>(sleeper->GetObject()),
+                        .point = sleeper->GetObject().Position(),
+                        .reach = kPileReach,
+                        .worth = kTendWorth,
+                        .isDone = [held] { return !held || !held->ActiveSleeperPresent(); },
+                        .progress = [] { return 0L; },
+                        // The dial runs for a few seconds.
+                        .patienceSeconds = 8});
+    }
+}
+
 } // namespace
 
 std::vector<Job> Survey(Object& player) {
@@ -301,6 +388,8 @@ std::vector<Job> Survey(Object& player) {
     AddDeliverJobs(jobs, hands, inputs);
     AddFetchJobs(jobs, hands, outputs, inputs);
     AddServeJobs(jobs);
+    AddMowJobs(jobs, player, hands, inputs);
+    AddTendJobs(jobs, hands);
     return jobs;
 }
 

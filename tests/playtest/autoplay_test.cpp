@@ -77,6 +77,20 @@ TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
     EXPECT_LE(boughtAt, state.at("time").get<double>());
 }
 
+// With no money to start with, the price must be earned: by selling at the drive-through, standing in its booth, and
+// by tipping garbage into the recycler.
+TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
+    const Played run = Play("AutoplayCafe", "ready\nstate\nautoplay 300\nstate\n",
+                            fmt::format("--content '{}'", (kSource / "tests/playtest/autoplay_content").string()));
+    ASSERT_EQ(run.answers.size(), 4u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.answers[1].at("currencies").at("money"), 0);
+    EXPECT_EQ(run.answers[2].at("finished"), true) << run.answers[2].dump();
+    EXPECT_EQ(IdsOf(run.answers[2].at("purchases")), std::vector<std::string>{"autoplay_table"});
+    EXPECT_THAT(run.log, HasSubstr("serve at DriveThrough/Objects/Spot"));
+    EXPECT_THAT(run.log, HasSubstr("collect Recycler/Money"));
+}
+
 // The first land, whatever it holds by now: the starting money must at least buy the band and the counter.
 TEST_F(Autoplay, CollectsMelvralandsStartingMoneyAndBuysTheBandAndCounter) {
     const Played run = Play("", "ready\nautoplay 240\nget MoneyPile StarterMoney\n");
