@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/joystick.h"
 #include "framework/core/popups/base_pop_up.h"
 #include "framework/idle/buildings/building.h"
@@ -121,21 +122,30 @@ private:
     bool _hasProgressed = false;
 };
 
+// The button that closes a pop-up: the first shown one named "Close" in it.
+const Engine::Object* CloseButtonOf(const VornikStudio::BasePopUp& popUp) {
+    for (const Engine::Button* button : popUp.GetObject().GetAllInChildren<Engine::Button>())
+        if (button->GetObject().Name() == "Close" && button->GetObject().IsActive())
+            return &button->GetObject();
+    return nullptr;
+}
+
 // Presses the close button of an open pop-up, as a player would to get back to the land. True if one was open.
 bool CloseOpenPopUp(Session& session) {
     for (const VornikStudio::BasePopUp* popUp :
          Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive)) {
         if (!popUp->IsOpen())
             continue;
-        const Engine::Object* close = popUp->GetObject().Find("Window/Close");
         try {
+            const Engine::Object* close = CloseButtonOf(*popUp);
             if (!close)
-                throw CommandError("it has no Window/Close");
+                throw CommandError("it shows no Close button");
             Press(session, PixelOf(*close, session.ScreenSize()));
         } catch (const CommandError& error) {
             Platform::Log::Warning("autoplay: cannot close the pop-up {}: {}", popUp->GetObject().Path(), error.what());
-            session.Run(kIdleSeconds);
         }
+        // Whatever the press did, the pop-up has a moment to go before the next look.
+        session.Run(kIdleSeconds);
         return true;
     }
     return false;

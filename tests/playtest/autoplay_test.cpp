@@ -60,20 +60,22 @@ std::vector<std::string> IdsOf(const json& purchases) {
     return ids;
 }
 
+// It starts with the upgrade list open over the yard, which it must close first as a player would.
 TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
-    const Played run = Play("IdleYard", "ready\nautoplay 600\nstate\n");
-    ASSERT_EQ(run.answers.size(), 3u) << run.log;
+    const Played run = Play("IdleYard", "ready\ntap Hud/UpgradeList/Opener\nwait 1\nautoplay 600\nstate\n");
+    ASSERT_EQ(run.answers.size(), 5u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
-    const json& played = run.answers[1];
+    const json& played = run.answers[3];
     EXPECT_EQ(played.at("finished"), true) << played.dump();
     EXPECT_EQ(IdsOf(played.at("purchases")), std::vector<std::string>{"yard_hay_barn"});
     EXPECT_LT(played.at("seconds").get<double>(), 600) << "it stops once nothing is left";
-    const json& state = run.answers[2];
+    const json& state = run.answers[4];
     EXPECT_EQ(state.at("locked"), json::array());
+    EXPECT_EQ(state.at("popUp"), nullptr);
     // The heap paid for the barn, and nothing was given: what remains is the heap less the price.
     EXPECT_EQ(state.at("currencies").at("money"), 20);
     const double boughtAt = played.at("purchases")[0].at("time");
-    EXPECT_GT(boughtAt, 0);
+    EXPECT_GT(boughtAt, 1);
     EXPECT_LE(boughtAt, state.at("time").get<double>());
 }
 
