@@ -14,6 +14,9 @@
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/cafe_side_worker.h"
+#include "game/workers/stand_workers.h"
+#include "game/workers/worker_manager.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
@@ -93,6 +96,12 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::AreaChecker>();
     types.Add<Game::WallJumper>();
     types.Add<Game::CompassButton>();
+    types.Add<Game::WorkerManager>();
+    types.Add<Game::WorkerBrain>();
+    types.Add<Game::CafeSideWorker>();
+    types.Add<Game::CafeSideWorkerFromGenericDropZone>();
+    types.Add<Game::SellingStandWorker>();
+    types.Add<Game::MilkshakeMachineStandWorker>();
 }
 
 } // namespace App

@@ -1,0 +1,90 @@
+#include "game/workers/worker_task_handler.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/random.h"
+#include "game/workers/cafe_side_worker.h"
+#include "game/workers/worker_manager.h"
+
+#include <algorithm>
+
+namespace Game {
+namespace {
+
+bool IsActiveInScene(const Storage& storage) {
+    return storage.GetObject().IsActive();
+}
+
+} // namespace
+
+void WorkerTaskHandler::Describe(Fields& fields) {
+    fields("trashStorage", trashStorage)("sellingStandStorage", sellingStandStorage);
+    fields("milkshakeMakerStorage", milkshakeMakerStorage)("milkshakeSellingStandStorage",
+                                                           milkshakeSellingStandStorage);
+    fields("farmerInputStorage", farmerInputStorage)("chocolateStorages", chocolateStorages);
+    fields("milkshakeStorages", milkshakeStorages);
+}
+
+void WorkerTaskHandler::Initialize(WorkerManager& manager) {
+    _manager = manager;
+}
+
+void WorkerTaskHandler::RequestWorkerTask(Worker& worker) {
+    worker.RequestingTask();
+    if (dynamic_cast<CafeSideWorker*>(&worker))
+        worker.StartTask(SearchAvailableCafeTasks());
+}
+
+std::string_view WorkerTaskHandler::SearchAvailableCafeTasks() {
+    _availableCafeTasks.clear();
+    for (const Ref<OutputStorage>& storage : chocolateStorages) {
+        if (!storage || storage->CurrentState() == Storage::State::Empty || !IsActiveInScene(*storage))
+            continue;
+        Enqueue(_availableChocolateStorages, *storage);
+        _availableCafeTasks.push_back(ChocolateDecision());
+    }
+    for (const Ref<OutputStorage>& storage : milkshakeStorages) {
+        if (!storage || storage->CurrentState() == Storage::State::Empty)
+            continue;
+        Enqueue(_availableMilkshakeStorages, *storage);
+        _availableCafeTasks.push_back(WorkerTaskNames::kMilkshakeToSellingStand);
+    }
+    if (_availableCafeTasks.empty())
+        return WorkerTaskNames::kNone;
+    // One candidate per qualifying pile, so that the kind of work with more piles waiting is drawn more often.
+    return _availableCafeTasks[static_cast<std::size_t>(
+        Random::Range(0, static_cast<int>(_availableCafeTasks.size())))];
+}
+
+std::string_view WorkerTaskHandler::ChocolateDecision() const {
+    if (!milkshakeMakerStorage || !IsActiveInScene(*milkshakeMakerStorage) || !sellingStandStorage)
+        return WorkerTaskNames::kChocolateToSellingStand;
+    return milkshakeMakerStorage->ItemCount() < sellingStandStorage->ItemCount()
+               ? WorkerTaskNames::kChocolateToMilkshakeMaker
+               : WorkerTaskNames::kChocolateToSellingStand;
+}
+
+InputStorage* WorkerTaskHandler::GetFarmerInputStorage() const {
+    InputStorage* fewest = nullptr;
+    for (const Ref<InputStorage>& storage : farmerInputStorage)
+        if (storage && IsActiveInScene(*storage) && (!fewest || storage->ItemCount() < fewest->ItemCount()))
+            fewest = storage.Get();
+    return fewest;
+}
+
+OutputStorage* WorkerTaskHandler::TakeFirst(std::deque<Ref<OutputStorage>>& queue) {
+    while (!queue.empty()) {
+        Ref<OutputStorage> first = queue.front();
+        queue.pop_front();
+        if (first)
+            return first.Get();
+    }
+    return nullptr;
+}
+
+// Each search offers the same piles again; queued once, a pile cannot pile up entries that no task will take.
+void WorkerTaskHandler::Enqueue(std::deque<Ref<OutputStorage>>& queue, OutputStorage& storage) {
+    if (std::ranges::none_of(queue, [&](const Ref<OutputStorage>& queued) { return queued.Get() == &storage; }))
+        queue.emplace_back(storage);
+}
+
+} // namespace Game
