@@ -42,11 +42,4 @@ TaskState WorkerTask::TaskUpdate() {
     return TaskState::Ongoing;
 }
 
-TaskState SteppingBackTask::TaskUpdate() {
-    const TaskState state = WorkerTask::TaskUpdate();
-    if (state != TaskState::Failed)
-        return state;
-    return GoToPreviousAction() ? TaskState::Ongoing : TaskState::Failed;
-}
-
 } // namespace Game

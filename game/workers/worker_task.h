@@ -65,11 +65,4 @@ private:
     int _currentActionIndex = 0;
 };
 
-// Farm work walks back a step when one fails, so that a half-done load is taken up again rather than dropped.
-class SteppingBackTask : public WorkerTask {
-public:
-    using WorkerTask::WorkerTask;
-    TaskState TaskUpdate() override;
-};
-
 } // namespace Game
