@@ -71,7 +71,8 @@ TEST_F(StandWorkersTest, AHiredCashierWalksBehindTheCounterAndServesFromItsSpot)
     EXPECT_LT(glm::distance(Cashier().Position(), StandPoint()), 1e-3f);
     EXPECT_FALSE(Cashier().Require<NavAgent>().IsEnabled());
     CharacterType type = CharacterType::Player;
-    EXPECT_FALSE(stand->OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand)) << "a circle first";
+    EXPECT_FALSE(stand->OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand))
+        << "a circle first";
     run.Step(2 * kFramesPerSecond);
     EXPECT_TRUE(stand->OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand));
     EXPECT_EQ(type, CharacterType::AI) << "the spot is the cashier's now";
