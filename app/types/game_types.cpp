@@ -1,5 +1,15 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/customers/cars/car_customer.h"
+#include "game/customers/cars/car_spawner.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
+#include "game/customers/customer_sleeping_system.h"
+#include "game/customers/queue_handler.h"
+#include "game/customers/roads/customer_road.h"
+#include "game/customers/roads/road_controller.h"
+#include "game/customers/roads/road_manager.h"
+#include "game/customers/table_customer.h"
+#include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
@@ -20,6 +30,10 @@
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/cafe/chair.h"
+#include "game/world/cafe/recycler.h"
+#include "game/world/cafe/table.h"
+#include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/camera/compass_button.h"
 #include "game/world/items/collectable_item.h"
@@ -44,6 +58,12 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::CarCustomer>();
+    types.Add<Game::CarSpawner>();
+    types.Add<Game::TableDirtHandler>();
+    types.Add<Game::CustomerRoad>();
+    types.Add<Game::RoadController>();
+    types.Add<Game::RoadManager>();
     types.Add<Game::BuildingManager>();
     types.Add<Game::EconomyManager>();
     types.Add<Game::LandSystemContainer>();
@@ -62,6 +82,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TableManager>();
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
+    types.Add<Game::Recycler>();
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
     types.Add<Game::MoneyStorage>();
@@ -102,6 +123,14 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::CafeSideWorkerFromGenericDropZone>();
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
+    types.Add<Game::QueueHandler>();
+    types.Add<Game::TableCustomer>();
+    types.Add<Game::TableCustomerSpawner>();
+    types.Add<Game::CustomerSleepingSystem>();
+    types.Add<Game::Chair>();
+    types.Add<Game::Table>();
+    types.Add<Game::TutorialTable>();
+    types.Add<Game::TableGarbageStorage>();
 }
 
 } // namespace App

@@ -8,10 +8,12 @@
 
 namespace VornikStudio {
 class PopUpCanvas;
-}
+class RemoteDefaults;
+} // namespace VornikStudio
 
 namespace Game {
 
+class EconomyManager;
 class Player;
 
 class SceneWiring : public Component {
@@ -23,7 +25,9 @@ private:
     void WireBuildings();
 
     Ref<Player> _player;
-    Ref<PopUpCanvas> _popUpCanvas; // Optional.
+    Ref<PopUpCanvas> _popUpCanvas;       // Optional.
+    Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
+    Ref<RemoteDefaults> _remoteDefaults; // Optional: played on when no start-up chain has set the remote values.
 };
 
 } // namespace Game
