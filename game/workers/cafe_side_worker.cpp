@@ -21,13 +21,18 @@ std::optional<Vec3> PointOf(const Ref<Object>& object) {
 
 void CafeSideWorker::Initialize() {
     Worker::Initialize();
-    if (_hasTasks)
+    if (_garbageTask)
         return;
-    _hasTasks = true;
     RegisterTask<CarryChocolateToSellingStand>(WorkerTaskNames::kChocolateToSellingStand);
     RegisterTask<NullTask>(WorkerTaskNames::kNone, PointOf(Manager().cafeIdleSpot));
+    _garbageTask = &RegisterTask<CarryGarbage>(WorkerTaskNames::kGarbage);
     RegisterTask<CarryChocolateToMilkshakeMachine>(WorkerTaskNames::kChocolateToMilkshakeMaker);
     RegisterTask<CarryMilkshakeToSellingStand>(WorkerTaskNames::kMilkshakeToSellingStand);
+}
+
+void CafeSideWorker::RequestingTask() {
+    if (_garbageTask)
+        _garbageTask->ReleaseClaim();
 }
 
 void CafeSideWorkerFromGenericDropZone::Describe(Fields& fields) {

@@ -7,12 +7,16 @@
 
 namespace Game {
 
+class CarryGarbage;
+
 class CafeSideWorker : public Worker {
 public:
     void Initialize() override;
+    // A garbage task left half-way must not keep its table claimed.
+    void RequestingTask() override;
 
 private:
-    bool _hasTasks = false;
+    CarryGarbage* _garbageTask = nullptr;
 };
 
 class CafeSideWorkerFromGenericDropZone : public CafeSideWorker, public IWorkerFromZone, public IDropZoneWorker {

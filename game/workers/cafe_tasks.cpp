@@ -2,8 +2,11 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/scene/random.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/worker.h"
 #include "game/workers/worker_task_handler.h"
+#include "game/world/cafe/table_garbage_storage.h"
 
 namespace Game {
 
@@ -60,6 +63,47 @@ Storage* CarryMilkshakeToSellingStand::TakeSource() {
 
 Storage* CarryMilkshakeToSellingStand::DropPile() {
     return GetWorker().TaskHandler().milkshakeSellingStandStorage.Get();
+}
+
+CarryGarbage::CarryGarbage(Worker& owner)
+    : WorkerTask(owner), _goToPile(AddAction<GoToTargetAction>()), _collect(AddAction<CollectGarbageAction>()),
+      _clean(AddAction<CleanTableAction>()), _goToTrash(AddAction<GoToTargetAction>()),
+      _drop(AddAction<DropGarbageAction>()) {
+    // Nothing picked up, nothing to throw away: the walk to the bin is skipped.
+    _goToTrash.onTaskUpdate = [this] {
+        const BaseStack* garbage = GetWorker().stackHandler->FindStack(StackPlaces::Garbage);
+        return !garbage || garbage->IsEmpty();
+    };
+}
+
+void CarryGarbage::Initialize() {
+    _trashStorage = GetWorker().TaskHandler().trashStorage;
+}
+
+void CarryGarbage::OnTaskEntrance() {
+    TableGarbageStorage* pile = GetWorker().TaskHandler().GetAvailableTableGarbageStorage();
+    if (pile && pile->Claim(GetWorker()))
+        _claimableTarget = pile;
+    const Table* table = pile ? pile->GetTable() : nullptr;
+    _goToPile.SetTargetPosition(pile ? std::optional(pile->GetObject().Position()) : std::nullopt);
+    _collect.garbageStorage = pile;
+    _clean.tableDirtHandler = table ? dynamic_cast<TableDirtHandler*>(table->TableDirtHandler()) : nullptr;
+    _goToTrash.SetTargetPosition(_trashStorage ? std::optional(_trashStorage->GetObject().Position()) : std::nullopt);
+    _drop.trashStorage = _trashStorage.Get();
+    Enter();
+}
+
+TaskState CarryGarbage::TaskUpdate() {
+    const TaskState state = WorkerTask::TaskUpdate();
+    if (state != TaskState::Ongoing)
+        ReleaseClaim();
+    return state;
+}
+
+void CarryGarbage::ReleaseClaim() {
+    if (_claimableTarget)
+        _claimableTarget->CompleteClaim(GetWorker());
+    _claimableTarget = nullptr;
 }
 
 } // namespace Game

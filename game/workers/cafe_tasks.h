@@ -69,4 +69,25 @@ protected:
     Storage* DropPile() override;
 };
 
+// A table's garbage to the bin, wiping the table on the way when it is dirty. The pile is claimed for the worker, so
+// that no other worker is sent to it, and released whichever way the task ends.
+class CarryGarbage : public WorkerTask {
+public:
+    explicit CarryGarbage(Worker& owner);
+    void Initialize() override;
+    void OnTaskEntrance() override;
+    TaskState TaskUpdate() override;
+
+    void ReleaseClaim();
+
+private:
+    Ref<TableGarbageStorage> _claimableTarget;
+    Ref<TrashStorage> _trashStorage;
+    GoToTargetAction& _goToPile;
+    CollectGarbageAction& _collect;
+    CleanTableAction& _clean;
+    GoToTargetAction& _goToTrash;
+    DropGarbageAction& _drop;
+};
+
 } // namespace Game

@@ -3,14 +3,27 @@
 #include "engine/effects/particle_system.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/time.h"
+#include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/worker.h"
+#include "game/world/cafe/table_garbage_storage.h"
 
 namespace Game {
 namespace {
 
+BaseStack* StackOf(const Worker& worker, StackPlaces place) {
+    return worker.stackHandler ? worker.stackHandler->FindStack(place) : nullptr;
+}
+
 BaseStack* HandOf(const Worker& worker) {
-    return worker.stackHandler ? worker.stackHandler->FindStack(StackPlaces::WorkerHand) : nullptr;
+    return StackOf(worker, StackPlaces::WorkerHand);
+}
+
+bool IsDirty(const TableGarbageStorage& storage) {
+    const Table* table = storage.GetTable();
+    const auto* dirt = table ? dynamic_cast<const TableDirtHandler*>(table->TableDirtHandler()) : nullptr;
+    return dirt && dirt->isDirty;
 }
 
 } // namespace
@@ -85,6 +98,38 @@ ActionState DropChocolateAction::ActionUpdate() {
     if (hand->IsEmpty())
         return ActionState::Succeed;
     worker->stackHandler->TryDropResourceItem(*inputStorage);
+    return ActionState::Ongoing;
+}
+
+ActionState CollectGarbageAction::ActionUpdate() {
+    BaseStack* garbage = StackOf(*worker, StackPlaces::Garbage);
+    if (!garbage || !garbageStorage)
+        return ActionState::Failed;
+    const bool isDone = garbageStorage->CurrentState() == Storage::State::Empty ||
+                        !worker->stackHandler->TryCollectResourceItem(*garbageStorage);
+    if (!isDone)
+        return ActionState::Ongoing;
+    return IsDirty(*garbageStorage) || !garbage->IsEmpty() ? ActionState::Succeed : ActionState::Failed;
+}
+
+void CleanTableAction::OnActionEntrance() {
+    if (tableDirtHandler)
+        tableDirtHandler->isWorkerCleaning = true;
+}
+
+ActionState CleanTableAction::ActionUpdate() {
+    if (!RemoteConfigData::Configs().tableCleaningConfigs.isActive || !tableDirtHandler)
+        return ActionState::Succeed;
+    return tableDirtHandler->WorkerCleaningUpdate(Time::Delta()) ? ActionState::Succeed : ActionState::Ongoing;
+}
+
+ActionState DropGarbageAction::ActionUpdate() {
+    BaseStack* garbage = StackOf(*worker, StackPlaces::Garbage);
+    if (!garbage || garbage->IsEmpty())
+        return ActionState::Succeed;
+    if (!trashStorage)
+        return ActionState::Failed;
+    worker->stackHandler->TryDropResourceItem(*trashStorage);
     return ActionState::Ongoing;
 }
 

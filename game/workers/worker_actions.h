@@ -10,6 +10,9 @@
 
 namespace Game {
 
+class TableDirtHandler;
+class TableGarbageStorage;
+
 // Walks to a point. Without a point, or with no way onto the navigation mesh, there is nowhere to go: it fails, and
 // the worker asks for other work instead of standing about.
 class GoToTargetAction : public WorkerAction {
@@ -64,6 +67,33 @@ public:
 class DropChocolateAction : public WorkerAction {
 public:
     Ref<Storage> inputStorage;
+
+    void OnActionEntrance() override {}
+    ActionState ActionUpdate() override;
+};
+
+// Takes a table's garbage onto the garbage stack. An empty pile still means work while its table is dirty.
+class CollectGarbageAction : public WorkerAction {
+public:
+    Ref<TableGarbageStorage> garbageStorage;
+
+    void OnActionEntrance() override {}
+    ActionState ActionUpdate() override;
+};
+
+// Wipes a dirty table, when wiping is switched on; the player's own wiping of it pauses meanwhile.
+class CleanTableAction : public WorkerAction {
+public:
+    Ref<TableDirtHandler> tableDirtHandler;
+
+    void OnActionEntrance() override;
+    ActionState ActionUpdate() override;
+};
+
+// Empties the garbage stack into the bin.
+class DropGarbageAction : public WorkerAction {
+public:
+    Ref<Storage> trashStorage;
 
     void OnActionEntrance() override {}
     ActionState ActionUpdate() override;

@@ -2,10 +2,10 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/random.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/worker_manager.h"
-
-#include <algorithm>
+#include "game/world/cafe/table_garbage_storage.h"
 
 namespace Game {
 namespace {
@@ -21,7 +21,7 @@ void WorkerTaskHandler::Describe(Fields& fields) {
     fields("milkshakeMakerStorage", milkshakeMakerStorage)("milkshakeSellingStandStorage",
                                                            milkshakeSellingStandStorage);
     fields("farmerInputStorage", farmerInputStorage)("chocolateStorages", chocolateStorages);
-    fields("milkshakeStorages", milkshakeStorages);
+    fields("milkshakeStorages", milkshakeStorages)("garbageStorages", garbageStorages);
 }
 
 void WorkerTaskHandler::Initialize(WorkerManager& manager) {
@@ -48,6 +48,12 @@ std::string_view WorkerTaskHandler::SearchAvailableCafeTasks() {
         Enqueue(_availableMilkshakeStorages, *storage);
         _availableCafeTasks.push_back(WorkerTaskNames::kMilkshakeToSellingStand);
     }
+    for (const Ref<TableGarbageStorage>& storage : garbageStorages) {
+        if (!storage || !HasGarbageWork(*storage))
+            continue;
+        Enqueue(_availableTableGarbageStorages, *storage);
+        _availableCafeTasks.push_back(WorkerTaskNames::kGarbage);
+    }
     if (_availableCafeTasks.empty())
         return WorkerTaskNames::kNone;
     // One candidate per qualifying pile, so that the kind of work with more piles waiting is drawn more often.
@@ -63,28 +69,21 @@ std::string_view WorkerTaskHandler::ChocolateDecision() const {
                : WorkerTaskNames::kChocolateToSellingStand;
 }
 
+// A table of the café that is open, left dirty or with garbage on it, and not claimed by another worker.
+bool WorkerTaskHandler::HasGarbageWork(const TableGarbageStorage& storage) {
+    const Table* table = storage.GetTable();
+    if (!table || !table->IsUnlocked() || storage.IsClaimed())
+        return false;
+    const auto* dirt = dynamic_cast<const TableDirtHandler*>(table->TableDirtHandler());
+    return (dirt && dirt->isDirty) || storage.CurrentState() != Storage::State::Empty;
+}
+
 InputStorage* WorkerTaskHandler::GetFarmerInputStorage() const {
     InputStorage* fewest = nullptr;
     for (const Ref<InputStorage>& storage : farmerInputStorage)
         if (storage && IsActiveInScene(*storage) && (!fewest || storage->ItemCount() < fewest->ItemCount()))
             fewest = storage.Get();
     return fewest;
-}
-
-OutputStorage* WorkerTaskHandler::TakeFirst(std::deque<Ref<OutputStorage>>& queue) {
-    while (!queue.empty()) {
-        Ref<OutputStorage> first = queue.front();
-        queue.pop_front();
-        if (first)
-            return first.Get();
-    }
-    return nullptr;
-}
-
-// Each search offers the same piles again; queued once, a pile cannot pile up entries that no task will take.
-void WorkerTaskHandler::Enqueue(std::deque<Ref<OutputStorage>>& queue, OutputStorage& storage) {
-    if (std::ranges::none_of(queue, [&](const Ref<OutputStorage>& queued) { return queued.Get() == &storage; }))
-        queue.emplace_back(storage);
 }
 
 } // namespace Game

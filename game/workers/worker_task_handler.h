@@ -9,6 +9,7 @@
 
 namespace Game {
 
+class TableGarbageStorage;
 class Worker;
 class WorkerManager;
 
@@ -21,6 +22,7 @@ public:
     std::vector<Ref<InputStorage>> farmerInputStorage;
     std::vector<Ref<OutputStorage>> chocolateStorages;
     std::vector<Ref<OutputStorage>> milkshakeStorages;
+    std::vector<Ref<TableGarbageStorage>> garbageStorages;
 
     void Describe(Fields& fields);
     void Initialize(WorkerManager& manager);
@@ -32,6 +34,7 @@ public:
     // The oldest queued pile, taken off its queue; null when none is queued.
     OutputStorage* GetAvailableChocolateStorage() { return TakeFirst(_availableChocolateStorages); }
     OutputStorage* GetAvailableMilkshakeStorage() { return TakeFirst(_availableMilkshakeStorages); }
+    TableGarbageStorage* GetAvailableTableGarbageStorage() { return TakeFirst(_availableTableGarbageStorages); }
     // The active feed pile holding the fewest items; the earliest wins a tie.
     InputStorage* GetFarmerInputStorage() const;
 
@@ -39,14 +42,38 @@ public:
     const std::deque<Ref<OutputStorage>>& QueuedMilkshakeStorages() const { return _availableMilkshakeStorages; }
 
 private:
-    static OutputStorage* TakeFirst(std::deque<Ref<OutputStorage>>& queue);
-    static void Enqueue(std::deque<Ref<OutputStorage>>& queue, OutputStorage& storage);
+    template <class T>
+    static T* TakeFirst(std::deque<Ref<T>>& queue);
+    // Each search offers the same piles again; queued once, a pile cannot pile up entries that no task will take.
+    template <class T>
+    static void Enqueue(std::deque<Ref<T>>& queue, T& storage);
     std::string_view ChocolateDecision() const;
+    static bool HasGarbageWork(const TableGarbageStorage& storage);
 
     Ref<WorkerManager> _manager;
     std::vector<std::string_view> _availableCafeTasks;
     std::deque<Ref<OutputStorage>> _availableChocolateStorages;
     std::deque<Ref<OutputStorage>> _availableMilkshakeStorages;
+    std::deque<Ref<TableGarbageStorage>> _availableTableGarbageStorages;
 };
+
+template <class T>
+T* WorkerTaskHandler::TakeFirst(std::deque<Ref<T>>& queue) {
+    while (!queue.empty()) {
+        Ref<T> first = queue.front();
+        queue.pop_front();
+        if (first)
+            return first.Get();
+    }
+    return nullptr;
+}
+
+template <class T>
+void WorkerTaskHandler::Enqueue(std::deque<Ref<T>>& queue, T& storage) {
+    for (const Ref<T>& queued : queue)
+        if (queued.Get() == &storage)
+            return;
+    queue.emplace_back(storage);
+}
 
 } // namespace Game
