@@ -84,10 +84,9 @@ void CarryGarbage::OnTaskEntrance() {
     TableGarbageStorage* pile = GetWorker().TaskHandler().GetAvailableTableGarbageStorage();
     if (pile && pile->Claim(GetWorker()))
         _claimableTarget = pile;
-    const Table* table = pile ? pile->GetTable() : nullptr;
     _goToPile.SetTargetPosition(pile ? std::optional(pile->GetObject().Position()) : std::nullopt);
     _collect.garbageStorage = pile;
-    _clean.tableDirtHandler = table ? dynamic_cast<TableDirtHandler*>(table->TableDirtHandler()) : nullptr;
+    _clean.tableDirtHandler = pile ? DirtOf(*pile) : nullptr;
     _goToTrash.SetTargetPosition(_trashStorage ? std::optional(_trashStorage->GetObject().Position()) : std::nullopt);
     _drop.trashStorage = _trashStorage.Get();
     Enter();

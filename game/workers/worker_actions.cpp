@@ -7,6 +7,7 @@
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/worker.h"
+#include "game/workers/worker_task_handler.h"
 #include "game/world/cafe/table_garbage_storage.h"
 
 namespace Game {
@@ -21,8 +22,7 @@ BaseStack* HandOf(const Worker& worker) {
 }
 
 bool IsDirty(const TableGarbageStorage& storage) {
-    const Table* table = storage.GetTable();
-    const auto* dirt = table ? dynamic_cast<const TableDirtHandler*>(table->TableDirtHandler()) : nullptr;
+    const TableDirtHandler* dirt = DirtOf(storage);
     return dirt && dirt->isDirty;
 }
 

@@ -16,6 +16,15 @@ bool IsActiveInScene(const Storage& storage) {
 
 } // namespace
 
+Table* TableOf(const TableGarbageStorage& storage) {
+    return storage.GetTable() ? storage.GetTable() : storage.GetObject().GetInParents<Table>();
+}
+
+TableDirtHandler* DirtOf(const TableGarbageStorage& storage) {
+    const Table* table = TableOf(storage);
+    return table ? dynamic_cast<TableDirtHandler*>(table->TableDirtHandler()) : nullptr;
+}
+
 void WorkerTaskHandler::Describe(Fields& fields) {
     fields("trashStorage", trashStorage)("sellingStandStorage", sellingStandStorage);
     fields("milkshakeMakerStorage", milkshakeMakerStorage)("milkshakeSellingStandStorage",
@@ -71,10 +80,10 @@ std::string_view WorkerTaskHandler::ChocolateDecision() const {
 
 // A table of the café that is open, left dirty or with garbage on it, and not claimed by another worker.
 bool WorkerTaskHandler::HasGarbageWork(const TableGarbageStorage& storage) {
-    const Table* table = storage.GetTable();
+    const Table* table = TableOf(storage);
     if (!table || !table->IsUnlocked() || storage.IsClaimed())
         return false;
-    const auto* dirt = dynamic_cast<const TableDirtHandler*>(table->TableDirtHandler());
+    const TableDirtHandler* dirt = DirtOf(storage);
     return (dirt && dirt->isDirty) || storage.CurrentState() != Storage::State::Empty;
 }
 

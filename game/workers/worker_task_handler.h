@@ -9,9 +9,16 @@
 
 namespace Game {
 
+class Table;
+class TableDirtHandler;
 class TableGarbageStorage;
 class Worker;
 class WorkerManager;
+
+// The table a garbage pile lies on: the one that set it up, or else the table it stands under.
+Table* TableOf(const TableGarbageStorage& storage);
+// That table's dirt layer; none where wiping is not built into the table.
+TableDirtHandler* DirtOf(const TableGarbageStorage& storage);
 
 class WorkerTaskHandler {
 public:
