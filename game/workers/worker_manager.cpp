@@ -22,8 +22,8 @@ std::optional<Vec3> PointOf(const Ref<Object>& object) {
 
 void WorkerManager::Describe(Fields& fields) {
     VornikStudio::WorkerManager::Describe(fields);
-    fields("farmIdleSpot", farmIdleSpot)("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint);
-    fields("farmerSpawnPoint", farmerSpawnPoint)("workersOnScene", workersOnScene);
+    fields("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint)("workersOnScene",
+                                                                                       workersOnScene);
     fields("workerTaskHandler", _workerTaskHandler);
     fields.Status("spawnedWorkers", static_cast<int>(_spawnedWorkers.size()));
 }

@@ -12,10 +12,8 @@ class Worker;
 
 class WorkerManager : public VornikStudio::WorkerManager {
 public:
-    Ref<Object> farmIdleSpot;
     Ref<Object> cafeIdleSpot; // Also where a worker of another kind is made.
     Ref<Object> cafeWorkerSpawnPoint;
-    Ref<Object> farmerSpawnPoint;
     std::vector<Ref<Worker>> workersOnScene; // Placed by the designer: the workers behind hire zones.
 
     // Its start must follow the wiring of the piles and zones that the workers use.

@@ -29,7 +29,7 @@ void WorkerTaskHandler::Describe(Fields& fields) {
     fields("trashStorage", trashStorage)("sellingStandStorage", sellingStandStorage);
     fields("milkshakeMakerStorage", milkshakeMakerStorage)("milkshakeSellingStandStorage",
                                                            milkshakeSellingStandStorage);
-    fields("farmerInputStorage", farmerInputStorage)("chocolateStorages", chocolateStorages);
+    fields("chocolateStorages", chocolateStorages);
     fields("milkshakeStorages", milkshakeStorages)("garbageStorages", garbageStorages);
 }
 
@@ -85,14 +85,6 @@ bool WorkerTaskHandler::HasGarbageWork(const TableGarbageStorage& storage) {
         return false;
     const TableDirtHandler* dirt = DirtOf(storage);
     return (dirt && dirt->isDirty) || storage.CurrentState() != Storage::State::Empty;
-}
-
-InputStorage* WorkerTaskHandler::GetFarmerInputStorage() const {
-    InputStorage* fewest = nullptr;
-    for (const Ref<InputStorage>& storage : farmerInputStorage)
-        if (storage && IsActiveInScene(*storage) && (!fewest || storage->ItemCount() < fewest->ItemCount()))
-            fewest = storage.Get();
-    return fewest;
 }
 
 } // namespace Game

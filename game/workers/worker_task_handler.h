@@ -26,7 +26,6 @@ public:
     Ref<InputStorage> sellingStandStorage;
     Ref<InputStorage> milkshakeMakerStorage; // None on a land without the machine.
     Ref<InputStorage> milkshakeSellingStandStorage;
-    std::vector<Ref<InputStorage>> farmerInputStorage;
     std::vector<Ref<OutputStorage>> chocolateStorages;
     std::vector<Ref<OutputStorage>> milkshakeStorages;
     std::vector<Ref<TableGarbageStorage>> garbageStorages;
@@ -42,8 +41,6 @@ public:
     OutputStorage* GetAvailableChocolateStorage() { return TakeFirst(_availableChocolateStorages); }
     OutputStorage* GetAvailableMilkshakeStorage() { return TakeFirst(_availableMilkshakeStorages); }
     TableGarbageStorage* GetAvailableTableGarbageStorage() { return TakeFirst(_availableTableGarbageStorages); }
-    // The active feed pile holding the fewest items; the earliest wins a tie.
-    InputStorage* GetFarmerInputStorage() const;
 
     const std::deque<Ref<OutputStorage>>& QueuedChocolateStorages() const { return _availableChocolateStorages; }
     const std::deque<Ref<OutputStorage>>& QueuedMilkshakeStorages() const { return _availableMilkshakeStorages; }
