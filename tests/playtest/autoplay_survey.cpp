@@ -59,9 +59,22 @@ bool IsMoneyStack(const BaseStack& stack) {
     return stack.StackPlace() == StackPlaces::Money || stack.StackPlace() == StackPlaces::Diamond;
 }
 
-// A pile that trades now: active, and its trigger, if it names one, switched on.
+// The player trades with a pile by touching a collider of the pile's own, not one of the items on it; some piles,
+// such as those that only customers use, have none.
+bool HasTouch(const Storage& storage) {
+    if (storage.trigger)
+        return storage.trigger->IsEnabled();
+    return std::ranges::any_of(storage.GetObject().GetAllInChildren<Engine::Collider>(),
+                               [&](const Engine::Collider* collider) {
+                                   const Object& object = collider->GetObject();
+                                   return collider->IsEnabled() && object.GetInParents<Storage>() == &storage &&
+                                          !object.GetInParents<ResourceItem>();
+                               });
+}
+
+// A pile that trades with the player now.
 bool IsTrading(const Storage& storage) {
-    return storage.GetObject().IsActive() && storage.IsEnabled() && (!storage.trigger || storage.trigger->IsEnabled());
+    return storage.GetObject().IsActive() && storage.IsEnabled() && HasTouch(storage);
 }
 
 bool IsWithinCharacter(const Object& object) {
@@ -92,6 +105,17 @@ public:
                 return stack;
         return nullptr;
     }
+    // The stack that would take `currency` now. The hands carry one kind of goods at a time, since some stacks refuse
+    // while another holds anything: what is held is delivered before another kind is fetched.
+    BaseStack* StackToFill(const Ref<Currency>& currency) const {
+        BaseStack* stack = StackFor(currency);
+        if (!stack || stack->IsFull())
+            return nullptr;
+        for (const BaseStack* other : Goods())
+            if (!other->IsEmpty() && (other != stack || other->ItemsOnTheStack().back()->currency != currency))
+                return nullptr;
+        return stack;
+    }
     bool CollectsMoney(const Ref<Currency>& currency) const {
         if (_handler)
             for (const auto& stack : _handler->Stacks())
@@ -111,6 +135,16 @@ std::vector<InputStorage*> Takers(const std::vector<InputStorage*>& inputs, cons
         if (IsTrading(*input) && !input->IsFull() && input->HasCurrency(currency))
             takers.push_back(input);
     return takers;
+}
+
+// How many more of `currency` the piles that take it have room for.
+int Room(const std::vector<InputStorage*>& inputs, const Ref<Currency>& currency) {
+    constexpr int kBottomless = 1000;
+    int room = 0;
+    for (const InputStorage* taker : Takers(inputs, currency))
+        room += dynamic_cast<const VornikStudio::TrashStorage*>(taker) ? kBottomless
+                                                                       : taker->Capacity() - taker->ItemCount();
+    return room;
 }
 
 Job PayJob(Object& zone, int remaining, std::function<int()> remainingNow) {
@@ -190,7 +224,7 @@ void AddMoneyJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
 }
 
 // Loose things on the ground that the player's stacks take by touch: bills, and what fields and machines throw out.
-void AddLooseItemJobs(std::vector<Job>& jobs, const Hands& hands) {
+void AddLooseItemJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
     for (ResourceItem* item : Engine::FindAll<ResourceItem>()) {
         if (!item->pickable || !item->currency || item->CurrentState() != ResourceItem::State::Idle)
             continue;
@@ -198,8 +232,8 @@ void AddLooseItemJobs(std::vector<Job>& jobs, const Hands& hands) {
         if (object.GetInParents<Storage>() || IsWithinCharacter(object))
             continue;
         const bool isMoney = hands.CollectsMoney(item->currency);
-        const BaseStack* stack = isMoney ? nullptr : hands.StackFor(item->currency);
-        if (!isMoney && (!stack || stack->IsFull()))
+        const BaseStack* stack = isMoney ? nullptr : hands.StackToFill(item->currency);
+        if (!isMoney && (!stack || Room(inputs, item->currency) <= stack->ItemCount()))
             continue;
         const Ref<ResourceItem> held(item);
         const Object* parent = object.Parent();
@@ -248,11 +282,16 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
         const Ref<Currency>* currency = TopCurrency(*pile);
         if (!IsTrading(*pile) || !currency || hands.CollectsMoney(*currency))
             continue;
-        BaseStack* stack = hands.StackFor(*currency);
-        if (!stack || stack->IsFull() || Takers(inputs, *currency).empty())
+        BaseStack* stack = hands.StackToFill(*currency);
+        if (!stack)
+            continue;
+        // No more than the piles that take them have room for, so that the hands are not left full.
+        const int load =
+            std::min({pile->ItemCount(), stack->GetLeftStackSpace(), Room(inputs, *currency) - stack->ItemCount()});
+        if (load <= 0)
             continue;
         const Ref<OutputStorage> held(pile);
-        const int load = std::min(pile->ItemCount(), stack->GetLeftStackSpace());
+        const int enough = stack->ItemCount() + load;
         jobs.push_back(
             {.kind = JobKind::Fetch,
              .what = "take from " + pile->GetObject().Path(),
@@ -260,7 +299,8 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
              .point = pile->WorkerInteractionPosition(0),
              .reach = kPileReach,
              .worth = kFetchWorth * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)),
-             .isDone = [held, stack] { return !held || held->ItemCount() == 0 || stack->IsFull(); },
+             .isDone = [held, stack,
+                        enough] { return !held || held->ItemCount() == 0 || stack->ItemCount() >= enough; },
              .progress = [held, stack] { return (held ? held->ItemCount() : 0) + 100L * stack->ItemCount(); },
              .patienceSeconds = 1});
     }
@@ -384,7 +424,7 @@ std::vector<Job> Survey(Object& player) {
     std::vector<Job> jobs;
     AddPayJobs(jobs);
     AddMoneyJobs(jobs, hands, outputs);
-    AddLooseItemJobs(jobs, hands);
+    AddLooseItemJobs(jobs, hands, inputs);
     AddDeliverJobs(jobs, hands, inputs);
     AddFetchJobs(jobs, hands, outputs, inputs);
     AddServeJobs(jobs);
