@@ -30,8 +30,8 @@ constexpr double kStuckSeconds = 3;
 constexpr double kLongestWalkSeconds = 40;
 constexpr double kAvoidSeconds = 20;
 
-// The ids of what is bought, and whether anything is left to buy: the buildings and the zones bought with money,
-// those not yet on offer included.
+// The ids of what is bought, and whether anything is left to buy: the buildings and the zones sold for money, those
+// not yet on offer included.
 struct Ledger {
     std::set<std::string> bought;
     bool isAnyLeft = false;
@@ -40,7 +40,10 @@ struct Ledger {
         Ledger ledger;
         for (const VornikStudio::Building* building :
              Engine::FindAll<VornikStudio::Building>(Engine::Search::IncludeInactive)) {
-            if (!building->buildingItem)
+            // Its zone holds its record once the land has wired it.
+            const VornikStudio::BuildingPersistData* record =
+                building->dropZone ? building->dropZone->BuildingData() : nullptr;
+            if (!building->buildingItem || (record && !Jobs::IsSoldForMoney(record->cost)))
                 continue;
             if (building->IsUnlocked())
                 ledger.bought.insert(building->buildingItem->id);
@@ -48,7 +51,7 @@ struct Ledger {
                 ledger.isAnyLeft = true;
         }
         for (const Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>(Engine::Search::IncludeInactive)) {
-            if (!zone->zoneData)
+            if (!zone->zoneData || !Jobs::IsSoldForMoney(zone->GetCost()))
                 continue;
             if (zone->IsUnlocked())
                 ledger.bought.insert(zone->ZoneID());

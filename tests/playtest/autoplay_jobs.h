@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace VornikStudio {
+struct Cost;
+}
+
 namespace Playtest::Jobs {
 
 enum class JobKind { Pay, CollectMoney, Deliver, Fetch, Serve, Mow, Tend };
@@ -32,6 +36,9 @@ struct Job {
     std::function<long()> progress;
     double patienceSeconds = 2;
 };
+
+// Whether a price is paid in money, not with ads, tickets or diamonds, which the autoplayer leaves alone.
+bool IsSoldForMoney(const VornikStudio::Cost& cost);
 
 // Every job that the scene offers the player now.
 std::vector<Job> Survey(Engine::Object& player);

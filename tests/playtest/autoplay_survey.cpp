@@ -166,10 +166,6 @@ Job PayJob(Object& zone, int remaining, std::function<int()> remainingNow) {
             .patienceSeconds = 3};
 }
 
-bool IsPaidInMoney(const VornikStudio::Cost& cost) {
-    return cost.costType == VornikStudio::CostType::Currency || cost.costType == VornikStudio::CostType::Free;
-}
-
 void AddPayJobs(std::vector<Job>& jobs) {
     const int money = VornikStudio::IdleInventory::TotalMoney();
     std::vector<Job> partPays;
@@ -182,7 +178,7 @@ void AddPayJobs(std::vector<Job>& jobs) {
     for (VornikStudio::Building* building : Engine::FindAll<VornikStudio::Building>()) {
         VornikStudio::DropZone* zone = building->dropZone.Get();
         if (building->IsUnlocked() || !zone || !zone->GetObject().IsActive() ||
-            !IsPaidInMoney(building->PersistData().cost))
+            !IsSoldForMoney(building->PersistData().cost))
             continue;
         const Ref<VornikStudio::Building> owner(building);
         add(PayJob(zone->GetObject(), building->PersistData().cost.RemainingAmount(),
@@ -190,7 +186,7 @@ void AddPayJobs(std::vector<Job>& jobs) {
             building->PersistData().cost.RemainingAmount());
     }
     for (Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>()) {
-        if (zone->IsUnlocked() || !zone->IsAvailable() || !IsPaidInMoney(zone->GetCost()))
+        if (zone->IsUnlocked() || !zone->IsAvailable() || !IsSoldForMoney(zone->GetCost()))
             continue;
         const Ref<Game::MoneyDropZone> held(zone);
         add(PayJob(zone->GetObject(), zone->GetCost().RemainingAmount(),
@@ -415,6 +411,10 @@ void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
 }
 
 } // namespace
+
+bool IsSoldForMoney(const VornikStudio::Cost& cost) {
+    return cost.costType == VornikStudio::CostType::Currency || cost.costType == VornikStudio::CostType::Free;
+}
 
 std::vector<Job> Survey(Object& player) {
     const Hands hands(player);
