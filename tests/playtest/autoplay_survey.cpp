@@ -250,7 +250,15 @@ void AddLooseItemJobs(std::vector<Job>& jobs, const Hands& hands, const std::vec
     }
 }
 
-// Dropping what the hands hold at a pile that takes it.
+// How empty a pile is, from 0 when full to 1; a bin is never full.
+float EmptyShare(const InputStorage& pile) {
+    if (dynamic_cast<const VornikStudio::TrashStorage*>(&pile) || pile.Capacity() <= 0)
+        return 1;
+    return 1 - static_cast<float>(pile.ItemCount()) / static_cast<float>(pile.Capacity());
+}
+
+// Dropping what the hands hold at a pile that takes it. The emptier pile is worth more, and an empty one twice as much,
+// for what it feeds stands idle: so goods are shared between the piles that take them, not all left at the nearest.
 void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
     for (BaseStack* stack : hands.Goods()) {
         if (stack->IsEmpty())
@@ -263,7 +271,7 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
                             .place = Ref<Object>(taker->GetObject()),
                             .point = taker->WorkerInteractionPosition(0),
                             .reach = kPileReach,
-                            .worth = kDeliverWorth,
+                            .worth = kDeliverWorth * (EmptyShare(*taker) + (taker->ItemCount() == 0 ? 1 : 0)),
                             .isDone = [held, stack] { return !held || held->IsFull() || stack->IsEmpty(); },
                             .progress = [stack] { return stack->ItemCount(); },
                             .patienceSeconds = 1});
