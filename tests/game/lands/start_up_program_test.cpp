@@ -154,12 +154,15 @@ saved SaveFile LastPlayedMap
     for (std::string line; std::getline(lines, line);)
         if (const ordered_json report = ordered_json::parse(line); report.at("service") == "design") {
             const std::string name = report.at("event");
-            if (name.find("test_travel") != std::string::npos || name.find(":plommi:") != std::string::npos)
+            if (name.find("test_travel") != std::string::npos || name.find(":plommi:") != std::string::npos ||
+                name.find("_point:") != std::string::npos)
                 travel.push_back(name);
         }
+    // The first land's player is found on the café's side as the land is wired, and says so.
     EXPECT_THAT(travel,
-                testing::IsSupersetOf({"farm:test_travel:other:other:show", "farm:test_travel:other:other:no_level",
-                                       "farm:plommi:button:other:no_level", "farm:plommi:other:other:no_level"}));
+                testing::IsSupersetOf({"cafe:cafe_point:other:other:no_level", "cafe:test_travel:other:other:show",
+                                       "cafe:test_travel:other:other:no_level", "cafe:plommi:button:other:no_level",
+                                       "cafe:plommi:other:other:no_level"}));
 }
 
 TEST_F(StartUp, AFailedWiringStopsAllSavingAndSaysSo) {
