@@ -46,8 +46,8 @@ void AdsManager::Init(AdsManager& layer) {
 void AdsManager::Describe(Fields& fields) {
     fields("dontDestroy", dontDestroy);
     // Inspection shows each condition as the game reads it: by the first entry of its key.
-    for (const auto& [list, handler] : {std::pair{"banner", &bannerAdConditionHandler},
-                                        std::pair{"interstitial", &interstitialAdConditionHandler}}) {
+    for (const auto& [list, handler] :
+         {std::pair{"banner", &bannerAdConditionHandler}, std::pair{"interstitial", &interstitialAdConditionHandler}}) {
         std::set<std::string_view> shown;
         for (const AdCondition& condition : handler->Conditions())
             if (shown.insert(condition.conditionKey).second)
