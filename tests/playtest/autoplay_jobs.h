@@ -20,10 +20,23 @@ struct Cost;
 
 namespace Playtest::Jobs {
 
-enum class JobKind { Pay, CollectMoney, Deliver, Fetch, Serve, Mow, Tend };
+// What each kind of job is worth, before the walk to it: the whole of the autoplayer's policy. Buying comes first,
+// since buying is the point; then what is in the hands, since nothing else can be carried while they are full; then
+// tending tables, which hold guests up; then money, which buys; then the steps that bring money in.
+namespace Worth {
+constexpr float kPay = 100;
+constexpr float kDeliver = 45; // For an empty pile twice as much: what it feeds stands idle.
+constexpr float kTend = 35;
+constexpr float kServe = 30;
+constexpr float kMoney = 20; // And more for a larger sum.
+constexpr float kFetch = 25;
+constexpr float kMow = 15;
+// Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
+// is to be done.
+constexpr float kPartPay = 1;
+} // namespace Worth
 
 struct Job {
-    JobKind kind = JobKind::Pay;
     std::string what; // For the log: a verb and the object's path.
     Engine::Ref<Engine::Object> place;
     Engine::Vec3 point{0}; // Where the player stands to do it.
@@ -41,7 +54,7 @@ struct Job {
 bool IsSoldForMoney(const VornikStudio::Cost& cost);
 
 // Every job that the scene offers the player now.
-std::vector<Job> Survey(Engine::Object& player);
+std::vector<Job> Survey(const Engine::Object& player);
 
 // Places that could not be walked to, by object id, and the game time until which they are left alone.
 using AvoidList = std::map<int, double>;
