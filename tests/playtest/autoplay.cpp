@@ -167,8 +167,9 @@ AutoplayResult Autoplay(Session& session, double seconds) {
     std::set<std::string> bought = Ledger::Read().bought;
     Jobs::AvoidList avoid;
     std::optional<Task> task;
-    const double start = Engine::Time::Now();
-    for (int frame = 0; Engine::Time::Now() - start < seconds; ++frame) {
+    // Counted in frames, which a time scale of nothing does not stop.
+    const double start = Engine::Time::RealNow();
+    for (int frame = 0; Engine::Time::RealNow() - start < seconds; ++frame) {
         if (frame % kCheckFrames == 0) {
             const Ledger ledger = Ledger::Read();
             for (const std::string& id : ledger.bought)
@@ -190,7 +191,7 @@ AutoplayResult Autoplay(Session& session, double seconds) {
         }
         if (!task) {
             std::optional<Job> job =
-                Jobs::Choose(Jobs::Survey(*player), player->Position(), avoid, Engine::Time::Now(), random);
+                Jobs::Choose(Jobs::Survey(*player), player->Position(), avoid, Engine::Time::RealNow(), random);
             if (!job) {
                 Engine::Joystick::Hold(0, 0);
                 session.Run(kIdleSeconds);
@@ -204,13 +205,13 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             Platform::Log::Info("autoplay: {} {}",
                                 outcome == Task::Outcome::Stuck ? "could not walk to" : "nothing came of",
                                 task->GetJob().what);
-            avoid[task->GetJob().place->Id()] = Engine::Time::Now() + kAvoidSeconds;
+            avoid[task->GetJob().place->Id()] = Engine::Time::RealNow() + kAvoidSeconds;
         }
         if (outcome != Task::Outcome::Going)
             task.reset();
         session.StepFrame();
     }
-    result.seconds = Engine::Time::Now() - start;
+    result.seconds = Engine::Time::RealNow() - start;
     return result;
 }
 

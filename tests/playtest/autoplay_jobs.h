@@ -56,7 +56,8 @@ bool IsSoldForMoney(const VornikStudio::Cost& cost);
 // Every job that the scene offers the player now.
 std::vector<Job> Survey(const Engine::Object& player);
 
-// Places that could not be walked to, by object id, and the game time until which they are left alone.
+// Places that could not be walked to, or where nothing came of a job, by object id, and the unscaled time until which
+// they are left alone.
 using AvoidList = std::map<int, double>;
 
 // The job worth the most for the walk it takes, among those whose point the navigation mesh reaches; a little
