@@ -18,9 +18,11 @@
 
 namespace {
 
-// A peak this close to full scale clips once the mixer adds a little; a soft sound stays well under it.
+// A peak this close to full scale clips once the mixer adds a little; a soft sound stays well under it, and its mean
+// loudness well under that of a dense buzz at the same peak.
 constexpr float kClipping = 0.99f;
 constexpr float kLoudest = 0.7f;
+constexpr float kLoudestRms = 0.15f;
 // Under these the sound is as good as silent.
 constexpr float kSilentPeak = 0.02f;
 constexpr float kSilentRms = 0.003f;
@@ -54,8 +56,8 @@ std::string Fault(const Measure& measure) {
         return "has samples that are not numbers";
     if (measure.peak >= kClipping)
         return "clips";
-    if (measure.peak > kLoudest)
-        return fmt::format("is too loud to be soft (peak over {})", kLoudest);
+    if (measure.peak > kLoudest || measure.rms > kLoudestRms)
+        return fmt::format("is too loud to be soft (peak over {} or RMS over {})", kLoudest, kLoudestRms);
     if (measure.peak < kSilentPeak || measure.rms < kSilentRms)
         return "is silent";
     return {};
