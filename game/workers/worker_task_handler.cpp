@@ -102,12 +102,16 @@ std::string_view WorkerTaskHandler::SearchAvailableFarmTasks() {
         // A field that regrows has nothing to cut until it is whole again.
         if (!field || !field->GetObject().IsActive() || !field->IsCutable())
             continue;
+        _reachCheck.CheckField(*field);
         const std::vector<CutableData>& cells = field->GetFieldProgressHandler().CutablePositions();
         for (std::size_t index = 0; index < cells.size(); ++index)
             if (!cells[index].isCut)
                 availableCutablePositions.push_back({field, index});
     }
     RefreshCollectables();
+    for (const Ref<InputStorage>& pile : farmerInputStorage)
+        if (pile && IsActiveInScene(*pile))
+            _reachCheck.CheckPile(*pile);
 
     if (!availableCutablePositions.empty())
         _availableFarmTasks.push_back(WorkerTaskNames::kCutTargetCutable);
@@ -124,11 +128,15 @@ std::string_view WorkerTaskHandler::SearchAvailableFarmTasks() {
         Random::Range(0, static_cast<int>(_availableFarmTasks.size())))];
 }
 
-// Reservations of bundles that somebody has since picked up are dropped; every bundle newly lying in a field is
-// offered. A bundle leaves the offered list only when it is handed out.
+// Bundles that somebody has since picked up leave both lists: offered, a picked-up bundle would count as free and hold
+// farmers to carrying, and once back in the pool it would send them to where the pool keeps it. Every bundle newly
+// lying in a field is offered.
 void WorkerTaskHandler::RefreshCollectables() {
-    std::erase_if(appointedCollectableItems, [](const Ref<CollectableItem>& item) { return !item || !IsIdle(*item); });
-    std::erase_if(availableCollectableItems, [](const Ref<CollectableItem>& item) { return !item; });
+    const auto isGone = [](const Ref<CollectableItem>& item) {
+        return !item || !IsIdle(*item) || !item->GetObject().IsActive();
+    };
+    std::erase_if(appointedCollectableItems, isGone);
+    std::erase_if(availableCollectableItems, isGone);
     for (const Ref<CollectableField>& field : _collectableFields) {
         if (!field || !field->GetObject().IsActive())
             continue;

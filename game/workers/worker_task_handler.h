@@ -6,6 +6,7 @@
 #include "framework/idle/storages/storage.h"
 #include "game/prelude.h"
 #include "game/workers/farm_actions.h"
+#include "game/workers/farm_reach.h"
 
 #include <deque>
 
@@ -90,6 +91,7 @@ private:
     std::vector<Ref<CollectableItem>> availableCollectableItems;
     std::vector<Ref<CollectableItem>> appointedCollectableItems;
     std::vector<Ref<CollectableField>> _collectableFields;
+    FarmReachCheck _reachCheck;
 };
 
 template <class T>

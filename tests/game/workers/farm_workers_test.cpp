@@ -4,6 +4,7 @@
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "game/workers/farm_reach.h"
 #include "game/workers/farmer_worker.h"
 #include "game/workers/fields/grass_cutter.h"
 #include "game/workers/fields/grass_field.h"
@@ -47,6 +48,7 @@ protected:
                 "currencies": ["currencies/grass"], "capacity": 20 } } },
             { "name": "Trough2", "position": [6, 0, 6], "active": false, "components": { "InputStorage": {
                 "currencies": ["currencies/grass"], "capacity": 20 } } },
+            { "name": "Shed", "position": [10, 0, -8], "components": { "NavObstacle": { "size": [3, 3] } } },
             { "name": "Cutter" },
             { "name": "Sheaf", "template": "items/grass", "position": [0, 0, 12] },
             { "name": "Workers", "active": false, "components": { "WorkerManager": {
@@ -128,7 +130,8 @@ TEST_F(FarmWorkersTest, AHiredFarmerMowsWithHisOwnMowerAndFeedsFullLoadsToTheOpe
 }
 
 // The search, on a field with no farmer at work in it: cutting while the grid is uncut, carrying without a draw once
-// three bundles lie free, and a bundle handed out but never picked up offered again after two seconds.
+// three bundles lie free, a bundle handed out but never picked up offered again after two seconds, and one picked up
+// by someone else offered no more.
 TEST_F(FarmWorkersTest, TheFarmSearchCutsThenCarriesAndABundleHandedOutIsFreeAgainAfterTwoSeconds) {
     Open();
     EXPECT_EQ(Handler().SearchAvailableFarmTasks(), "CutTargetCutable");
@@ -157,6 +160,15 @@ TEST_F(FarmWorkersTest, TheFarmSearchCutsThenCarriesAndABundleHandedOutIsFreeAga
     EXPECT_TRUE(Handler().AppointedCollectableItems().empty());
     EXPECT_EQ(Handler().SearchAvailableFarmTasks(), "CarryTargetCutable");
     EXPECT_EQ(Handler().AvailableCollectableItems().size(), 4u);
+
+    // Two picked up by the player meanwhile are no longer offered: counted free, they would hold farmers to carrying.
+    const std::vector<Ref<CollectableItem>> offered = Handler().AvailableCollectableItems();
+    for (const Ref<CollectableItem>& item : {offered[0], offered[1]}) {
+        item->onPickedUp(*item);
+        item->SetCurrentState(ResourceItem::State::Collected);
+    }
+    Handler().SearchAvailableFarmTasks();
+    EXPECT_EQ(Handler().AvailableCollectableItems().size(), 2u);
 }
 
 // The least filled open trough takes the grass; with none open a loaded farmer keeps his load and goes on asking.
@@ -196,6 +208,24 @@ TEST_F(FarmWorkersTest, AFarmerHiredInAnEarlierGameIsMadeAtTheGateAndWorks) {
     Seconds(60);
     EXPECT_GE(Pile("Trough").ItemCount(), 3);
     EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+// A farmer never gives up a walk, so the land must let him come within reach of every cell and trough; the check
+// that warns of one out of reach must see a field hanging over the floor's edge and a pile inside a shed.
+TEST_F(FarmWorkersTest, TheReachCheckFindsCellsOffTheFloorAndAPileInsideAnObstacle) {
+    Open();
+    EXPECT_EQ(FarmReachCheck::CountCellsOutOfReach(Field()), 0);
+    EXPECT_TRUE(FarmReachCheck::IsWithinReach(Pile("Trough").GetObject().Position()));
+    EXPECT_TRUE(FarmReachCheck::IsWithinReach({10, 0, -9.9f})) << "0.2 m beyond the shed's wall and the walker's 0.3 m";
+    EXPECT_FALSE(FarmReachCheck::IsWithinReach({10, 0, -8})) << "1.8 m inside";
+
+    // Its west column half a metre past the floor's edge, 0.8 m from where a walker can stand; the next one on the
+    // floor.
+    Object& bed = ContentWorld::Find("Bed");
+    bed.SetActive(false);
+    bed.SetPosition({-13.5f, 0, 4});
+    bed.SetActive(true);
+    EXPECT_EQ(FarmReachCheck::CountCellsOutOfReach(Field()), 5) << "the five cells of the west column";
 }
 
 } // namespace
