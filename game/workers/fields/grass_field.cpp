@@ -104,7 +104,9 @@ void GrassField::OnCreate() {
     _tufts->pusher.reset();
 }
 
-GrassTufts& GrassField::Tufts() const { return GetObject().Require<GrassTufts>(); }
+GrassTufts& GrassField::Tufts() const {
+    return GetObject().Require<GrassTufts>();
+}
 
 void GrassField::OnEnable() {
     _grassProgressHandler.Initialize(*this, *_textureRecovery);
