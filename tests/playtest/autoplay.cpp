@@ -29,6 +29,8 @@ constexpr float kProgressMetres = 0.25f;
 constexpr double kStuckSeconds = 3;
 constexpr double kLongestWalkSeconds = 40;
 constexpr double kAvoidSeconds = 20;
+// Walks give piles that they do not go to this much room, unless the pile lies this near the walk's end.
+constexpr float kKeepClearMetres = 1.8f;
 
 // The ids of what is bought, and whether anything is left to buy: the buildings and the zones sold for money, those
 // not yet on offer included.
@@ -68,7 +70,13 @@ public:
     // Fruitless: it stood there, and nothing came of it.
     enum class Outcome { Going, Done, Stuck, Fruitless };
 
-    explicit Task(Job job, Engine::Vec3 from) : _job(std::move(job)), _route(_job.point), _lastMoved(from) {}
+    Task(Job job, Engine::Vec3 from, std::vector<Jobs::KeepClear> keepClear)
+        : _job(std::move(job)), _route(_job.point), _lastMoved(from) {
+        for (const Jobs::KeepClear& place : keepClear)
+            if ((!_job.place || place.objectId != _job.place->Id()) &&
+                Route::FlatDistance(place.point, _job.point) > kKeepClearMetres)
+                _keepClear.push_back(place.point);
+    }
 
     const Job& GetJob() const { return _job; }
 
@@ -94,9 +102,22 @@ private:
         }
         if (_sinceMoved >= kStuckSeconds || _walked >= kLongestWalkSeconds)
             return Outcome::Stuck;
-        const Engine::Vec2 axes = StickTowards(_route.Next(position) - position);
+        const Engine::Vec2 axes = StickTowards(Heading(position));
         Engine::Joystick::Hold(axes.x, axes.y);
         return Outcome::Going;
+    }
+
+    // Along the route, pushed aside by each place to keep clear as it comes near.
+    Engine::Vec3 Heading(Engine::Vec3 position) {
+        const Engine::Vec3 next = _route.Next(position) - position;
+        Engine::Vec3 heading = glm::normalize(Engine::Vec3(next.x, 0, next.z) + Engine::Vec3(0, 0, 1e-6f));
+        for (const Engine::Vec3& place : _keepClear) {
+            const Engine::Vec3 away(position.x - place.x, 0, position.z - place.z);
+            const float distance = glm::length(away);
+            if (distance > 0 && distance < kKeepClearMetres)
+                heading += away / distance * (2 * (kKeepClearMetres - distance) / kKeepClearMetres);
+        }
+        return heading;
     }
 
     Outcome Stand() {
@@ -116,6 +137,7 @@ private:
 
     Job _job;
     Route _route;
+    std::vector<Engine::Vec3> _keepClear;
     Engine::Vec3 _lastMoved;
     double _walked = 0;
     double _sinceMoved = 0;
@@ -167,6 +189,7 @@ AutoplayResult Autoplay(Session& session, double seconds) {
     std::set<std::string> bought = Ledger::Read().bought;
     Jobs::AvoidList avoid;
     std::optional<Task> task;
+    std::string lastTold;
     // Counted in frames, which a time scale of nothing does not stop.
     const double start = Engine::Time::RealNow();
     for (int frame = 0; Engine::Time::RealNow() - start < seconds; ++frame) {
@@ -197,8 +220,11 @@ AutoplayResult Autoplay(Session& session, double seconds) {
                 session.Run(kIdleSeconds);
                 continue;
             }
-            Platform::Log::Info("autoplay: {} at {:.1f} s", job->what, Engine::Time::Now());
-            task.emplace(std::move(*job), player->Position());
+            // A run of one job, such as the points of one field, is told once.
+            if (job->what != lastTold)
+                Platform::Log::Info("autoplay: {} at {:.1f} s", job->what, Engine::Time::Now());
+            lastTold = job->what;
+            task.emplace(std::move(*job), player->Position(), Jobs::PilesToPassBy());
         }
         const Task::Outcome outcome = task->Step(player->Position());
         if ((outcome == Task::Outcome::Stuck || outcome == Task::Outcome::Fruitless) && task->GetJob().place) {

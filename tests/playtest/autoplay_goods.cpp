@@ -3,7 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "framework/idle/characters/character.h"
+#include "framework/idle/stacks/carrying_stacks.h"
 #include "framework/idle/stacks/worker_stack_handler.h"
+#include "framework/idle/storages/special_piles.h"
 #include "framework/idle/storages/storage.h"
 #include "game/workers/fields/collectable_field.h"
 #include "game/workers/fields/field_progress_handler.h"
@@ -26,6 +28,7 @@ using VornikStudio::StackPlaces;
 using VornikStudio::Storage;
 
 constexpr float kPileReach = 1.4f;
+constexpr int kTakenWalkingOff = 3;
 constexpr float kItemReach = 0.8f;
 // The cutter cuts a metre round itself.
 constexpr float kCellReach = 0.9f;
@@ -167,9 +170,10 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
         BaseStack* stack = hands.StackToFill(*currency);
         if (!stack)
             continue;
-        // No more than the piles that take them have room for, so that the hands are not left full.
-        const int load =
-            std::min({pile->ItemCount(), stack->GetLeftStackSpace(), Room(inputs, *currency) - stack->ItemCount()});
+        // No more than the piles that take them have room for, so that the hands are not left full; the touch takes a
+        // few more as the player walks off.
+        const int load = std::min({pile->ItemCount(), stack->GetLeftStackSpace(),
+                                   Room(inputs, *currency) - stack->ItemCount() - kTakenWalkingOff});
         if (load <= 0)
             continue;
         const Ref<OutputStorage> held(pile);
@@ -179,7 +183,10 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
              .place = Ref<Object>(pile->GetObject()),
              .point = pile->WorkerInteractionPosition(0),
              .reach = kPileReach,
-             .worth = Worth::kFetch * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)),
+             // A table's garbage holds the table up, and the queue behind it.
+             .worth = dynamic_cast<const VornikStudio::IGarbagePile*>(pile)
+                          ? Worth::kTend
+                          : Worth::kFetch * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)),
              .isDone = [held, stack,
                         enough] { return !held || held->ItemCount() == 0 || stack->ItemCount() >= enough; },
              .progress = [held, stack] { return (held ? held->ItemCount() : 0) + 100L * stack->ItemCount(); },
@@ -255,9 +262,15 @@ BaseStack* Hands::StackToFill(const Ref<Currency>& currency) const {
     BaseStack* stack = StackFor(currency);
     if (!stack || stack->IsFull())
         return nullptr;
-    for (const BaseStack* other : Goods())
-        if (!other->IsEmpty() && (other != stack || other->ItemsOnTheStack().back()->currency != currency))
+    const auto isInArms = [](const BaseStack* candidate) {
+        return dynamic_cast<const VornikStudio::FrontStack*>(candidate) != nullptr;
+    };
+    for (const BaseStack* other : Goods()) {
+        if (other->IsEmpty())
+            continue;
+        if (other == stack ? other->ItemsOnTheStack().back()->currency != currency : isInArms(other) && isInArms(stack))
             return nullptr;
+    }
     return stack;
 }
 
@@ -266,6 +279,14 @@ BaseStack* Hands::StackFor(const Ref<Currency>& currency) const {
         if (stack->Collects(currency))
             return stack;
     return nullptr;
+}
+
+std::vector<KeepClear> PilesToPassBy() {
+    std::vector<KeepClear> piles;
+    for (const OutputStorage* pile : Engine::FindAll<OutputStorage>())
+        if (pile->ItemCount() > 0 && IsTrading(*pile) && !dynamic_cast<const VornikStudio::IMoneyPile*>(pile))
+            piles.push_back({.objectId = pile->GetObject().Id(), .point = pile->GetObject().Position()});
+    return piles;
 }
 
 void AddGoodsJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands) {

@@ -21,8 +21,8 @@ public:
     std::vector<VornikStudio::BaseStack*> Goods() const;
     bool IsEmpty() const;
     bool Pockets(const Engine::Ref<VornikStudio::Currency>& currency) const;
-    // The stack that would take `currency` now. The hands carry one kind of goods at a time, since some stacks refuse
-    // while another holds anything: what is held is delivered before another kind is fetched.
+    // The stack that would take `currency` now. A stack holds one kind at a time, and the arms carry either products or
+    // garbage, never both: what is held there is delivered before another kind is fetched. The back is apart.
     VornikStudio::BaseStack* StackToFill(const Engine::Ref<VornikStudio::Currency>& currency) const;
 
 private:

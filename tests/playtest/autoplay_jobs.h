@@ -26,7 +26,7 @@ namespace Playtest::Jobs {
 namespace Worth {
 constexpr float kPay = 100;
 constexpr float kDeliver = 45; // For an empty pile twice as much: what it feeds stands idle.
-constexpr float kTend = 35;
+constexpr float kTend = 35;    // Wiping a table, waking a guest, clearing garbage.
 constexpr float kServe = 30;
 constexpr float kMoney = 20; // And more for a larger sum.
 constexpr float kFetch = 25;
@@ -49,6 +49,16 @@ struct Job {
     std::function<long()> progress;
     double patienceSeconds = 2;
 };
+
+// A place that walks keep their distance from, lest the player's touch trade with it on the way.
+struct KeepClear {
+    int objectId = 0;
+    Engine::Vec3 point{0};
+};
+
+// The piles of goods that the player's touch would take from. Goods picked up in passing could fill the hands with
+// what no pile has room for, and full hands can neither clear a table nor wipe it.
+std::vector<KeepClear> PilesToPassBy();
 
 // Whether a price is paid in money, not with ads, tickets or diamonds, which the autoplayer leaves alone.
 bool IsSoldForMoney(const VornikStudio::Cost& cost);
