@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -44,10 +45,17 @@ public:
     // A file, or a folder with all in it; nothing happens when it is not there.
     void Delete(std::string_view path);
 
+    // Stands in for the disk's trouble in tests: called in each write once half the bytes are down, with the file's
+    // path. It may throw FileError, as a full disk does, or hold the write up so that the process can be ended in the
+    // middle of it.
+    using WriteHook = std::function<void(std::string_view path)>;
+    void SetWriteHook(WriteHook hook) { _writeHook = std::move(hook); }
+
 private:
     std::filesystem::path Resolve(std::string_view path) const;
 
     std::filesystem::path _root;
+    WriteHook _writeHook;
 };
 
 } // namespace Platform
