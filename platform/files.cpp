@@ -63,6 +63,14 @@ void Replace(const fs::path& from, const fs::path& to) {
     Check(error, "replace", to);
 }
 
+// A rename is only as lasting as the folder that records it.
+void SyncFolder(const fs::path& folder) {
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
 } // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -129,6 +137,8 @@ void DataFolder::Write(std::string_view path, std::string_view bytes, Sync sync)
         throw;
     }
     Replace(unfinished, target);
+    if (sync == Sync::Now)
+        SyncFolder(target.parent_path());
 }
 
 void DataFolder::Rename(std::string_view from, std::string_view to) {

@@ -38,7 +38,8 @@ public:
 
     std::string Read(std::string_view path) const;
     enum class Sync { Now, Later }; // Later does not wait for the disk, so a power cut may damage the file.
-    // Makes missing folders. A crash or a full disk leaves the old content whole.
+    // Makes missing folders. A crash or a full disk leaves the old content whole. Now also waits until the new content
+    // would outlast a power cut.
     void Write(std::string_view path, std::string_view bytes, Sync sync = Sync::Now);
     // Replaces `to`.
     void Rename(std::string_view from, std::string_view to);
