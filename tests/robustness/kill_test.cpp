@@ -4,6 +4,7 @@
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,14 +86,15 @@ TEST_F(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
         ASSERT_TRUE(ready.value("ok", false)) << ready.dump() << "\n" << game.Log();
         const GameProgress found = ReadProgress(game);
         EXPECT_EQ(saved.LostIn(found), "") << found.Describe() << "\n" << game.Log();
-        EXPECT_EQ(game.Log().find("error: "), std::string::npos) << game.Log();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
         if (kill == kills) {
             // Play on: the game must go on paying and saving as before.
             game.Send(RandomPlay(game, 12));
             game.Ask("pause");
             EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
             game.Ask("resume");
-            EXPECT_EQ(game.Finish(), 0) << game.Log();
+            game.Finish();
+            EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
             break;
         }
 

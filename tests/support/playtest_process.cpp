@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
@@ -116,6 +117,15 @@ bool PlaytestProcess::AwaitLog(std::string_view text, double seconds) const {
 std::string PlaytestProcess::Log() const {
     std::ifstream stream(_log);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::vector<std::string> PlaytestProcess::LoggedErrors() const {
+    std::vector<std::string> errors;
+    std::istringstream log(Log());
+    for (std::string line; std::getline(log, line);)
+        if (line.starts_with("error: "))
+            errors.push_back(line);
+    return errors;
 }
 
 int PlaytestProcess::Finish() {

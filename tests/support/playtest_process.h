@@ -29,6 +29,8 @@ public:
     // Waits up to `seconds` of real time for `text` in the log.
     bool AwaitLog(std::string_view text, double seconds) const;
     std::string Log() const;
+    // The lines of the log that report an error.
+    std::vector<std::string> LoggedErrors() const;
 
     // Ends input as a player closes the game; the exit status.
     int Finish();
