@@ -1,5 +1,6 @@
 // The autoplayer, run through the playtest driver on the game's own scenes from an empty data folder: it must buy
 // what a player could buy, with nothing but the joystick and presses, and play the same way for the same seed.
+#include "tests/support/playtest_process.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -7,8 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -27,24 +26,24 @@ struct Played {
 class Autoplay : public testing::Test {
 protected:
     // The game started on `scene`, or as it starts for a player when that is empty, with a data folder of its own,
-    // driven by `script`.
-    Played Play(std::string_view scene, std::string_view script, std::string_view options = "") {
+    // driven by `commands`; `more` adds to its options.
+    Played Play(std::string_view scene, const std::vector<std::string>& commands,
+                const std::vector<std::string>& more = {}) {
         const fs::path folder = _folder.Path() / fmt::format("run{}", ++_runs);
         fs::create_directories(folder / "start");
         if (!scene.empty())
             std::ofstream(folder / "start/LaunchSettings.json")
                 << fmt::format(R"({{ "type": "LaunchSettings", "startScene": "{}" }})", scene);
-        std::ofstream(folder / "input") << script;
-        const std::string command =
-            fmt::format("cd '{}' && '{}' --data-dir data --content '{}' --content start {} < input > output 2> log",
-                        folder.string(), MELVRA_PLAYTEST, (kSource / "content").string(), options);
-        const int status = std::system(command.c_str());
-        Played run{.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-        std::ifstream log(folder / "log");
-        run.log.assign(std::istreambuf_iterator<char>(log), {});
-        std::ifstream output(folder / "output");
-        for (std::string line; std::getline(output, line);)
-            run.answers.push_back(json::parse(line));
+        std::vector<std::string> options = {"--data-dir", (folder / "data").string(),
+                                            "--content",  (kSource / "content").string(),
+                                            "--content",  (folder / "start").string()};
+        options.insert(options.end(), more.begin(), more.end());
+        Testing::PlaytestProcess game(options, folder / "log");
+        Played run;
+        for (const std::string& command : commands)
+            run.answers.push_back(game.Ask(command));
+        run.status = game.Finish();
+        run.log = game.Log();
         return run;
     }
 
@@ -62,7 +61,7 @@ std::vector<std::string> IdsOf(const json& purchases) {
 
 // It starts with the upgrade list open over the yard, which it must close first as a player would.
 TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
-    const Played run = Play("IdleYard", "ready\ntap Hud/UpgradeList/Opener\nwait 1\nautoplay 600\nstate\n");
+    const Played run = Play("IdleYard", {"ready", "tap Hud/UpgradeList/Opener", "wait 1", "autoplay 600", "state"});
     ASSERT_EQ(run.answers.size(), 5u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
     const json& played = run.answers[3];
@@ -82,8 +81,8 @@ TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
 // With no money to start with, the price must be earned: by selling at the drive-through, standing in its booth, and
 // by tipping garbage into the recycler.
 TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
-    const Played run = Play("AutoplayCafe", "ready\nstate\nautoplay 300\nstate\n",
-                            fmt::format("--content '{}'", (kSource / "tests/playtest/autoplay_content").string()));
+    const Played run = Play("AutoplayCafe", {"ready", "state", "autoplay 300", "state"},
+                            {"--content", (kSource / "tests/playtest/autoplay_content").string()});
     ASSERT_EQ(run.answers.size(), 4u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_EQ(run.answers[1].at("currencies").at("money"), 0);
@@ -95,7 +94,7 @@ TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
 
 // The first land, whatever it holds by now: the starting money must at least buy the band and the counter.
 TEST_F(Autoplay, CollectsMelvralandsStartingMoneyAndBuysTheBandAndCounter) {
-    const Played run = Play("", "ready\nautoplay 240\nget MoneyPile StarterMoney\n");
+    const Played run = Play("", {"ready", "autoplay 240", "get MoneyPile StarterMoney"});
     ASSERT_EQ(run.answers.size(), 3u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
     EXPECT_THAT(IdsOf(run.answers[1].at("purchases")), testing::IsSupersetOf({"milk_band", "chocolate_counter"}))
@@ -104,9 +103,10 @@ TEST_F(Autoplay, CollectsMelvralandsStartingMoneyAndBuysTheBandAndCounter) {
 }
 
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
-    const std::string script = "ready\nautoplay 30\nstate\npause\nautoplay 5\nresume\nautoplay -1\n";
-    const Played first = Play("IdleYard", script, "--seed 3");
-    const Played again = Play("IdleYard", script, "--seed 3");
+    const std::vector<std::string> script = {"ready",      "autoplay 30", "state",      "pause",
+                                             "autoplay 5", "resume",      "autoplay -1"};
+    const Played first = Play("IdleYard", script, {"--seed", "3"});
+    const Played again = Play("IdleYard", script, {"--seed", "3"});
     ASSERT_EQ(first.answers.size(), 7u) << first.log;
     ASSERT_EQ(again.answers.size(), 7u) << again.log;
     EXPECT_EQ(first.answers[2].at("hash"), again.answers[2].at("hash"));
