@@ -42,6 +42,16 @@ void AnalyticsLog::LogEvent(const std::string& name, const AnalyticsParameters& 
     Append(Json{{"service", "app"}, {"event", name}, {"parameters", ToJson(parameters)}}.dump());
 }
 
+void AnalyticsLog::Start(const AttributionStart& start) {
+    Append(Json{{"service", "attribution"},
+                {"event", "start"},
+                {"delaySeconds", start.delaySeconds},
+                {"externalDeviceId", start.externalDeviceId},
+                {"callbackParameters", ToJson(start.sessionCallbackParameters)},
+                {"partnerParameters", ToJson(start.sessionPartnerParameters)}}
+               .dump());
+}
+
 void AnalyticsLog::TrackEvent(const AttributionEvent& event) {
     Append(Json{{"service", "attribution"},
                 {"event", event.token},

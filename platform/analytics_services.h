@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -45,9 +47,41 @@ struct AdRevenue {
     TextParameters callbackParameters;
 };
 
+// Where an install came from, as the attribution service learnt it.
+struct AttributionRecord {
+    std::string adId;
+    std::string network;
+    std::string adGroup;
+    std::string campaign;
+    std::string creative;
+    std::string clickLabel;
+    std::string trackerName;
+    std::string trackerToken;
+    std::string costType;
+    std::string costCurrency;
+    std::optional<double> costAmount;
+    std::string installReferrer;
+};
+
+// How the game starts the attribution service. The token is a key: it is never written to a log.
+struct AttributionStart {
+    std::string appToken;
+    bool isProduction = true;
+    bool isLoggingSuppressed = true;
+    bool sendsInBackground = true;
+    bool wantsCostData = true;
+    double delaySeconds = 0; // Before the service's first report.
+    std::string externalDeviceId;
+    TextParameters sessionCallbackParameters;
+    TextParameters sessionPartnerParameters;
+    // Where the install came from, called on the main thread whenever the service learns it anew.
+    std::function<void(const AttributionRecord&)> onAttributionChanged;
+};
+
 class Attribution {
 public:
     virtual ~Attribution() = default;
+    virtual void Start(const AttributionStart& start) = 0;
     virtual void TrackEvent(const AttributionEvent& event) = 0;
     virtual void TrackAdRevenue(const AdRevenue& revenue) = 0;
 };
@@ -65,6 +99,8 @@ public:
     void Initialize() override;
     void AddDesignEvent(const std::string& name) override;
     void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override;
+    // Learns no attribution: the install counts as organic, so `onAttributionChanged` is never called.
+    void Start(const AttributionStart& start) override;
     void TrackEvent(const AttributionEvent& event) override;
     void TrackAdRevenue(const AdRevenue& revenue) override;
 

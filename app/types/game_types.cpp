@@ -1,8 +1,20 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "game/customers/cars/car_customer.h"
+#include "game/customers/cars/car_spawner.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
+#include "game/customers/customer_sleeping_system.h"
+#include "game/customers/queue_handler.h"
+#include "game/customers/roads/customer_road.h"
+#include "game/customers/roads/road_controller.h"
+#include "game/customers/roads/road_manager.h"
+#include "game/customers/table_customer.h"
+#include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
+#include "game/lands/initial_event_sender.h"
 #include "game/lands/land_system_container.h"
+#include "game/lands/logo_intro.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
@@ -10,20 +22,28 @@
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
+#include "game/lands/scene_transition.h"
 #include "game/lands/scene_wiring.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/fields/grass_cutter.h"
+#include "game/workers/fields/grass_field.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/cafe/chair.h"
+#include "game/world/cafe/recycler.h"
+#include "game/world/cafe/table.h"
+#include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/camera/compass_button.h"
-#include "game/world/indicators/indicator_listener.h"
-#include "game/world/indicators/indicator_system.h"
 #include "game/world/farm/cow.h"
 #include "game/world/farm/cow_farm_openers.h"
 #include "game/world/farm/door.h"
+#include "game/world/farm/grass_building.h"
+#include "game/world/indicators/indicator_listener.h"
+#include "game/world/indicators/indicator_system.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/items/starter_money.h"
@@ -37,6 +57,10 @@
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/grid_storages.h"
 #include "game/world/storages/on_boarding_money_storage.h"
+#include "game/world/templates/audio_source_controller.h"
+#include "game/world/templates/camera_changer.h"
+#include "game/world/templates/collectibles.h"
+#include "game/world/templates/gates.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/locked_pop_up_zone.h"
@@ -48,6 +72,12 @@ namespace App {
 
 void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     // Grouped by folder.
+    types.Add<Game::CarCustomer>();
+    types.Add<Game::CarSpawner>();
+    types.Add<Game::TableDirtHandler>();
+    types.Add<Game::CustomerRoad>();
+    types.Add<Game::RoadController>();
+    types.Add<Game::RoadManager>();
     types.Add<Game::BuildingManager>();
     types.Add<Game::EconomyManager>();
     types.Add<Game::LandSystemContainer>();
@@ -66,6 +96,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TableManager>();
     types.Add<Game::SceneWiring>();
     types.Add<Game::OneForOneCrafter>();
+    types.Add<Game::Recycler>();
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
     types.Add<Game::MoneyStorage>();
@@ -115,6 +146,29 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::RadialDoor>();
     types.Add<Game::SlidingDoor>();
     types.Add<Game::AnimatedDoor>();
+    types.Add<Game::QueueHandler>();
+    types.Add<Game::TableCustomer>();
+    types.Add<Game::TableCustomerSpawner>();
+    types.Add<Game::CustomerSleepingSystem>();
+    types.Add<Game::Chair>();
+    types.Add<Game::Table>();
+    types.Add<Game::TutorialTable>();
+    types.Add<Game::TableGarbageStorage>();
+    types.Add<Game::GrassBuilding>();
+    types.Add<Game::FieldData>();
+    types.Add<Game::GrassField>();
+    types.Add<Game::TextureRecovery>();
+    types.Add<Game::PlayerGrassCutter>();
+    types.Add<Game::InitialEventSender>();
+    types.Add<Game::VornikIntro::LogoAnimationEvents>();
+    types.Add<Game::VornikIntro::LogoHandler>();
+    types.Add<Game::SceneTransition>();
+    types.Add<Game::Templates::AudioSourceController>();
+    types.Add<Game::Templates::CameraChanger>();
+    types.Add<Game::Templates::CollectibleItem>();
+    types.Add<Game::Templates::CollectibleManager>();
+    types.Add<Game::Templates::Collectible>();
+    types.Add<Game::Templates::Door>();
 }
 
 } // namespace App

@@ -9,6 +9,7 @@
 #include "services/publishing_sdk/samples/zephrin_example.h"
 #include "services/publishing_sdk/zephrin_core.h"
 #include "services/publishing_sdk/zephrin_settings.h"
+#include "services/publishing_sdk/zephrin_ui.h"
 #include "services/publishing_sdk/zephrin_views.h"
 #include "services/services_starter.h"
 
@@ -30,6 +31,7 @@ void RegisterServiceTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<ZephrinSDK::Core::ZephrinSettings>();
     types.Add<ZephrinSDK::Core::ZephrinCore>();
     types.Add<ZephrinSDK::Core::ZephrinViews>();
+    types.Add<ZephrinSDK::Core::ZephrinUI>();
     types.Add<ZephrinSDK::Samples::Scripts::Row>();
     types.Add<ZephrinSDK::Samples::Scripts::ZephrinExample>();
 

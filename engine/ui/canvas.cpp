@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/content/fields.h"
+#include "engine/rendering/camera.h"
 #include "engine/ui/input_router.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/view.h"
@@ -13,7 +14,16 @@ Canvas::Canvas() : Rect(Vec2(0), Vec2(1), Vec2(0)) {}
 
 void Canvas::Describe(Fields& fields) {
     Rect::Describe(fields);
-    fields("space", _space)("sortOrder", sortOrder)("planeDistance", _planeDistance)("onTop", _onTop);
+    fields("space", _space)("sortOrder", sortOrder)("planeDistance", _planeDistance)("onTop", _onTop)("camera",
+                                                                                                      _camera);
+}
+
+void Canvas::SetCamera(Camera* camera) {
+    _camera = camera;
+}
+
+Camera* Canvas::GetCamera() const {
+    return _camera.Get();
 }
 
 Mat4 Canvas::WorldToScreen() const {
@@ -45,7 +55,9 @@ void Canvas::FollowView() {
         return;
 
     Object& object = GetObject();
-    const std::optional<CameraView> camera = _space == CanvasSpace::Screen ? std::nullopt : MainCameraView();
+    std::optional<CameraView> camera;
+    if (_space != CanvasSpace::Screen)
+        camera = _camera ? ViewOf(_camera.Get()) : MainCameraView();
     if (_space == CanvasSpace::Billboard) {
         if (camera)
             object.SetRotation(camera->rotation);

@@ -6,9 +6,11 @@
 
 namespace Engine {
 
+class Camera;
+
 enum class CanvasSpace {
     Screen,   // Covers the screen. World positions are pixels from the bottom left.
-    Camera,   // Covers the screen, from a plane in front of the main camera: things in the world can fly to its points.
+    Camera,   // Covers the screen, from a plane in front of its camera: things in the world can fly to its points.
     World,    // Stands wherever its object does, facing along -Z.
     Billboard // In the world, turned to the main camera.
 };
@@ -29,6 +31,10 @@ public:
     bool IsInWorld() const { return Space() == CanvasSpace::World || Space() == CanvasSpace::Billboard; }
     bool IsHiddenByScenery() const { return IsInWorld() && !Root()._onTop; }
 
+    // The camera that a canvas in camera space stands in front of, and a billboard turns to; none means the main one.
+    void SetCamera(Camera* camera);
+    Camera* GetCamera() const;
+
     // From world positions of the objects below it to screen pixels (top left, y down) and depth.
     Mat4 WorldToScreen() const;
 
@@ -44,6 +50,7 @@ private:
     float _planeDistance = 5; // Metres in front of the camera.
     bool _onTop = false;
     Ref<Canvas> _outer;
+    Ref<Camera> _camera;
 };
 
 } // namespace Engine

@@ -18,7 +18,10 @@ float PixelsPerLayoutUnit() {
 }
 
 std::optional<CameraView> MainCameraView() {
-    const Camera* camera = Camera::Main();
+    return ViewOf(Camera::Main());
+}
+
+std::optional<CameraView> ViewOf(const Camera* camera) {
     if (!camera)
         return std::nullopt;
     const Object& object = camera->GetObject();

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Camera;
+
 struct CameraView {
     Vec3 position;
     Quat rotation;
@@ -16,6 +18,7 @@ struct CameraView {
 Vec2 ScreenPixels();
 float PixelsPerLayoutUnit();
 
+std::optional<CameraView> ViewOf(const Camera* camera); // None for no camera.
 std::optional<CameraView> MainCameraView();
 // To screen pixels (top left, y down) and depth from -1 to 1. With no camera, everything is beyond the far end.
 Mat4 MainCameraToScreen();

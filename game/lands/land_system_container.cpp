@@ -26,6 +26,7 @@
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
 #include "platform/log.h"
+#include "platform/save_store.h"
 #include "services/events/land_event_handler.h"
 
 namespace Game {
@@ -94,6 +95,9 @@ void LandSystemContainer::Wire() {
 void LandSystemContainer::StopSaving(std::string_view step, const std::exception& error) {
     _failedStep = std::string(step);
     Shared<LandSaving>().isStopped = true;
+    // Every record goes through the store, also those saved at once (the player's settings, prompts, buttons):
+    // refusing writes there keeps the whole save as it was on disk.
+    Service<Platform::SaveStore>().BlockWrites();
     for (SaveManager* saver : FindAll<SaveManager>(Search::IncludeInactive)) {
         saver->SetEnabled(false);
         saver->GetObject().Destroy();

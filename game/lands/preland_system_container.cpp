@@ -37,7 +37,8 @@ void PrelandSystemContainer::StartGame() {
     // The land map at start-up is for a returning player, and only when remote configuration asks for it.
     const bool isDefaultEntrance = _isFirstSession || !RemoteConfigData::Configs().isMapSelectionOpensOnEntrance;
     Start(mapController->HandleInitialization(isDefaultEntrance));
-    if (persist)
+    // Only the first session has anything to write: a returning player's record stays as it is on disk.
+    if (persist && _isFirstSession)
         persist->SetIsOpenedBefore(true);
 }
 

@@ -1,34 +1,45 @@
 #include "game/lands/publishing_link.h"
 
+#include "framework/core/utilities/attribution_helper.h"
 #include "services/analytics/outside_services.h"
 #include "services/publishing_sdk/payloads.h"
 #include "services/publishing_sdk/zephrin.h"
+#include "services/publishing_sdk/zephrin_core.h"
+#include "services/publishing_sdk/zephrin_logger.h"
 
-#include <any>
 #include <optional>
+#include <variant>
 
 namespace Game {
 
+using ZephrinSDK::Core::Params;
+using ZephrinSDK::Core::ZephrinCore;
+
 namespace {
 
-using ZephrinSDK::Core::Params;
-
-// The kinds the ad layer describes an impression with; anything else is left out.
-std::optional<Params::Value> ToParamsValue(const std::any& value) {
-    if (const auto* text = std::any_cast<std::string>(&value))
-        return *text;
-    if (const auto* number = std::any_cast<double>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<float>(&value))
-        return static_cast<double>(*number);
-    if (const auto* number = std::any_cast<int>(&value))
-        return static_cast<std::int64_t>(*number);
-    if (const auto* number = std::any_cast<std::int64_t>(&value))
-        return *number;
-    if (const auto* flag = std::any_cast<bool>(&value))
-        return *flag;
-    return std::nullopt;
-}
+// The SDK's side of the attribution hand-over. The SDK knows nothing of the framework, so the game adapts it here.
+class SdkAcquisitionReceiver : public VornikStudio::IUserAcquisitionReceiver {
+public:
+    void SetUserAcquisition(const VornikStudio::AttributionRecord& record) override {
+        ZephrinCore::Instance().ua = {.adId = record.adId,
+                                      .network = record.network,
+                                      .adGroup = record.adGroup,
+                                      .campaign = record.campaign,
+                                      .creative = record.creative,
+                                      .clickLabel = record.clickLabel,
+                                      .trackerName = record.trackerName,
+                                      .trackerToken = record.trackerToken,
+                                      .costType = record.costType,
+                                      .costCurrency = record.costCurrency,
+                                      .costAmount = record.costAmount,
+                                      .fbInstallReferrer = record.installReferrer};
+    }
+    void Log(const std::string& message) override { ZephrinSDK::Core::ZephrinLogger::Log(message); }
+    void RequestUserUpdate() override {
+        if (ZephrinCore* core = ZephrinCore::Existing())
+            core->RequestUserUpdate();
+    }
+};
 
 } // namespace
 
@@ -38,10 +49,13 @@ void ConnectPublishingSdk() {
     link.adImpression = [](const std::string& key, const VornikStudio::ImpressionParameters& given) {
         Params parameters;
         for (const auto& [name, value] : given)
-            if (const std::optional<Params::Value> converted = ToParamsValue(value))
-                parameters.Set(name, *converted);
+            if (const std::optional<VornikStudio::ImpressionValue> read = VornikStudio::ReadImpressionValue(value))
+                std::visit([&](const auto& kept) { parameters.Set(name, Params::Value(kept)); }, *read);
         ZephrinSDK::Core::Zephrin::AdImpression(key, parameters);
     };
+    // Lives for the run, as the SDK does; a report that came before the SDK ran is handed over now.
+    static SdkAcquisitionReceiver receiver;
+    VornikStudio::AttributionHelper::Connect(receiver);
 }
 
 } // namespace Game

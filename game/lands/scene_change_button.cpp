@@ -5,6 +5,7 @@
 #include "engine/tweens/tweens.h"
 #include "engine/ui/controls/button.h"
 #include "game/lands/map_controller.h"
+#include "services/events/land_event_handler.h"
 
 namespace Game {
 
@@ -20,13 +21,31 @@ void SceneChangeButton::OnCreate() {
 }
 
 void SceneChangeButton::OnStart() {
-    // The scene-change events go out here and on a press once the analytics senders exist.
     sceneChangeButton->GetObject().SetActive(isAvailable);
+    if (isAvailable)
+        SendShowEvent();
 }
 
 void SceneChangeButton::ChangeScene() {
-    if (const Ref<MapController> map = MapController::Instance())
-        map->ChangeToTargetScene(targetScene);
+    const Ref<MapController> map = MapController::Instance();
+    if (!map || !map->ChangeToTargetScene(targetScene))
+        return;
+    if (const BrindelleEvents::PlommiEventSender* events = Events()) {
+        events->SendSceneChangeEvent(eventID, EventOutcome::No_Level);
+        const std::string_view land = targetScene == GameScenes::MelvraLand ? "melvra" : "plommi";
+        events->SendSceneChangeNoLevelEvent(land, EventCategory::Button);
+        events->SendSceneChangeNoLevelEvent(land, EventCategory::Other);
+    }
+}
+
+const BrindelleEvents::PlommiEventSender* SceneChangeButton::Events() {
+    const Ref<BrindelleEvents::LandEventHandler> handler = BrindelleEvents::LandEventHandler::Instance();
+    return handler ? handler->plommiEventSender.get() : nullptr;
+}
+
+void SceneChangeButton::SendShowEvent() const {
+    if (const BrindelleEvents::PlommiEventSender* events = Events())
+        events->SendSceneChangeEvent(eventID, EventOutcome::Show);
 }
 
 void SceneChangeButton::MakeAvailable() {
@@ -35,6 +54,7 @@ void SceneChangeButton::MakeAvailable() {
     if (std::exchange(isAvailable, true))
         return;
     Tweens::Scale(shown, 1, 1).From(0);
+    SendShowEvent();
 }
 
 void SceneChangeButton::SaveExtraData() {

@@ -13,6 +13,10 @@ class Button;
 
 namespace Game {
 
+namespace BrindelleEvents {
+class PlommiEventSender;
+}
+
 class SceneChangeButton : public Component, public ISavableExtraData {
 public:
     static constexpr std::string_view kSaveKey = "scene_change_button"; // Shared by every such button.
@@ -33,6 +37,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    static const BrindelleEvents::PlommiEventSender* Events(); // None before start-up made the senders.
+    void SendShowEvent() const;
 };
 
 } // namespace Game

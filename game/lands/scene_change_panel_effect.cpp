@@ -35,6 +35,7 @@ void Slide(const std::vector<Ref<Rect>>& clouds, const std::vector<float>& close
 void SceneChangePanelEffect::Describe(Fields& fields) {
     fields.Required("closeDoorImage", closeDoorImage)("leftPanel", leftPanel)("rightPanel", rightPanel);
     fields("leftClouds", leftClouds)("rightClouds", rightClouds);
+    fields.Method("CloseDoorCour", [this] { CloseDoorCour(); });
 }
 
 void SceneChangePanelEffect::OnCreate() {

@@ -75,8 +75,24 @@ void SceneLoader::UnloadSceneAsync(const std::string& name) {
 }
 
 void SceneLoader::SetSceneActive(const std::string& name) {
-    if (Scene* scene = Shared<Scenes>().Find(name))
-        Shared<Scenes>().SetActive(*scene);
+    if (Scene* scene = GetScene(name))
+        SetSceneActive(*scene);
+}
+
+void SceneLoader::SetSceneActive(Scene& scene) {
+    Shared<Scenes>().SetActive(scene);
+}
+
+Scene* SceneLoader::GetScene(const std::string& name) {
+    return Shared<Scenes>().Find(name);
+}
+
+Scene& SceneLoader::ActiveScene() {
+    return Shared<Scenes>().Active();
+}
+
+Scene& SceneLoader::LastScene() {
+    return *Shared<Scenes>().All().back();
 }
 
 // One scene at a time, each taken only if it is still not loaded when its turn comes.

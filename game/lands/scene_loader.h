@@ -44,6 +44,10 @@ public:
     static void LoadSceneAsync(const std::string& name, Scenes::As mode);
     static void UnloadSceneAsync(const std::string& name);
     static void SetSceneActive(const std::string& name);
+    static void SetSceneActive(Scene& scene);
+    static Scene* GetScene(const std::string& name); // None when it is not loaded.
+    static Scene& ActiveScene();
+    static Scene& LastScene(); // The one loaded last.
 
     const std::vector<Game::LoadScene>& DefaultScenes() const { return _defaultScenes; }
 

@@ -3,9 +3,13 @@
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/remote/remote_config_data.h"
+#include "framework/core/remote/remote_defaults.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/lands/economy_manager.h"
+#include "game/lands/table_manager.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
@@ -13,9 +17,12 @@ namespace Game {
 
 void SceneWiring::Describe(Fields& fields) {
     fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
+    fields("economyManager", _economyManager)("tableManager", _tableManager)("remoteDefaults", _remoteDefaults);
 }
 
 void SceneWiring::OnStart() {
+    if (_remoteDefaults && !RemoteConfigData::IsReady())
+        RemoteConfigData::Initialize({}, _remoteDefaults->Values());
     IdleInventory::Instance()->Init();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
@@ -27,6 +34,8 @@ void SceneWiring::OnStart() {
     WireBuildings();
     extraData.SetReferences();
     extraData.Load();
+    if (_economyManager)
+        _economyManager->Initialize();
     // The player wires itself; it starts after this, the first object of its scene, and so finds the economy loaded.
     _player->TeleportToLastPosition();
 }
@@ -49,6 +58,10 @@ void SceneWiring::WireBuildings() {
     };
     wire("SetReferences", &Building::SetReferences);
     wire("LoadData", &Building::LoadData);
+    if (_tableManager)
+        _tableManager->SetReferences();
+    if (_economyManager)
+        _economyManager->Initialize();
     wire("Initialize", &Building::Initialize);
 }
 

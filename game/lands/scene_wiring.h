@@ -8,11 +8,14 @@
 
 namespace VornikStudio {
 class PopUpCanvas;
-}
+class RemoteDefaults;
+} // namespace VornikStudio
 
 namespace Game {
 
+class EconomyManager;
 class Player;
+class TableManager;
 
 class SceneWiring : public Component {
 public:
@@ -23,7 +26,10 @@ private:
     void WireBuildings();
 
     Ref<Player> _player;
-    Ref<PopUpCanvas> _popUpCanvas; // Optional.
+    Ref<PopUpCanvas> _popUpCanvas;       // Optional.
+    Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
+    Ref<TableManager> _tableManager;     // Optional.
+    Ref<RemoteDefaults> _remoteDefaults; // Optional: played on when no start-up chain has set the remote values.
 };
 
 } // namespace Game

@@ -6,6 +6,7 @@
 #include "framework/core/managers/time_manager.h"
 #include "framework/core/remote/app_services_manager.h"
 #include "framework/core/saves/persist_manager.h"
+#include "framework/core/utilities/attribution_helper.h"
 #include "framework/core/utilities/v_logger.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/lands/preland_system_container.h"
@@ -16,12 +17,17 @@
 #include "services/analytics/outside_services.h"
 #include "services/publishing_sdk/zephrin.h"
 #include "services/publishing_sdk/zephrin_callbacks.h"
+#include "services/publishing_sdk/zephrin_settings.h"
 
 namespace Game {
 
 using namespace ZephrinSDK::Core;
 
 namespace {
+
+constexpr std::size_t kAttributionTokenLength = 12;
+// The attribution service waits this long beyond the SDK's own open time-out, so that the SDK's id is settled.
+constexpr double kAttributionDelayBeyondOpenSeconds = 0.5;
 
 void LogStep(std::string_view message) {
     VLogger::LogInitialization(message);
@@ -35,7 +41,9 @@ void SetBannerShown(bool isShown) {
 }
 
 void SDKInitializer::Describe(Fields& fields) {
-    fields("splash", splash)("mediationAdsManager", mediationAdsManager);
+    fields("splash", splash)("mediationAdsManager", mediationAdsManager)("attributionAppToken", attributionAppToken);
+    if (!attributionAppToken.empty() && attributionAppToken.size() != kAttributionTokenLength)
+        fields.Fail(fmt::format("attributionAppToken must have {} letters", kAttributionTokenLength));
     fields.Status("isStartedInitializing", _isStartedInitializing).Status("isSDKLoadComplete", IsSDKLoadComplete());
 }
 
@@ -106,7 +114,16 @@ void SDKInitializer::OnAppServicesReady() {
 }
 
 void SDKInitializer::InitializeAttribution() {
-    // Attribution starts with analytics, in the layer that owns both.
+    const ZephrinSettings* settings = Shared<StartUpServices>().publishingSdk ? nullptr : Zephrin::Settings();
+    const std::string installId = Publishing().InstallId();
+    AttributionService().Start({
+        .appToken = attributionAppToken,
+        .delaySeconds = (settings ? settings->openTimeout : 0) + kAttributionDelayBeyondOpenSeconds,
+        .externalDeviceId = installId,
+        .sessionCallbackParameters = {{"zephrin_id", installId}},
+        .sessionPartnerParameters = {{"zephrin_sdk_version", std::string(kPublishingSdkVersion)}},
+        .onAttributionChanged = [](const AttributionRecord& record) { AttributionHelper::OnAttributionChange(record); },
+    });
 }
 
 // Waits for the ad manager's ready report.

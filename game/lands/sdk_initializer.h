@@ -19,6 +19,7 @@ public:
 
     Ref<Splash> splash;
     Template<MediationAdsManager> mediationAdsManager; // The ad layer, made once and kept for the run.
+    std::string attributionAppToken;                   // Twelve letters, or empty for the local service.
 
     void Describe(Fields& fields) override;
 

@@ -8,6 +8,7 @@
 namespace Game {
 
 void TableManager::Describe(Fields& fields) {
+    fields("customerSleepingSystem", customerSleepingSystem);
     fields.Status("tableCount", static_cast<int>(_tables.size()));
 }
 

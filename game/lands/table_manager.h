@@ -7,6 +7,7 @@
 
 namespace Game {
 
+class TableCustomer;
 class TableManager;
 
 enum class TableOccupancy { Empty, PartiallySeated, FullySeated };
@@ -24,9 +25,20 @@ public:
     virtual Object* GetAvailableChair() = 0;
 };
 
+// Who decides that a guest falls asleep after a meal, and wakes them; the registry holds the land's one.
+class ISleepingSystem {
+public:
+    virtual ~ISleepingSystem() = default;
+
+    virtual bool RequestSleepPermission() = 0;              // Spends the permission when it grants it.
+    virtual bool ActivateSleeper(TableCustomer& guest) = 0; // False for a guest who never sleeps.
+    virtual bool ActiveSleeperPresent() const = 0;
+};
+
 class TableManager : public Component {
 public:
-    Event<> onTablesUpdated; // Raised by the tables as their seats or cleanliness change.
+    Event<> onTablesUpdated;               // Raised by the tables as their seats or cleanliness change.
+    Ref<Component> customerSleepingSystem; // Optional: without one, nobody falls asleep.
 
     void Describe(Fields& fields) override;
 
@@ -36,6 +48,7 @@ public:
     bool GetAvailableTableAndChair(Object*& chair, ISeatingTable*& table);
 
     const std::vector<ISeatingTable*>& Tables() const { return _tables; }
+    ISleepingSystem* SleepingSystem() const { return dynamic_cast<ISleepingSystem*>(customerSleepingSystem.Get()); }
 
 private:
     std::vector<ISeatingTable*> _tables; // Of this land's scene, which ends with it.

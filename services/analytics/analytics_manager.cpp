@@ -5,26 +5,23 @@
 #include "platform/app_info.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 namespace VornikStudio {
 
 namespace {
 
-// Null when the app analytics cannot take the value.
-std::optional<Platform::AnalyticsValue> ToAnalyticsValue(const std::any& value) {
-    if (const auto* text = std::any_cast<std::string>(&value))
-        return *text;
-    if (const auto* number = std::any_cast<double>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<float>(&value))
-        return static_cast<double>(*number);
-    if (const auto* number = std::any_cast<std::int64_t>(&value))
-        return *number;
-    if (const auto* number = std::any_cast<std::int32_t>(&value))
-        return static_cast<std::int64_t>(*number);
-    if (const auto* flag = std::any_cast<bool>(&value))
-        return std::string(*flag ? "True" : "False");
-    return std::nullopt;
+// App analytics has no flags: it is told "True" or "False".
+Platform::AnalyticsValue ToAnalyticsValue(const ImpressionValue& value) {
+    return std::visit(
+        [](const auto& kept) -> Platform::AnalyticsValue {
+            if constexpr (std::is_same_v<std::decay_t<decltype(kept)>, bool>)
+                return std::string(kept ? "True" : "False");
+            else
+                return kept;
+        },
+        value);
 }
 
 } // namespace
@@ -73,8 +70,8 @@ void AnalyticsManager::SendAdImpressionEvent(const std::string& key, const Impre
     if (isSentToAppAnalytics) {
         Platform::AnalyticsParameters converted;
         for (const auto& [name, value] : given)
-            if (const auto analyticsValue = ToAnalyticsValue(value))
-                converted.emplace_back(name, *analyticsValue);
+            if (const std::optional<ImpressionValue> read = ReadImpressionValue(value))
+                converted.emplace_back(name, ToAnalyticsValue(*read));
         AppAnalyticsService().LogEvent(key, converted);
     }
     if (Publishing().adImpression)

@@ -44,4 +44,20 @@ PublishingLink& Publishing() {
     return Shared<PublishingLink>();
 }
 
+std::optional<ImpressionValue> ReadImpressionValue(const std::any& value) {
+    if (const auto* text = std::any_cast<std::string>(&value))
+        return *text;
+    if (const auto* number = std::any_cast<double>(&value))
+        return *number;
+    if (const auto* number = std::any_cast<float>(&value))
+        return static_cast<double>(*number);
+    if (const auto* number = std::any_cast<std::int32_t>(&value))
+        return static_cast<std::int64_t>(*number);
+    if (const auto* number = std::any_cast<std::int64_t>(&value))
+        return *number;
+    if (const auto* flag = std::any_cast<bool>(&value))
+        return *flag;
+    return std::nullopt;
+}
+
 } // namespace VornikStudio

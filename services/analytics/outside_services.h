@@ -5,9 +5,12 @@
 #include "platform/analytics_services.h"
 
 #include <any>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace VornikStudio {
@@ -18,6 +21,11 @@ Platform::Attribution& AttributionService();
 
 // A paid impression as the ad layer describes it. A value of a type that a service cannot take is left out there.
 using ImpressionParameters = std::vector<std::pair<std::string, std::any>>;
+
+// One impression value, its number widened to the two kinds every service knows; none for another type. Each service
+// then spells it as it takes it.
+using ImpressionValue = std::variant<std::string, double, std::int64_t, bool>;
+std::optional<ImpressionValue> ReadImpressionValue(const std::any& value);
 
 // What analytics and ads need of the publishing SDK. Start-up fills it in once the SDK runs; until then the
 // install has no id and impressions go nowhere.

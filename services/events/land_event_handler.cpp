@@ -1,6 +1,8 @@
 #include "services/events/land_event_handler.h"
 
 #include "engine/content/fields.h"
+#include "framework/core/shell/app_version_checker.h"
+#include "framework/core/shell/shell_analytics.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/upgrades/upgrade_links.h"
 
@@ -19,6 +21,7 @@ void LandEventHandler::SetReferences() {
     plommiEventSender = std::make_unique<PlommiEventSender>();
     dailyObjectiveEventSender = std::make_unique<DailyObjectiveEventSender>();
     ListenToUpgradeList();
+    ListenToShell();
     Building::onOpeningEvent().Unsubscribe(this);
     Building::onOpeningEvent().Subscribe(this, [this](Building& building, CostType costType) {
         _buildingEventSender->SendBuildingOpeningEvent(building, costType);
@@ -48,6 +51,16 @@ void LandEventHandler::ListenToUpgradeList() {
             _otherEventSender->SendUpgradePopupEvent(id, ParseEnum<EventCategory>(NameOf(category)).value(),
                                                      ParseEnum<EventOutcome>(NameOf(outcome)).value());
         });
+}
+
+// The update prompt reports through the shell; the settings panel's contact report goes nowhere, as the analytics
+// manager's plain events do.
+void LandEventHandler::ListenToShell() {
+    ShellAnalytics::onEvent().Unsubscribe(this);
+    ShellAnalytics::onEvent().Subscribe(this, [this](const std::string& id, OfferOutcome outcome) {
+        if (id == AppVersionChecker::kEventId)
+            _otherEventSender->SendApplicationNeedUpdateEvent(ParseEnum<EventOutcome>(NameOf(outcome)).value());
+    });
 }
 
 void LandEventHandler::InjectMapReferences(AreaSource playerArea) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void ListenToUpgradeList();
+    void ListenToShell();
 
     AreaSource _playerArea;
     std::unique_ptr<PlayerAreaEventSender> _playerAreaSender;

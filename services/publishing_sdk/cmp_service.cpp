@@ -26,10 +26,6 @@ std::string CmpError::ToString() const {
                        CmpCode, CmpMessage);
 }
 
-CmpService& CmpService::Instance() {
-    return Engine::Shared<CmpService>();
-}
-
 bool CmpService::HasSupportedCmp() const {
     return ZephrinCore::Instance().Plugin().HasSupportedCmp();
 }

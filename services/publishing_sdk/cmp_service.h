@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/json.h"
+#include "services/publishing_sdk/singletons.h"
 
 #include <functional>
 #include <optional>
@@ -22,11 +23,9 @@ struct CmpError {
     std::string CmpMessage;
 };
 
-class CmpService {
+class CmpService : public Utilities::Singleton<CmpService> {
 public:
     using Completion = std::function<void(const std::optional<CmpError>&)>;
-
-    static CmpService& Instance();
 
     bool HasSupportedCmp() const;
     bool IsGdpr() const;

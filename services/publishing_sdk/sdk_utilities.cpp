@@ -18,10 +18,6 @@ constexpr std::string_view kDiagnostic = "Diagnostic";
 
 // Sessions
 
-SessionUtils& SessionUtils::Instance() {
-    return Engine::Shared<SessionUtils>();
-}
-
 bool SessionUtils::CheckEnabled() const {
     if (!IsEnabled)
         ZephrinLogger::LogWarning("is not enabled!", kSession);
@@ -104,10 +100,6 @@ void SessionUtils::OnLowMemoryChanged() {
 }
 
 // Diagnostics
-
-DiagnosticUtils& DiagnosticUtils::Instance() {
-    return Engine::Shared<DiagnosticUtils>();
-}
 
 bool DiagnosticUtils::CheckEnabled() const {
     if (!IsEnabled)

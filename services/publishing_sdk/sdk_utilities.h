@@ -4,6 +4,7 @@
 #pragma once
 
 #include "services/publishing_sdk/payloads.h"
+#include "services/publishing_sdk/singletons.h"
 
 #include <array>
 #include <cstdint>
@@ -22,10 +23,8 @@ public:
     virtual void OnLowMemoryChanged() = 0;
 };
 
-class SessionUtils : public IUtility {
+class SessionUtils : public IUtility, public Utilities::Singleton<SessionUtils> {
 public:
-    static SessionUtils& Instance();
-
     // The first read in the run fixes it: every session and request of the run shares it.
     std::int64_t SessionId();
 
@@ -50,10 +49,8 @@ private:
     std::int64_t _endTimestamp = 0;
 };
 
-class DiagnosticUtils : public IUtility {
+class DiagnosticUtils : public IUtility, public Utilities::Singleton<DiagnosticUtils> {
 public:
-    static DiagnosticUtils& Instance();
-
     void SetCurrentLevel(int level, std::string levelName);
     std::int64_t CalculateCurrentLevelTime() const;
 

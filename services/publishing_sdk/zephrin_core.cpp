@@ -31,16 +31,13 @@ using Platform::Json;
 
 namespace {
 
-// The one core of the run. The creation hook of a new core runs inside `Instance`, which may come back here when
-// the plugin answers at once, so the lock is recursive.
-struct Role {
-    std::recursive_mutex lock;
-    Engine::Ref<ZephrinCore> holder;
+// Outlives a core that is removed, so that a second one does not start the plugin again.
+struct PluginState {
     bool isPluginInitialized = false;
 };
 
-Role& TheRole() {
-    return Engine::Shared<Role>();
+PluginState& ThePlugin() {
+    return Engine::Shared<PluginState>();
 }
 
 int Memory() {
@@ -60,36 +57,18 @@ bool IsLoopback(std::string_view url) {
 // Creation
 
 ZephrinCore& ZephrinCore::Instance() {
-    Role& role = TheRole();
-    const std::scoped_lock guard(role.lock);
-    if (!role.holder) {
-        if (ZephrinCore* found = Engine::FindFirst<ZephrinCore>(Engine::Search::IncludeInactive))
-            role.holder = found;
-        else
-            Engine::Object::Create(std::string(kObjectName)).Add<ZephrinCore>();
-    }
-    return *role.holder;
-}
-
-ZephrinCore* ZephrinCore::Existing() {
-    return TheRole().holder.Get();
+    if (ZephrinCore* core = MonoSingleton::Instance())
+        return *core;
+    throw std::logic_error("the publishing SDK is not there while the game quits");
 }
 
 ZephrinCore::~ZephrinCore() = default;
 
 void ZephrinCore::OnCreate() {
-    Role& role = TheRole();
-    const std::scoped_lock guard(role.lock);
-    if (role.holder && role.holder.Get() != this) {
-        Platform::Log::Warning("Instance of ZephrinSDK::Core::ZephrinCore already exists, not creating {}",
-                               GetObject().Name());
-        GetObject().Destroy();
+    if (!ClaimInstance())
         return;
-    }
-    role.holder = this;
     _isInstance = true;
     GetObject().SetName(std::string(kObjectName)); // The plugin addresses its messages by this name.
-    GetObject().KeepAcrossLoads();
 
     // The desktop plugin leaves its views to the game's interface, when the content has it.
     if (dynamic_cast<Platform::LocalPublishingPlugin*>(&Plugin()) &&
@@ -97,7 +76,7 @@ void ZephrinCore::OnCreate() {
         GetObject().Add<ZephrinViews>();
 
     ZephrinCallbacks::Get().OnPluginInitialized.Subscribe(this, &ZephrinCore::OnNativePluginInitialized);
-    if (role.isPluginInitialized) {
+    if (ThePlugin().isPluginInitialized) {
         ZephrinLogger::LogAlways("Zephrin is already initialized", ZephrinLogType::Warning);
         return;
     }
@@ -139,11 +118,6 @@ void ZephrinCore::OnCreate() {
 void ZephrinCore::OnStart() {
     if (_isInstance)
         RebuildQueue();
-}
-
-void ZephrinCore::OnDestroy() {
-    if (Role& role = TheRole(); role.holder.Get() == this)
-        role.holder = {};
 }
 
 void ZephrinCore::Init() {
@@ -196,7 +170,7 @@ std::int64_t ZephrinCore::Now() const {
 void ZephrinCore::OnNativePluginInitialized() {
     ZephrinCallbacks::Get().OnPluginInitialized.Unsubscribe(this);
     ZephrinLogger::Log("Zephrin native plugin initialized.");
-    TheRole().isPluginInitialized = true;
+    ThePlugin().isPluginInitialized = true;
     InitSdk();
 }
 

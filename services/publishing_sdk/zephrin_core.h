@@ -9,6 +9,7 @@
 #include "services/publishing_sdk/compliance_handler.h"
 #include "services/publishing_sdk/payloads.h"
 #include "services/publishing_sdk/request.h"
+#include "services/publishing_sdk/singletons.h"
 #include "services/publishing_sdk/zephrin_api.h"
 
 #include <deque>
@@ -21,15 +22,14 @@ namespace ZephrinSDK::Core {
 
 class ZephrinSettings;
 
-class ZephrinCore : public Engine::Component {
+class ZephrinCore : public MonoSingleton<ZephrinCore> {
 public:
     static constexpr std::string_view kObjectName = "Zephrin";
     static constexpr std::string_view KeyZephrinId = "ZephrinId";
 
-    // The run's one: found in the loaded scenes or made on a new object (which starts the SDK).
+    // The run's one: found in the loaded scenes or made on a new object (which starts the SDK). Throws while the
+    // game quits, when there is none to be had.
     static ZephrinCore& Instance();
-    // Nothing while no core exists.
-    static ZephrinCore* Existing();
 
     ~ZephrinCore() override;
 
@@ -102,7 +102,6 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
 

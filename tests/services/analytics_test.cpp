@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/core/settings/game_settings.h"
+#include "framework/core/shell/shell_analytics.h"
 #include "framework/idle/economy/currency.h"
 #include "services/events/land_event_handler.h"
 #include "tests/support/ad_world.h"
@@ -105,7 +106,9 @@ TEST_F(SendersTest, EachReportIsSentUnderItsOwnNameInThePlayersCurrentArea) {
     other.SendUpgradePopupEvent("upgrade_zone", EventCategory::Offer, EventOutcome::Show);
     other.SendRewardedPointEvent(3, EventOutcome::Pass);
     other.SendMapEvent("map", EventOutcome::Click);
-    other.SendApplicationNeedUpdateEvent(EventOutcome::No_Level);
+    // The update prompt is heard through the shell; the contact report is not sent anywhere.
+    ShellAnalytics::onEvent()("update", OfferOutcome::No_Level);
+    ShellAnalytics::onEvent()("contact_us_clicked", OfferOutcome::Click);
     events->PlayerAreaSender().SendYourLastLocation("cafe");
     events->PlayerAreaSender().SendYourLastLocation("p_cafe");
 

@@ -16,7 +16,7 @@ AdWorld::AdWorld() {
     Platform::ProvideBasics(test.host, data.Path());
     Platform::ProvideStandIns(test.host);
     App::RegisterTypes(test.types);
-    const std::filesystem::path shipped = std::filesystem::path(__FILE__).parent_path() / "../../content";
+    const std::filesystem::path shipped = std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
     Engine::Shared<Engine::Content>().Open(test.types, {shipped, extraContent.Path()});
     VornikStudio::RemoteConfigData::Configs().isRewardedActive = true;
     analytics = &Engine::LoadAsset<Engine::ObjectTemplate>("services/analytics_manager")

@@ -40,7 +40,7 @@ void SettingsWorld::WriteContent(std::string_view path, std::string_view json) c
 }
 
 std::filesystem::path SettingsWorld::ShippedContent() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    return std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
 }
 
 } // namespace Testing

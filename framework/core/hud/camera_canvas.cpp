@@ -14,17 +14,17 @@ void CameraCanvas::Describe(Fields& fields) {
 void CameraCanvas::OnCreate() {
     Singleton::OnCreate();
     _canvas = GetObject().Get<Canvas>();
+    if (_canvas && _camera)
+        _canvas->SetCamera(_camera.Get());
 }
 
 void CameraCanvas::SetCanvasToTargetCamera(Camera& camera) {
     _camera = camera;
-    // A camera canvas stands in front of the main camera; the points are only where the HUD shows them if the
-    // land's camera is that one.
+    // The points are where the HUD shows them only while the canvas stands in front of the camera that draws the land.
     if (!_canvas || _canvas->Space() != CanvasSpace::Camera)
         VLogger::LogWarning(fmt::format("{} needs a canvas in camera space", GetObject().Path()));
-    else if (Camera::Main() != &camera)
-        VLogger::LogWarning(
-            fmt::format("{} follows the main camera, not {}", GetObject().Path(), camera.GetObject().Path()));
+    else
+        _canvas->SetCamera(&camera);
 }
 
 } // namespace VornikStudio

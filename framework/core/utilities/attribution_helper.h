@@ -3,25 +3,14 @@
 // Call `OnAttributionChange` on the main thread: the attribution service's own callback is brought there first.
 #pragma once
 
+#include "platform/analytics_services.h"
+
 #include <optional>
 #include <string>
 
 namespace VornikStudio {
 
-struct AttributionRecord {
-    std::string adId;
-    std::string network;
-    std::string adGroup;
-    std::string campaign;
-    std::string creative;
-    std::string clickLabel;
-    std::string trackerName;
-    std::string trackerToken;
-    std::string costType;
-    std::string costCurrency;
-    std::optional<double> costAmount;
-    std::string installReferrer;
-};
+using AttributionRecord = Platform::AttributionRecord;
 
 // The publishing SDK's side.
 class IUserAcquisitionReceiver {

@@ -5,7 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/picture.h"
 #include "game/prelude.h"
-#include "game/world/farm/grass_texture_types.h"
+#include "game/world/farm/grass_field_look.h"
 
 namespace Engine {
 class Image;
@@ -25,14 +25,6 @@ public:
     virtual Building& GetBuilding() = 0;
     virtual Event<>& OnSadnessStateChange() = 0;
     virtual InputStorage& GetInputStorage() = 0;
-};
-
-// A grass field tells hungry cows which grass it grows. Fields that do not say are taken to grow the yellow kind.
-class IGrassFieldLook {
-public:
-    virtual ~IGrassFieldLook() = default;
-
-    virtual GrassTextureTypes CurrentGrassTexture() const = 0;
 };
 
 class SadnessHandler {

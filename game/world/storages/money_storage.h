@@ -4,13 +4,14 @@
 // frames, each credited as it leaves.
 #pragma once
 
+#include "framework/idle/storages/special_piles.h"
 #include "framework/idle/storages/storage.h"
 #include "game/prelude.h"
 #include "game/world/storages/grid_place.h"
 
 namespace Game {
 
-class MoneyStorage : public OutputStorage {
+class MoneyStorage : public OutputStorage, public IMoneyPile {
 public:
     static constexpr int kBillsPerFrame = 6;
 
@@ -18,7 +19,7 @@ public:
 
     using OutputStorage::AddItem;
     Routine AddItem(Ref<ResourceItem> bill, float duration, ProduceMethod produceMethod) override;
-    void TakeMoney(Object& newParent, float jumpPower, float duration);
+    void TakeMoney(Object& newParent, float jumpPower, float duration) override;
     bool IsCollecting() const { return _isMoneyCollectRoutineRunning; }
     int TotalValue() const;
 

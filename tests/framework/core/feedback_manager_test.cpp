@@ -20,7 +20,7 @@ using namespace VornikStudio;
 using Platform::HapticPreset;
 using Platform::HapticPulse;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
 
 class FeedbackManagerTest : public testing::Test {
 protected:

@@ -67,7 +67,7 @@ TEST_F(FiniteStateMachineTest, InitialisingAgainIsRefusedAndChangesNothing) {
 
 // Its keys would fight the player's keyboard movement.
 TEST(BobScriptTest, NoShippedContentHoldsTheDemo) {
-    const std::filesystem::path content = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+    const std::filesystem::path content = std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(content)) {
         if (entry.path().extension() != ".json")
             continue;

@@ -15,7 +15,7 @@ namespace {
 
 using namespace VornikStudio;
 
-const std::filesystem::path kContent = std::filesystem::path(__FILE__).parent_path() / "../../../content";
+const std::filesystem::path kContent = std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
 
 // The names that the game's code plays, and whether each is a loop.
 const std::vector<std::pair<std::string, bool>> kNamedSounds = {

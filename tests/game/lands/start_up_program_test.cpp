@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -28,6 +29,18 @@ std::string ReadAll(const fs::path& file) {
 void WriteAll(const fs::path& file, std::string_view text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
+}
+
+// Every save of the data folder by its path, with its bytes. The publishing SDK's files and the analytics log are
+// the services' own, which go on without the land.
+std::map<std::string, std::string> Saves(const fs::path& data) {
+    std::map<std::string, std::string> saves;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data)) {
+        const std::string path = fs::relative(entry.path(), data).string();
+        if (entry.is_regular_file() && !path.starts_with("Zephrin/") && !path.starts_with("analytics."))
+            saves.emplace(path, ReadAll(entry.path()));
+    }
+    return saves;
 }
 
 struct Outcome {
@@ -74,6 +87,19 @@ TEST_F(StartUp, RunsTheChainBehindTheSplashIntoTheFirstLand) {
     EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
     EXPECT_EQ(run.Fields(3).at("isSceneLoadComplete"), true);
     EXPECT_EQ(run.answers[5].at("objects"), ordered_json::array()); // Faded out and gone.
+    // The land's camera canvas stands in front of the land's own camera.
+    EXPECT_THAT(run.log, testing::Not(HasSubstr("follows the main camera")));
+    // The levels the player starts with are reported once per install.
+    const auto firstRunEvents = [&] {
+        std::istringstream lines(ReadAll(File("data/analytics.jsonl")));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);)
+            count += line.find("player_back_capacity_1:upgrade:free") != std::string::npos;
+        return count;
+    };
+    EXPECT_EQ(firstRunEvents(), 1);
+    ASSERT_EQ(Play("ready\n", "data").status, 0);
+    EXPECT_EQ(firstRunEvents(), 1);
 
     std::size_t last = 0;
     for (const char* line :
@@ -121,13 +147,27 @@ saved SaveFile LastPlayedMap
     EXPECT_EQ(run.answers[17].at("value"), 1); // The first land, where the player is again.
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Melvraland"));
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Plommiland"));
+
+    // The button was shown and used, and the target land's word follows, by button and in all.
+    std::vector<std::string> travel;
+    std::istringstream lines(ReadAll(File("data/analytics.jsonl")));
+    for (std::string line; std::getline(lines, line);)
+        if (const ordered_json report = ordered_json::parse(line); report.at("service") == "design") {
+            const std::string name = report.at("event");
+            if (name.find("test_travel") != std::string::npos || name.find(":plommi:") != std::string::npos)
+                travel.push_back(name);
+        }
+    EXPECT_THAT(travel,
+                testing::IsSupersetOf({"farm:test_travel:other:other:show", "farm:test_travel:other:other:no_level",
+                                       "farm:plommi:button:other:no_level", "farm:plommi:other:other:no_level"}));
 }
 
 TEST_F(StartUp, AFailedWiringStopsAllSavingAndSaysSo) {
     const Outcome first = Play("ready\nwalk Shelf\nwait 2\n", "data", {kTestLands});
     ASSERT_EQ(first.status, 0) << first.log;
-    const std::string saved = ReadAll(File("data/SaveFile"));
-    ASSERT_FALSE(saved.empty());
+    const std::map<std::string, std::string> saved = Saves(File("data"));
+    ASSERT_TRUE(saved.contains("SaveFile"));
+    ASSERT_TRUE(saved.contains("Vornik/PersistData"));
 
     // The same land with its economy manager left out: the wiring stops at that step.
     std::string broken = ReadAll(kTestLands / "scenes/Melvraland.json");
@@ -135,15 +175,24 @@ TEST_F(StartUp, AFailedWiringStopsAllSavingAndSaysSo) {
     broken.erase(broken.find(field), field.size());
     WriteAll(File("broken/scenes/Melvraland.json"), broken);
 
-    const Outcome second = Play("wait 7\ntexts\nget Land MelvralandSystemContainer\npause\nresume\n", "data",
-                                {kTestLands, File("broken")});
-    ASSERT_EQ(second.answers.size(), 5u) << second.log;
+    // Switching the sound off would write the player's settings at once.
+    const Outcome second = Play(
+        "wait 7\ntexts\nget Land MelvralandSystemContainer\ntap Hud/GamePanel/Settings\nwait 1\n"
+        "tap Hud/SettingsPanel/Window/Sound/Switch\nwait 1\nget Hud/SettingsPanel/Window/Sound/Switch SwitchToggle\n"
+        "pause\nresume\n",
+        "data", {kTestLands, File("broken")});
+    ASSERT_EQ(second.answers.size(), 10u) << second.log;
+    for (const ordered_json& answer : second.answers)
+        ASSERT_EQ(answer.at("ok"), true) << answer.dump();
     EXPECT_THAT(second.log, HasSubstr("at the step \"EconomyManager.Initialize\""));
     EXPECT_THAT(second.answers[1].at("texts").dump(), HasSubstr("Progress is not being saved"));
     EXPECT_EQ(second.Fields(2).at("isAwakenSuccessfuly"), false);
     EXPECT_EQ(second.Fields(2).at("isSceneLoadComplete"), false);
-    // Neither the pause nor the closing of the game wrote the half-wired land over the save.
-    EXPECT_EQ(ReadAll(File("data/SaveFile")), saved);
+    // Neither the settings, the pause nor the closing of the game wrote the half-wired land over any save.
+    const std::map<std::string, std::string> after = Saves(File("data"));
+    EXPECT_EQ(after.size(), saved.size());
+    for (const auto& [path, bytes] : saved)
+        EXPECT_TRUE(after.contains(path) && after.at(path) == bytes) << path << " was written";
 }
 
 } // namespace

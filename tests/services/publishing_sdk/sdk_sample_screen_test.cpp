@@ -2,6 +2,7 @@
 
 #include "engine/content/template.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "services/publishing_sdk/samples/zephrin_example.h"
 
@@ -41,6 +42,20 @@ TEST(SdkSampleScreenTest, ListsTheSdkFactsAndLogsWhatItsRowsDo) {
     const std::vector<std::string> lines = LogLines(screen);
     EXPECT_THAT(std::vector(lines.begin() + 11, lines.end()),
                 testing::ElementsAre("NotDetermined", "Alert", testing::StartsWith("Test bridge Local plugin")));
+}
+
+TEST(SdkBootSceneTest, StartsTheSdkAndPutsTheNextSceneInItsPlaceOnceItIsReady) {
+    Testing::TempFolder data;
+    Testing::SdkRun run(data.Path(), {.withShippedContent = true});
+    std::filesystem::create_directories(run.content.Path() / "scenes");
+    std::ofstream(run.content.Path() / "scenes/Boot.json")
+        << R"({ "scene": [{ "name": "Boot", "components": { "ZephrinUI": { "nextScene": "Next" } } }] })";
+    std::ofstream(run.content.Path() / "scenes/Next.json") << R"({ "scene": [{ "name": "Screen" }] })";
+    Engine::Scenes& scenes = Engine::Shared<Engine::Scenes>();
+    scenes.LoadNow("Boot");
+    ASSERT_TRUE(run.RunUntil([&] { return scenes.Find("Next") != nullptr && !scenes.Find("Boot"); }));
+    EXPECT_TRUE(ZephrinSDK::Core::Zephrin::IsReady());
+    EXPECT_EQ(run.initializedCount, 1);
 }
 
 } // namespace

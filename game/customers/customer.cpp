@@ -1,0 +1,37 @@
+#include "game/customers/customer.h"
+
+#include "engine/content/fields.h"
+#include "engine/navigation/nav_agent.h"
+#include "framework/idle/characters/character_animation_handler.h"
+#include "framework/idle/stacks/stack_handler.h"
+
+namespace Game {
+
+void Customer::Describe(Fields& fields) {
+    Character::Describe(fields);
+    fields("animationDivider", _animationDivider);
+    fields.Status("state", _stateMachine ? _stateMachine->CurrentStateKey() : std::string());
+}
+
+void Customer::OnCreate() {
+    Character::OnCreate();
+    CustomerDataPool& pool = DataPool();
+    _agent = GetObject().Get<NavAgent>();
+    pool.transform = GetObject();
+    pool.agent = _agent;
+    _stateMachine = std::make_unique<CustomerStateMachine>();
+    InitializeStateMachine(*_stateMachine);
+    pool.stateMachine = _stateMachine.get();
+    pool.stackHandler = stackHandler;
+    _animationHandler = GetObject().GetInChildren<CharacterAnimationHandler>(Search::IncludeInactive);
+    pool.animationHandler = _animationHandler;
+}
+
+void Customer::CustomerUpdate() {
+    if (_animationHandler && _agent)
+        _animationHandler->SetMovementFloat(_agent->IsActive() ? glm::length(_agent->Velocity()) / _animationDivider
+                                                               : 0.0f);
+    _stateMachine->OnUpdate();
+}
+
+} // namespace Game

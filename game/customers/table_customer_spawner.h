@@ -1,0 +1,78 @@
+// Feeds the queue of one counter with table guests. It keeps the queue topped up to a length that grows with the
+// land's open tables, pausing between guests for less as tables are added; it ticks its guests every frame, moves
+// the queue up as a guest leaves it for a chair, and takes leaving guests back into the pool. The counter finds it
+// among its children and starts it once the counter is open.
+#pragma once
+
+#include "engine/content/template.h"
+#include "game/customers/customer_order_handler.h"
+#include "game/world/stands/customer_spawner.h"
+
+#include <vector>
+
+namespace VornikStudio {
+class InputStorage;
+class OutputStorage;
+} // namespace VornikStudio
+
+namespace Game {
+
+class QueueHandler;
+class SellingStand;
+class TableCustomer;
+class TableManager;
+
+class TableCustomerSpawner : public Component, public ICustomerSpawner {
+public:
+    static constexpr float kPauseStep = 0.5f; // Seconds; the pause is a whole number of these.
+
+    CustomerOrderHandler customerOrderHandler;
+    Ref<QueueHandler> queueHandler;
+    Ref<SellingStand> sellingStand;
+    Ref<InputStorage> customerInputStorage;   // The counter's product pile.
+    Ref<OutputStorage> customerOutputStorage; // The counter's money pile.
+    Vec3 exitPoint{0};                        // Where guests appear and leave, in the world.
+    Vec3 vipFirstExitPoint{0};
+    bool isQueueFrozen = false; // While set, a guest leaving the queue does not move the others up.
+
+    void Describe(Fields& fields) override;
+
+    // The counter's and the lessons' calls
+    void StartSpawn() override;
+    void DestroyCustomers() override;
+    Event<Character&>& OnCustomerSpawned() override { return _onCustomerSpawned; }
+
+    // The guests' calls
+    void RemoveCustomer(TableCustomer& customer);
+    void UpdateQueueOrder(TableCustomer& left);
+    void ResumeQueue();
+    TableCustomer* FindCustomerOnTargetIndex(int queueIndex) const;
+
+    const std::vector<Ref<TableCustomer>>& ActiveCustomer() const { return _activeCustomers; }
+    QueueHandler& GetQueueHandler() const { return *queueHandler; }
+    bool IsSpawning() const { return _isSpawning; }
+
+    // How long the queue grows to, and how many pauses of `kPauseStep` lie between two guests, for `activeTables`.
+    static int TargetQueueLength(int activeTables, int slots);
+    static int PauseSteps(int activeTables);
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Routine SpawnRoutine();
+    void SpawnCustomer();
+    void MoveQueuedCustomersUp();
+    const ObjectTemplate& PickTemplate() const;
+
+    Event<Character&> _onCustomerSpawned;
+    std::vector<Template<>> _customerTemplates; // Drawn from at random; none: the game settings' guest.
+    Ref<Object> _exitTransform;
+    Ref<Object> _vipFirstExitTransform;
+    Ref<TableManager> _tableManager;
+    std::vector<Ref<TableCustomer>> _activeCustomers; // In spawn order.
+    bool _isSpawning = false;
+};
+
+} // namespace Game

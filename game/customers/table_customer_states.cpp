@@ -1,0 +1,353 @@
+#include "game/customers/table_customer_states.h"
+
+#include "engine/animation/animator.h"
+#include "engine/effects/particle_system.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "framework/core/settings/game_settings.h"
+#include "framework/core/utilities/v_logger.h"
+#include "framework/idle/characters/character_animation_handler.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "game/customers/table_customer_spawner.h"
+#include "game/world/cafe/chair.h"
+#include "game/world/cafe/land_prices.h"
+#include "game/world/cafe/table.h"
+#include "game/world/items/sellable_item.h"
+#include "game/world/stands/selling_stand.h"
+#include "game/world/stands/worker_place.h"
+
+namespace Game {
+namespace {
+
+constexpr float kTurnRate = 10; // Of the remaining turn, each second.
+
+float SquaredDistance(Vec3 a, Vec3 b) {
+    const Vec3 d = a - b;
+    return glm::dot(d, d);
+}
+
+} // namespace
+
+void TurnToward(Object& guest, Vec3 point) {
+    Vec3 direction = point - guest.Position();
+    direction.y = 0;
+    if (glm::dot(direction, direction) < 1e-6f)
+        return;
+    guest.SetRotation(Slerp(guest.Rotation(), Facing(direction), kTurnRate * Time::Delta()));
+}
+
+// Queueing
+
+void OnTableQueueState::OnEnter() {
+    isOnTarget = false;
+    dataPool->agent->isStopped = false;
+    dataPool->agent->SetDestination(dataPool->queueData.position);
+    _facingTarget = dataPool->sellingStand->GetObject().Position();
+    _timer = kFrontWait;
+}
+
+void OnTableQueueState::OnUpdate() {
+    Object& guest = *dataPool->transform;
+    isOnTarget = SquaredDistance(guest.Position(), dataPool->queueData.position) < kOnTargetDistance;
+    dataPool->agent->isStopped = isOnTarget;
+    if (!isOnTarget)
+        return;
+    TurnToward(guest, _facingTarget);
+    if (dataPool->queueIndex != 0)
+        return;
+    _timer -= Time::Delta();
+    if (_timer <= 0)
+        dataPool->stateMachine->SetState(CustomerStateMachine::OnSellingStandStateKey);
+}
+
+// Buying
+
+Event<>& OnTableSellingStandState::onSellingStand() {
+    static Event<> event;
+    return event;
+}
+
+void OnTableSellingStandState::OnEnter() {
+    onSellingStand()();
+    SellingStand& stand = *dataPool->sellingStand;
+    requiredChocolateCount =
+        dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(stand.soldItemType);
+    if (dataPool->desiredItemImage)
+        dataPool->desiredItemImage->picture = ItemSprite::Find(dataPool->desiredItemSprites, stand.soldItemType);
+    if (dataPool->noSeatBubble)
+        dataPool->noSeatBubble->SetActive(false);
+    if (dataPool->requiredChocoBackground)
+        dataPool->requiredChocoBackground->SetActive(true);
+    dataPool->agent->avoidance = Avoidance::None;
+    dataPool->customer->ShowBubble();
+    _timer = kCooldown;
+    if (dataPool->customerOrderCountText)
+        dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+    dataPool->agent->SetDestination(dataPool->queueData.position);
+}
+
+void OnTableSellingStandState::OnUpdate() {
+    SellingStand& stand = *dataPool->sellingStand;
+    if (requiredChocolateCount <= 0 || stand.chocolateStorage->ItemCount() == 0)
+        return;
+    IWorkerPlace* spot = stand.OnStandPlace();
+    CharacterType worker = CharacterType::Player;
+    if (!spot || !spot->RequestWorkerAction(worker, AnimationActionType::SellingStand))
+        return;
+    if (_timer > 0) {
+        _timer -= Time::Delta();
+        return;
+    }
+    spot->UseAction();
+    ResourceItem* item = dataPool->stackHandler->CollectResourceItem(*dataPool->inputStorage);
+    if (!item)
+        return;
+    DropMoney(*item);
+    _timer = kCooldown;
+    if (--requiredChocolateCount > 0) {
+        if (dataPool->customerOrderCountText)
+            dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+        return;
+    }
+    const Ref<TableCustomer> customer = dataPool->customer;
+    customer->After(kLeaveDelay, [customer] {
+        if (customer)
+            customer->GetStateMachine().SetState(CustomerStateMachine::OnGoToTableStateKey);
+    });
+}
+
+void OnTableSellingStandState::DropMoney(const ResourceItem& item) {
+    const auto* sellable = dynamic_cast<const SellableItem*>(&item);
+    const int bills = LandPayPrice(sellable ? sellable->sellableItemType : SellableItemType::Melvra);
+    TableCustomer& customer = *dataPool->customer;
+    for (int index = 0; index < bills; ++index) {
+        ResourceItem& bill = Pool::Spawn(Template<ResourceItem>(GameSettings::Current().moneyPoolObject),
+                                         customer.GetObject().Position());
+        bill.GetObject().SetParent(&customer.GetObject());
+        bill.GetObject().SetLocalPosition(Vec3(0));
+        bill.value = 1;
+        customer.Start(dataPool->moneyOutputStorage->AddItem(bill, kBillFlightSeconds, ProduceMethod::JumpOut));
+    }
+}
+
+// Walking to a chair
+
+Event<>& OnGoToTableState::onNoSellingStand() {
+    static Event<> event;
+    return event;
+}
+
+Event<>& OnGoToTableState::onCustomerGoesToTable() {
+    static Event<> event;
+    return event;
+}
+
+void OnGoToTableState::OnEnter() {
+    onCustomerGoesToTable()();
+    _isTargetSet = false;
+    dataPool->agent->avoidance = Avoidance::None;
+    _timer = kWalkLimit;
+    if (FindChair())
+        return;
+    onNoSellingStand()();
+    VLogger::Log("Available chair not found");
+    dataPool->tableManager->onTablesUpdated.Subscribe(this, &OnGoToTableState::RetryChair);
+    dataPool->customer->ShowBubble();
+    if (dataPool->noSeatBubble)
+        dataPool->noSeatBubble->SetActive(true);
+    if (dataPool->requiredChocoBackground)
+        dataPool->requiredChocoBackground->SetActive(false);
+}
+
+bool OnGoToTableState::FindChair() {
+    Object* chairObject = nullptr;
+    ISeatingTable* table = nullptr;
+    if (!dataPool->tableManager->GetAvailableTableAndChair(chairObject, table))
+        return false;
+    Chair& chair = chairObject->Require<Chair>();
+    ClaimSeat(chair, false);
+    return true;
+}
+
+void OnGoToTableState::ClaimSeat(Chair& chair, bool isRetry) {
+    TableCustomer& customer = *dataPool->customer;
+    chair.SetSittingCustomer(&customer);
+    customer.HideBubble(!isRetry);
+    _target = chair.GetObject().Position();
+    dataPool->currentChair = chair;
+    Table* table = chair.GetObject().GetInParents<Table>();
+    dataPool->inputStorage = table ? table->chocolateStorage : Ref<InputStorage>();
+    dataPool->agent->isStopped = false;
+    dataPool->agent->SetDestination(_target);
+    _isTargetSet = true;
+    customer.onOrderCompleted(customer); // Frees the slot that the guest still holds.
+    dataPool->queueIndex = TableCustomerDataPool::kLeftQueueIndex;
+}
+
+void OnGoToTableState::RetryChair() {
+    Object* chairObject = nullptr;
+    ISeatingTable* table = nullptr;
+    if (!dataPool->tableManager->GetAvailableTableAndChair(chairObject, table))
+        return;
+    dataPool->tableManager->onTablesUpdated.Unsubscribe(this);
+    ClaimSeat(chairObject->Require<Chair>(), true);
+}
+
+void OnGoToTableState::OnUpdate() {
+    if (!_isTargetSet)
+        return;
+    _timer -= Time::Delta();
+    if (SquaredDistance(dataPool->transform->Position(), _target) <= kArrivalDistance || _timer < 0) {
+        dataPool->agent->isStopped = true;
+        dataPool->stateMachine->SetState(CustomerStateMachine::OnTableStateKey);
+    }
+}
+
+void OnGoToTableState::OnExit() {
+    if (dataPool->tableManager)
+        dataPool->tableManager->onTablesUpdated.Unsubscribe(this);
+    if (dataPool->noSeatBubble)
+        dataPool->noSeatBubble->SetActive(false);
+}
+
+// Sitting
+
+OnTableState::OnTableState(TableCustomerDataPool& pool)
+    : TableCustomerState(pool), _emoteController(pool.emoteTransform, pool.emoteText) {}
+
+void OnTableState::OnEnter() {
+    TableCustomer& customer = *dataPool->customer;
+    Chair& chair = *dataPool->currentChair;
+    dataPool->tableCustomerSpawner->StartSpawn();
+    // Chairs stand off the walkable floor: the agent rests while the guest sits, or it would pull the guest off.
+    dataPool->agent->isStopped = true;
+    dataPool->agent->SetEnabled(false);
+    Object& guest = customer.GetObject();
+    guest.SetParent(chair.GetObject().Parent());
+    guest.SetLocalRotation(chair.GetObject().LocalRotation());
+    guest.SetPosition(chair.GetObject().Position());
+    ArmSeatMotion();
+    if (CharacterAnimationHandler* animation = dataPool->animationHandler.Get()) {
+        animation->SetMovementFloat(0);
+        animation->SetAction(AnimationActionType::Eating);
+    }
+    dataPool->agent->avoidance = Avoidance::None;
+    // A seated guest's bubble would stand empty over the table: its emotes speak for it.
+    customer.HideBubbleAtOnce();
+    while (dataPool->stackHandler->IsCarryingAt(StackPlaces::Hand) && dataPool->inputStorage)
+        if (!dataPool->stackHandler->TryDropResourceItem(*dataPool->inputStorage))
+            break;
+    chair.SetSittingCustomer(&customer);
+    chair.onCustomerSit(chair);
+    _timer = kFirstEmote;
+    customer.Start(_emoteController.ShowEmote());
+}
+
+// The first action event of sitting down slides the seat out, the second slides it back in.
+void OnTableState::ArmSeatMotion() {
+    CharacterAnimationHandler* animation = dataPool->animationHandler.Get();
+    if (!animation)
+        return;
+    animation->onAnimationAction.Unsubscribe(this);
+    animation->onAnimationAction.Subscribe(this, [this] {
+        CharacterAnimationHandler& handler = *dataPool->animationHandler;
+        handler.onAnimationAction.Unsubscribe(this);
+        if (dataPool->currentChair)
+            dataPool->currentChair->MoveChairForward();
+        handler.onAnimationAction.Subscribe(this, [this] {
+            dataPool->animationHandler->onAnimationAction.Unsubscribe(this);
+            if (dataPool->currentChair)
+                dataPool->currentChair->MoveChairBack();
+        });
+    });
+}
+
+void OnTableState::OnUpdate() {
+    if (dataPool->currentChair)
+        dataPool->transform->SetLocalRotation(dataPool->currentChair->GetObject().LocalRotation());
+    _timer -= Time::Delta();
+    if (_timer > 0)
+        return;
+    dataPool->customer->Start(_emoteController.ShowEmote());
+    _timer = kEmotePause + static_cast<float>(static_cast<std::int64_t>(Time::RealNow() * 1000) % 3);
+}
+
+void OnTableState::OnExit() {
+    _emoteController.HideEmote();
+    dataPool->customer->HideBubbleAtOnce();
+    if (dataPool->animationHandler)
+        dataPool->animationHandler->onAnimationAction.Unsubscribe(this);
+    dataPool->transform->SetParent(nullptr);
+}
+
+// Leaving
+
+void OnGoToExitState::OnEnter() {
+    _isRemoved = false;
+    dataPool->agent->SetEnabled(true);
+    dataPool->agent->isStopped = false;
+    _target = dataPool->tableCustomerSpawner->exitPoint;
+    dataPool->agent->SetDestination(_target);
+}
+
+void OnGoToExitState::OnUpdate() {
+    if (_isRemoved || SquaredDistance(dataPool->transform->Position(), _target) > kArrivalDistance)
+        return;
+    _isRemoved = true;
+    dataPool->tableCustomerSpawner->RemoveCustomer(*dataPool->customer);
+}
+
+// Pushed out of the queue
+
+void OnTakeHit::OnEnter() {
+    if (dataPool->noSeatBubble)
+        dataPool->noSeatBubble->SetActive(false);
+    if (dataPool->requiredChocoBackground)
+        dataPool->requiredChocoBackground->SetActive(true);
+    dataPool->agent->avoidance = Avoidance::None;
+    dataPool->agent->isStopped = true;
+    CharacterAnimationHandler* animation = dataPool->animationHandler.Get();
+    if (animation)
+        animation->SetAction(AnimationActionType::Fall);
+    Object& guest = *dataPool->transform;
+    const Vec3 pusherForward = pushTransform ? pushTransform->Forward() : kForward;
+    _target = guest.Position() + kPushDistance * pusherForward;
+    if (pushTransform)
+        guest.SetRotation(Facing(pushTransform->Position() - guest.Position()));
+    if (animation)
+        animation->onAnimationAction.Subscribe(this, [this] {
+            dataPool->animationHandler->onAnimationAction.Unsubscribe(this);
+            dataPool->stateMachine->SetState(CustomerStateMachine::OnGoToExitStateKey);
+        });
+}
+
+void OnTakeHit::OnUpdate() {
+    Object& guest = *dataPool->transform;
+    guest.SetPosition(Lerp(guest.Position(), _target, Time::Delta()));
+}
+
+void OnEarlyQueueLeft::OnUpdate() {
+    if (_lookTarget)
+        TurnToward(*dataPool->transform, _lookTarget->Position());
+}
+
+// Asleep at the table
+
+void OnSleepingState::OnEnter() {
+    if (dataPool->sleepingParticle)
+        dataPool->sleepingParticle->Play();
+    if (dataPool->animationHandler)
+        dataPool->animationHandler->GetAnimator().CrossFade(kSleepingState, kFadeSeconds);
+}
+
+void OnSleepingState::OnExit() {
+    if (dataPool->sleepingParticle)
+        dataPool->sleepingParticle->Stop();
+    if (dataPool->animationHandler)
+        dataPool->animationHandler->SetActionComplete();
+}
+
+} // namespace Game

@@ -1,0 +1,141 @@
+// The states of a table guest, in the order of its visit: queueing, buying, walking to a chair, sitting, leaving;
+// and the side roads of being pushed out of the queue by a VIP and of falling asleep at the table.
+#pragma once
+
+#include "framework/idle/items/resource_item.h"
+#include "game/customers/emote_controller.h"
+#include "game/customers/table_customer.h"
+
+#include <optional>
+
+namespace Game {
+
+using TableCustomerState = CustomerState<TableCustomerDataPool>;
+
+// Turns the guest toward a point, a little each frame.
+void TurnToward(Object& guest, Vec3 point);
+
+class OnTableQueueState : public TableCustomerState {
+public:
+    static constexpr float kFrontWait = 0.15f;        // Seconds on the front slot before buying.
+    static constexpr float kOnTargetDistance = 0.16f; // Squared metres.
+
+    using TableCustomerState::TableCustomerState;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    bool isOnTarget = false;
+
+private:
+    float _timer = 0;
+    Vec3 _facingTarget{0};
+};
+
+class OnTableSellingStandState : public TableCustomerState {
+public:
+    static constexpr float kCooldown = 0.15f; // Seconds between two items.
+    static constexpr float kLeaveDelay = 0.3f;
+    static constexpr float kBillFlightSeconds = 0.3f;
+
+    static Event<>& onSellingStand();
+
+    using TableCustomerState::TableCustomerState;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    int requiredChocolateCount = 1;
+
+private:
+    void DropMoney(const ResourceItem& item);
+
+    float _timer = 0;
+};
+
+class OnGoToTableState : public TableCustomerState {
+public:
+    static constexpr float kWalkLimit = 10;      // Seconds before the guest is put on its chair.
+    static constexpr float kArrivalDistance = 1; // Squared metres.
+
+    static Event<>& onNoSellingStand();      // No free chair was found.
+    static Event<>& onCustomerGoesToTable(); // A guest leaves the counter, chair or not.
+
+    using TableCustomerState::TableCustomerState;
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+private:
+    bool FindChair();
+    void ClaimSeat(Chair& chair, bool isRetry);
+    void RetryChair();
+
+    bool _isTargetSet = false;
+    Vec3 _target{0};
+    float _timer = 0;
+};
+
+class OnTableState : public TableCustomerState {
+public:
+    static constexpr float kFirstEmote = 3; // Seconds.
+    static constexpr float kEmotePause = 5;
+
+    explicit OnTableState(TableCustomerDataPool& pool);
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+private:
+    void ArmSeatMotion();
+
+    EmoteController _emoteController;
+    float _timer = 0;
+};
+
+class OnGoToExitState : public TableCustomerState {
+public:
+    static constexpr float kArrivalDistance = 0.5f; // Squared metres.
+
+    using TableCustomerState::TableCustomerState;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    Vec3 _target{0};
+    bool _isRemoved = false;
+};
+
+class OnTakeHit : public TableCustomerState {
+public:
+    static constexpr float kPushDistance = 2.5f;
+
+    using TableCustomerState::TableCustomerState;
+    void OnEnter() override;
+    void OnUpdate() override;
+
+    Ref<Object> pushTransform; // The VIP who pushes.
+
+private:
+    Vec3 _target{0};
+};
+
+class OnEarlyQueueLeft : public TableCustomerState {
+public:
+    using TableCustomerState::TableCustomerState;
+    void OnUpdate() override;
+    void SetLookTarget(Object& vip) { _lookTarget = vip; }
+
+private:
+    Ref<Object> _lookTarget;
+};
+
+class OnSleepingState : public TableCustomerState {
+public:
+    static constexpr float kFadeSeconds = 0.2f;
+    static constexpr std::string_view kSleepingState = "SleepingSitting";
+
+    using TableCustomerState::TableCustomerState;
+    void OnEnter() override;
+    void OnExit() override;
+};
+
+} // namespace Game

@@ -1,0 +1,272 @@
+#include "game/workers/fields/grass_cutter.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/content/fields.h"
+#include "engine/effects/paint_mask.h"
+#include "engine/effects/particle_system.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/time.h"
+#include "engine/tweens/tweens.h"
+#include "framework/core/feedback/feedback_manager.h"
+#include "framework/core/feedback/sound_manager.h"
+#include "framework/idle/characters/player_brain.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "game/workers/fields/grass_field.h"
+#include "game/world/player/player.h"
+#include "game/world/player/player_model_handler.h"
+
+namespace Game {
+namespace {
+
+constexpr float kMowerTweenSeconds = 0.5f;
+
+void GrowIn(Object& object) {
+    Tweens::Kill(object);
+    object.SetActive(true);
+    Tweens::Scale(object, 1, kMowerTweenSeconds);
+}
+
+void ShrinkAway(Object& object) {
+    Tweens::Kill(object);
+    Tweens::Scale(object, 0, kMowerTweenSeconds).OnComplete(&object, [&object] { object.SetActive(false); });
+}
+
+} // namespace
+
+// Effects
+
+void GrassCutterFeedbackHandler::Describe(Fields& fields) {
+    fields("grassCutterModel", grassCutterModel)("sawBladeTransforms", sawBladeTransforms)("whirlwind", whirlwind);
+}
+
+void GrassCutterFeedbackHandler::FeedBackUpdate() {
+    if (!isCutting)
+        return;
+    const Quat turn = FromEuler(kUp * (kBladeDegreesPerSecond * Time::Delta()));
+    for (const Ref<Object>& blade : sawBladeTransforms)
+        if (blade)
+            blade->SetLocalRotation(blade->LocalRotation() * turn);
+}
+
+void GrassCutterFeedbackHandler::PlayGrassFieldFeedbacks() {
+    if (grassCutterModel)
+        GrowIn(*grassCutterModel);
+    isCutting = true;
+    if (whirlwind)
+        whirlwind->Play();
+}
+
+void GrassCutterFeedbackHandler::StopGrassFieldFeedbacks() {
+    if (grassCutterModel)
+        ShrinkAway(*grassCutterModel);
+    isCutting = false;
+    if (whirlwind)
+        whirlwind->Stop();
+}
+
+void PlayerGrassCutterFeedbackHandler::Describe(Fields& fields) {
+    GrassCutterFeedbackHandler::Describe(fields);
+    fields("machineSoundAudioSource", _machineSoundAudioSource)("grassSpawnSound", _grassSpawnSound);
+    fields("accessoriesToClose", _accessoriesToClose);
+}
+
+void PlayerGrassCutterFeedbackHandler::OnGrassCollectableSpawned() {
+    if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
+        feedback->GenerateHaptic(HapticType::SoftImpact);
+}
+
+void PlayerGrassCutterFeedbackHandler::OnGrassBladeCut(Vec3) {
+    const bool wasQuiet = _pitchTimer <= 0;
+    _pitchTimer = kCutSoundSeconds;
+    if (!wasQuiet)
+        return;
+    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _grassSpawnSound)
+        sounds->PlaySoundLoop(_grassSpawnSound);
+    if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
+        feedback->GenerateHaptic(HapticType::GrassCut);
+}
+
+void PlayerGrassCutterFeedbackHandler::FeedBackUpdate() {
+    GrassCutterFeedbackHandler::FeedBackUpdate();
+    if (_pitchTimer > 0) {
+        _pitchTimer -= Time::Delta();
+        return;
+    }
+    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _grassSpawnSound)
+        sounds->StopSoundLoop(_grassSpawnSound);
+}
+
+void PlayerGrassCutterFeedbackHandler::PlayGrassFieldFeedbacks() {
+    GrassCutterFeedbackHandler::PlayGrassFieldFeedbacks();
+    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _machineSoundAudioSource)
+        sounds->PlaySoundLoop(_machineSoundAudioSource);
+    for (const Ref<Object>& accessory : _accessoriesToClose)
+        if (accessory)
+            ShrinkAway(*accessory);
+}
+
+void PlayerGrassCutterFeedbackHandler::StopGrassFieldFeedbacks() {
+    GrassCutterFeedbackHandler::StopGrassFieldFeedbacks();
+    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _machineSoundAudioSource)
+        sounds->StopSoundLoop(_machineSoundAudioSource);
+    for (const Ref<Object>& accessory : _accessoriesToClose)
+        if (accessory)
+            GrowIn(*accessory);
+}
+
+// Any cutter
+
+void GrassCutter::Describe(Fields& fields) {
+    fields("brushRadius", brushRadius).Status("isCutting", IsCutting());
+}
+
+void GrassCutter::OnTriggerEnter(Collider& other) {
+    if (_currentGrassField || !CanCut())
+        return;
+    if (auto* field = other.GetObject().Get<GrassField>()) {
+        _currentGrassFieldCollider = other;
+        OnSuccessfulEntrance(*field);
+    }
+}
+
+void GrassCutter::OnTriggerExit(Collider& other) {
+    if (_currentGrassFieldCollider == &other)
+        OnSuccessfulExit();
+}
+
+void GrassCutter::OnPhysicsStep() {
+    if (!_currentGrassField)
+        return;
+    if (!CanCut()) {
+        // Out of the field as far as cutting goes, though still in it: only walking in again starts it anew.
+        OnSuccessfulExit();
+        return;
+    }
+    // A field that regrows keeps its cutters, which idle until it can be cut again.
+    if (!_currentGrassField->IsCutable())
+        return;
+    _currentGrassField->Canvas().Paint(GetObject().Position(), brushRadius);
+    _currentGrassField->GetGrassProgressHandler().UpdateAfterCut(GetObject());
+}
+
+void GrassCutter::OnUpdate() {
+    FeedbackHandler().FeedBackUpdate();
+}
+
+void GrassCutter::OnSuccessfulEntrance(GrassField& field) {
+    _currentGrassField = field;
+    GrassCutterFeedbackHandler& effects = FeedbackHandler();
+    effects.PlayGrassFieldFeedbacks();
+    field.GetGrassSpawnHandler().onCollectableSpawned.Subscribe(this,
+                                                                [&effects] { effects.OnGrassCollectableSpawned(); });
+    field.GetGrassProgressHandler().onProgressChanged.Subscribe(
+        this, [&effects](Vec3 point, Vec3 forward, float ratio) { effects.OnProgressChanged(point, forward, ratio); });
+    field.GetGrassProgressHandler().onGrassBladeCut.Subscribe(
+        this, [&effects](Vec3 point) { effects.OnGrassBladeCut(point); });
+    OnOnGrassActivenessChanged(true);
+}
+
+void GrassCutter::OnSuccessfulExit() {
+    const Ref<GrassField> field = std::exchange(_currentGrassField, nullptr);
+    _currentGrassFieldCollider = nullptr;
+    if (!field)
+        return;
+    field->GetGrassSpawnHandler().onCollectableSpawned.Unsubscribe(this);
+    field->GetGrassProgressHandler().onProgressChanged.Unsubscribe(this);
+    field->GetGrassProgressHandler().onGrassBladeCut.Unsubscribe(this);
+    FeedbackHandler().StopGrassFieldFeedbacks();
+    OnOnGrassActivenessChanged(false);
+}
+
+// The player's
+
+void PlayerGrassCutter::GrassCutterPlaceByType::Describe(Fields& fields) {
+    fields("cutterTypes", cutterTypes)("targetPlace", targetPlace);
+    fields("colliderRadius", colliderRadius)("brushSize", brushSize);
+}
+
+void PlayerGrassCutter::Describe(Fields& fields) {
+    GrassCutter::Describe(fields);
+    fields("feedbackHandler", _feedbackHandler).Required("grassCutterPlaceByTypes", _grassCutterPlaceByTypes);
+    fields("slowDownEffect", _slowDownEffect).Status("currentCutterType", _currentCutterType);
+}
+
+void PlayerGrassCutter::SetReferences(Player& player) {
+    _player = player;
+}
+
+void PlayerGrassCutter::Initialize() {
+    _cutterCollider = GetObject().Require<SphereCollider>();
+    SetCutterPlace(CutterTypes::Default);
+}
+
+void PlayerGrassCutter::SetCutterPlace(CutterTypes type) {
+    const auto place = std::ranges::find(_grassCutterPlaceByTypes, type, &GrassCutterPlaceByType::cutterTypes);
+    if (place == _grassCutterPlaceByTypes.end())
+        return;
+    _currentCutterType = type;
+    // Without a place of its own the cutter stays where the carrier's template put it.
+    if (place->targetPlace) {
+        Object& self = GetObject();
+        const Quat rotation = self.Rotation();
+        self.SetParent(place->targetPlace.Get());
+        self.SetRotation(rotation);
+        self.SetLocalPosition(Vec3{0});
+    }
+    if (_cutterCollider)
+        _cutterCollider->SetRadius(place->colliderRadius);
+    brushRadius = place->brushSize;
+}
+
+void PlayerGrassCutter::SetActivity(bool active) {
+    if (_cutterCollider)
+        _cutterCollider->SetEnabled(active);
+    if (!active && IsCutting())
+        OnSuccessfulExit();
+}
+
+bool PlayerGrassCutter::IsHandAvailable() const {
+    if (!_player || !_player->stackHandler)
+        return false;
+    const StackHandler& stacks = *_player->stackHandler;
+    const auto isEmptyAt = [&stacks](StackPlaces place) {
+        const BaseStack* stack = stacks.FindStack(place);
+        return !stack || stack->IsEmpty();
+    };
+    const BaseStack* back = stacks.FindStack(StackPlaces::WorkerBack);
+    return isEmptyAt(StackPlaces::WorkerHand) && isEmptyAt(StackPlaces::Garbage) && (!back || !back->IsFull()) &&
+           !_player->IsCleaningWithVacuum();
+}
+
+void PlayerGrassCutter::OnSuccessfulEntrance(GrassField& field) {
+    GrassCutter::OnSuccessfulEntrance(field);
+    if (_player->playerBrain)
+        _player->playerBrain->AddSpeedMultiplier(SpeedEffectTypes::GrassCutSlowdown, _slowDownEffect);
+    _player->playerAltitudeHandler.GoToGrassAltitude();
+    SetMovementType(AnimationMovementTypes::GrassCutting);
+}
+
+void PlayerGrassCutter::OnSuccessfulExit() {
+    const bool wasCutting = IsCutting();
+    GrassCutter::OnSuccessfulExit();
+    if (!wasCutting || !_player)
+        return;
+    _player->playerAltitudeHandler.ReturnToDefaultAltitude();
+    if (_player->playerBrain)
+        _player->playerBrain->RemoveSpeedMultiplier(SpeedEffectTypes::GrassCutSlowdown);
+    SetMovementType(AnimationMovementTypes::Default);
+}
+
+void PlayerGrassCutter::OnOnGrassActivenessChanged(bool isActive) {
+    onActivenessChanged()(isActive);
+}
+
+void PlayerGrassCutter::SetMovementType(AnimationMovementTypes type) const {
+    if (!_player->playerModelHandler)
+        return;
+    if (CharacterAnimationHandler* animation = _player->playerModelHandler->CurrentModelAnimationHandler())
+        animation->SetMovementType(type);
+}
+
+} // namespace Game

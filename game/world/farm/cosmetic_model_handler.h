@@ -1,0 +1,26 @@
+// How the card pop-up that offers a bought cow or field its looks talks to the chooser of that building. The pop-up
+// lives in the cosmetics part of the game; a chooser announces itself here when its building is bought and waits for
+// a pick. Nobody listening means no pop-up: the chooser then takes its first look.
+#pragma once
+
+#include "engine/scene/world.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+class ICosmeticModelHandler {
+public:
+    // Raised once a purchase, with the chooser whose cards are to be shown.
+    static Event<ICosmeticModelHandler&>& onChoiceOffered() {
+        struct ChoiceOffered : Event<ICosmeticModelHandler&> {};
+        return Shared<ChoiceOffered>();
+    }
+
+    virtual ~ICosmeticModelHandler() = default;
+
+    virtual std::string_view EventID() const = 0; // Names the chooser in analytics.
+    virtual void ActivateStorageTrigger() = 0;    // Gives the building its input back after the choice.
+    virtual void SendSkipEvent() = 0;             // The player closed the pop-up without picking.
+};
+
+} // namespace Game

@@ -1,0 +1,33 @@
+#include "game/world/storages/bills.h"
+
+#include "engine/scene/object.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/scenes.h"
+#include "framework/core/settings/game_settings.h"
+#include "framework/idle/items/resource_item.h"
+#include "framework/idle/storages/storage.h"
+#include "game/lands/economy_manager.h"
+#include "game/lands/land_system_container.h"
+
+namespace Game {
+
+void PayBills(Component& payer, Storage& moneyPile, int bills) {
+    for (int bill = 0; bill < bills; ++bill) {
+        ResourceItem& item = Pool::Spawn(Template<ResourceItem>(GameSettings::Current().moneyPoolObject));
+        item.GetObject().SetParent(&payer.GetObject());
+        item.GetObject().SetLocalPosition(Vec3(0));
+        item.value = 1;
+        payer.Start(moneyPile.AddItem(item, kBillFlightSeconds, ProduceMethod::JumpOut));
+    }
+}
+
+int PayPriceOf(SellableItemType itemType) {
+    // A scene wired without a land container, such as a test's, may hold the manager on its own.
+    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
+    EconomyManager* manager = land && land->economyManager ? land->economyManager.Get() : FindFirst<EconomyManager>();
+    if (!manager)
+        throw std::runtime_error("a sale needs an economy manager in the scene to price it");
+    return manager->GetPayPrice(itemType);
+}
+
+} // namespace Game

@@ -1,0 +1,162 @@
+#include "game/customers/table_customer.h"
+
+#include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "framework/idle/storages/storage.h"
+#include "game/customers/queue_handler.h"
+#include "game/customers/table_customer_spawner.h"
+#include "game/lands/economy_manager.h"
+#include "game/lands/table_manager.h"
+#include "game/world/cafe/table.h"
+#include "game/world/cafe/table_garbage_storage.h"
+#include "game/world/stands/selling_stand.h"
+#include "game/world/storages/money_storage.h"
+#include "tests/framework/idle/zone_visitor.h"
+#include "tests/support/content_world.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace Game;
+using Testing::ContentWorld;
+using Testing::ZoneVisitor;
+
+constexpr float kFrame = 1.0f / 60;
+
+TEST(TableCustomerSpawnerTest, TheQueueGrowsAndThePausesShrinkWithTheOpenTables) {
+    struct Row {
+        int tables, slots, length, pauses;
+    };
+    for (const Row row : {Row{0, 10, 4, 6}, Row{1, 10, 6, 5}, Row{3, 8, 8, 4}, Row{9, 30, 22, 1}, Row{11, 30, 26, 0}}) {
+        EXPECT_EQ(TableCustomerSpawner::TargetQueueLength(row.tables, row.slots), row.length) << row.tables;
+        EXPECT_EQ(TableCustomerSpawner::PauseSteps(row.tables), row.pauses) << row.tables;
+    }
+}
+
+// An open counter with three queue slots and one open table for four, in a land with no price table. A visitor
+// stands in for the player.
+class TableCustomersTest : public testing::Test {
+protected:
+    TableCustomersTest() {
+        run.UseGameContent();
+        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
+            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
+            "buildings": ["test_counter", "test_table"] })");
+        run.Write("test_counter.json", R"({ "type": "BuildingItem", "id": "test_counter", "isAvailable": true,
+            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
+        run.Write("test_table.json", R"({ "type": "BuildingItem", "id": "test_table", "isAvailable": true,
+            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
+        run.Load(R"([
+            { "name": "IdleInventory", "template": "managers/idle_inventory" },
+            { "name": "Land", "components": { "TableManager": {} } },
+            { "name": "Floor", "components": { "NavFloor": { "size": [30, 30] } } },
+            { "name": "Exit", "position": [8, 0, -8] },
+            { "name": "Counter", "template": "buildings/chocolate_counter", "position": [0, 0, 5], "rotation": [0, 180, 0],
+              "components": { "SellingStand": { "buildingItem": "test_counter" } },
+              "overrides": { "Objects/Customers": { "components": {
+                  "QueueHandler": { "queueDatas": [{ "position": [1, 0, -2.6] }, { "position": [1, 0, -3.6] },
+                                                   { "position": [1, 0, -4.6] }] },
+                  "TableCustomerSpawner": {
+                      "customerOrderHandler": { "requestTypeAmounts": [{ "soldItemType": "Melvra",
+                                                                        "requestedAmount": { "minAmount": 1, "maxAmount": 2 } }] },
+                      "queueHandler": ".:QueueHandler", "sellingStand": "/Counter:SellingStand",
+                      "customerInputStorage": "/Counter/Objects/Products:InputStorage",
+                      "customerOutputStorage": "/Counter/Objects/Money:MoneyStorage",
+                      "exitPoint": "/Exit", "customerTemplates": ["customers/customer_1"] } } } } },
+            { "name": "Table", "template": "buildings/table", "position": [-5, 0, 2],
+              "components": { "Table": { "buildingItem": "test_table" } } }
+        ])");
+        IdleInventory::Instance()->Init();
+        counter = &ContentWorld::Find("Counter").Require<SellingStand>();
+        table = &ContentWorld::Find("Table").Require<Table>();
+        for (Building* building : {static_cast<Building*>(counter), static_cast<Building*>(table)}) {
+            building->SetReferences();
+            building->LoadData();
+        }
+        ContentWorld::Find("Land").Require<TableManager>().SetReferences();
+        counter->Initialize();
+        table->Initialize();
+        visitor = &ZoneVisitor::Create();
+        spawner = &ContentWorld::Find("Counter/Objects/Customers").Require<TableCustomerSpawner>();
+    }
+
+    // Steps until the condition holds; false after `seconds`.
+    bool RunUntil(const std::function<bool()>& condition, float seconds) {
+        for (float passed = 0; passed < seconds; passed += kFrame) {
+            if (condition())
+                return true;
+            run.Step(1, kFrame);
+        }
+        return condition();
+    }
+
+    int Queued() const { return spawner->GetQueueHandler().OccupiedQueueCount(); }
+    TableCustomer& Front() const { return *spawner->FindCustomerOnTargetIndex(0); }
+    void WorkTheCounter() { visitor->MoveTo(counter->OnStandPlace()->GetTransform().Position()); }
+
+    ContentWorld run;
+    SellingStand* counter = nullptr;
+    Table* table = nullptr;
+    TableCustomerSpawner* spawner = nullptr;
+    ZoneVisitor* visitor = nullptr;
+};
+
+TEST_F(TableCustomersTest, GuestsQueueBuyWhileTheCounterIsWorkedAndPayThenTheQueueMovesUp) {
+    run.Step();
+    EXPECT_EQ(Queued(), 1) << "the first guest comes at once";
+    run.Step(static_cast<int>(2.4f / kFrame), kFrame);
+    EXPECT_EQ(Queued(), 1) << "one table: 2.5 s between guests";
+    ASSERT_TRUE(RunUntil([this] { return Queued() == 3; }, 3));
+    ASSERT_TRUE(RunUntil([this] { return Front().GetStateMachine().CurrentStateKey() == "OnSellingStand"; }, 15));
+
+    // Neither stock alone nor a worker alone sells anything.
+    run.Step(60, kFrame);
+    EXPECT_TRUE(Front().stackHandler->Stacks().front()->IsEmpty());
+    counter->chocolateStorage->GenerateItem(4);
+    run.Step(60, kFrame);
+    EXPECT_EQ(counter->chocolateStorage->ItemCount(), 4);
+
+    TableCustomer& first = Front();
+    WorkTheCounter();
+    ASSERT_TRUE(RunUntil([&] { return counter->chocolateStorage->ItemCount() == 3; }, 1));
+    ASSERT_TRUE(RunUntil([this] { return counter->moneyOutputStorage->ItemCount() > 0; }, 1));
+    // The first orders are of one item; each pays the missing price in bills of one.
+    ASSERT_TRUE(RunUntil([&] { return first.DataPool().queueIndex == TableCustomerDataPool::kLeftQueueIndex; }, 1));
+    ASSERT_TRUE(
+        RunUntil([this] { return dynamic_cast<MoneyStorage&>(*counter->moneyOutputStorage).TotalValue() >= 5; }, 1));
+    EXPECT_EQ(first.GetStateMachine().CurrentStateKey(), "OnGoToTable");
+    EXPECT_NE(spawner->FindCustomerOnTargetIndex(0), nullptr) << "the guest behind moves up to the front";
+    EXPECT_NE(spawner->FindCustomerOnTargetIndex(0), &first);
+
+    // Four guests fill the table, eat, and leave for the pool.
+    ASSERT_TRUE(RunUntil([this] { return table->IsTableStartedEating(); }, 40));
+    EXPECT_EQ(table->SeatedCustomerCount(), 4);
+    EXPECT_EQ(first.GetStateMachine().CurrentStateKey(), "OnTable");
+    EXPECT_EQ(table->chocolateStorage->ItemCount(), 4) << "each guest put its bar on the table";
+    ASSERT_TRUE(RunUntil([&] { return !first.GetObject().IsActive(); }, 60))
+        << "it walks out and goes back to the pool";
+    EXPECT_TRUE(table->isDirty);
+    EXPECT_EQ(table->garbageStorage->ItemCount(), 4);
+}
+
+TEST_F(TableCustomersTest, WithNoFreeChairTheFrontGuestKeepsItsSlotUntilATableFreesOne) {
+    table->isDirty = true; // Nobody may sit.
+    counter->chocolateStorage->GenerateItem(2);
+    WorkTheCounter();
+    ASSERT_TRUE(
+        RunUntil([this] { return Queued() >= 1 && Front().GetStateMachine().CurrentStateKey() == "OnGoToTable"; }, 20));
+    TableCustomer& waiting = Front();
+    run.Step(120, kFrame);
+    EXPECT_EQ(&Front(), &waiting) << "it holds the front slot, and the queue behind it waits";
+    EXPECT_EQ(waiting.DataPool().queueIndex, 0);
+
+    table->GetGarbageStorage()->onTableCleaned(true);
+    EXPECT_EQ(waiting.DataPool().queueIndex, TableCustomerDataPool::kLeftQueueIndex);
+    EXPECT_NE(spawner->FindCustomerOnTargetIndex(0), &waiting);
+}
+
+} // namespace
