@@ -29,7 +29,8 @@ void GrassModelHandler::Describe(Fields& fields) {
 
 void GrassModelHandler::SetReferences(GrassBuilding& building, GrassField& field) {
     _grassBuilding = building;
-    _targetMaterial = field.Tufts();
+    // Straight from the object: a field not yet bought has never been switched on, so it has not looked up its own.
+    _targetMaterial = field.GetObject().Require<GrassTufts>();
 }
 
 void GrassModelHandler::Initialize() {
