@@ -403,5 +403,6 @@ state
     EXPECT_EQ(second.answers[1].at("currencies").at("money"), states[4].at("currencies").at("money"));
     EXPECT_EQ(FieldsOf(second.answers[2]).at("pickedUpCount"), 20) << "the bills picked up stay picked up";
     // What table 1 offered next is still offered.
-    EXPECT_THAT(second.answers[3].dump(), HasSubstr(R"("path":"Table2/PayZone","position":[12.0,0.0,8.5],"active":true)"));
+    EXPECT_THAT(second.answers[3].dump(),
+                HasSubstr(R"("path":"Table2/PayZone","position":[12.0,0.0,8.5],"active":true)"));
 }
