@@ -1,0 +1,47 @@
+// The café's hired worker: it carries chocolate and milkshakes from the machines to the counters. The hire variant
+// waits behind its hire zone and works once hired; at later starts the manager makes a plain one in its place.
+#pragma once
+
+#include "game/workers/worker.h"
+#include "game/workers/worker_from_zone.h"
+
+namespace Game {
+
+class CarryGarbage;
+
+class CafeSideWorker : public Worker {
+public:
+    void Initialize() override;
+    // A garbage task left half-way must not keep its table claimed.
+    void RequestingTask() override;
+
+private:
+    CarryGarbage* _garbageTask = nullptr;
+};
+
+class CafeSideWorkerFromGenericDropZone : public CafeSideWorker, public IWorkerFromZone, public IDropZoneWorker {
+public:
+    void Describe(Fields& fields) override;
+
+    // Bound without a first task: it has none until it is hired.
+    void SetWorkerManagerReference(WorkerManager& manager) override;
+
+    WorkerHireMeGenericDropZone& HireMeDropZone() override { return _zoneHire.Zone(); }
+    void MoneyDropZoneBoughtFromPanel() override;
+
+    Object& Transform() override { return GetObject(); }
+    NavAgent& NavMeshAgent() override { return Agent(); }
+    CharacterModelHandler& GetCharacterModelHandler() override;
+    void SetToAvailableState() override;
+    void SetToAvailableProcessComplete() override { workerState = WorkerState::Idle; }
+    void GoToTargetWorkerPlace() override {}
+    void TeleportToTargetWorkerPlace() override {}
+    void SendBuyEvent(const ZoneData& zoneData) override;
+
+private:
+    void OnZoneBought();
+
+    ZoneHire _zoneHire;
+};
+
+} // namespace Game
