@@ -396,8 +396,11 @@ state
     EXPECT_GT(takings, 0) << "a guest bought chocolate at the counter";
     EXPECT_GT(states[4].at("currencies").at("money").get<int>(), takings) << "and left a tip at the table";
 
-    const Outcome second = PlayGameAgain("ready\nstate\nget MoneyPile StarterMoney\nfind DropZone\n", options);
-    ASSERT_EQ(second.answers.size(), 4u) << second.log;
+    const Outcome second = PlayGameAgain(
+        "ready\nstate\nget MoneyPile StarterMoney\nfind DropZone\nwait 15\nget ChocolateCounter/Objects/Customers "
+        "TableCustomerSpawner\n",
+        options);
+    ASSERT_EQ(second.answers.size(), 6u) << second.log;
     EXPECT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(second.answers[1].at("unlocked"), chain);
     EXPECT_EQ(second.answers[1].at("currencies").at("money"), states[4].at("currencies").at("money"));
@@ -405,4 +408,6 @@ state
     // What table 1 offered next is still offered.
     EXPECT_THAT(second.answers[3].dump(),
                 HasSubstr(R"("path":"Table2/PayZone","position":[12.0,0.0,8.5],"active":true)"));
+    EXPECT_GT(FieldsOf(second.answers[5]).at("activeCustomers").get<int>(), 0)
+        << "the open counter's guests come again";
 }
