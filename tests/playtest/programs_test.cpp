@@ -398,9 +398,9 @@ state
 
     const Outcome second = PlayGameAgain(
         "ready\nstate\nget MoneyPile StarterMoney\nfind DropZone\nwait 15\nget ChocolateCounter/Objects/Customers "
-        "TableCustomerSpawner\n",
+        "TableCustomerSpawner\nwalk MoneyPile\nwait 1\nstate\n",
         options);
-    ASSERT_EQ(second.answers.size(), 6u) << second.log;
+    ASSERT_EQ(second.answers.size(), 9u) << second.log;
     EXPECT_EQ(second.status, 0) << second.log;
     EXPECT_EQ(second.answers[1].at("unlocked"), chain);
     EXPECT_EQ(second.answers[1].at("currencies").at("money"), states[4].at("currencies").at("money"));
@@ -410,4 +410,6 @@ state
                 HasSubstr(R"("path":"Table2/PayZone","position":[12.0,0.0,8.5],"active":true)"));
     EXPECT_GT(FieldsOf(second.answers[5]).at("activeCustomers").get<int>(), 0)
         << "the open counter's guests come again";
+    EXPECT_EQ(second.answers[8].at("currencies").at("money"), states[4].at("currencies").at("money"))
+        << "the bills picked up are gone from the heap";
 }
