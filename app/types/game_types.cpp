@@ -28,6 +28,7 @@
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
 #include "game/workers/cafe_side_worker.h"
+#include "game/workers/farmer_worker.h"
 #include "game/workers/fields/grass_cutter.h"
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/stand_workers.h"
@@ -153,6 +154,9 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerBrain>();
     types.Add<Game::CafeSideWorker>();
     types.Add<Game::CafeSideWorkerFromGenericDropZone>();
+    types.Add<Game::FarmerWorker>();
+    types.Add<Game::FarmerFromGenericDropZone>();
+    types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
     types.Add<Game::QueueHandler>();

@@ -19,29 +19,6 @@ private:
     CarryGarbage* _garbageTask = nullptr;
 };
 
-class CafeSideWorkerFromGenericDropZone : public CafeSideWorker, public IWorkerFromZone, public IDropZoneWorker {
-public:
-    void Describe(Fields& fields) override;
-
-    // Bound without a first task: it has none until it is hired.
-    void SetWorkerManagerReference(WorkerManager& manager) override;
-
-    WorkerHireMeGenericDropZone& HireMeDropZone() override { return _zoneHire.Zone(); }
-    void MoneyDropZoneBoughtFromPanel() override;
-
-    Object& Transform() override { return GetObject(); }
-    NavAgent& NavMeshAgent() override { return Agent(); }
-    CharacterModelHandler& GetCharacterModelHandler() override;
-    void SetToAvailableState() override;
-    void SetToAvailableProcessComplete() override { workerState = WorkerState::Idle; }
-    void GoToTargetWorkerPlace() override {}
-    void TeleportToTargetWorkerPlace() override {}
-    void SendBuyEvent(const ZoneData& zoneData) override;
-
-private:
-    void OnZoneBought();
-
-    ZoneHire _zoneHire;
-};
+class CafeSideWorkerFromGenericDropZone : public WorkerFromGenericDropZone<CafeSideWorker, UpgradePanelTypes::Cafe> {};
 
 } // namespace Game

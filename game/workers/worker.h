@@ -8,6 +8,7 @@
 #include "game/workers/worker_task.h"
 
 #include <map>
+#include <optional>
 
 namespace Engine {
 class NavAgent;
@@ -34,6 +35,11 @@ inline constexpr std::string_view kCarryTargetCutable = "CarryTargetCutable";
 } // namespace WorkerTaskNames
 
 class Worker;
+
+// Where a spot of the scene stands; none when the scene names no spot.
+inline std::optional<Vec3> SpotOf(const Ref<Object>& spot) {
+    return spot ? std::optional(spot->Position()) : std::nullopt;
+}
 
 class IControlledByWorkerManager {
 public:

@@ -1,6 +1,7 @@
 #include "game/workers/worker_from_zone.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
@@ -33,6 +34,18 @@ void SendInitialEvents(const CharacterItem& item) {
          {CharacterUpgradeType::back_capacity, CharacterUpgradeType::front_capacity, CharacterUpgradeType::speed})
         if (item.upgrades.contains(type))
             sender->SendCharacterUpgradeEvent(item.id, type, 0, CostType::Free);
+}
+
+void SendHireEvent(const CharacterItem& item) {
+    if (const auto* sender = Sender())
+        sender->SendCharacterHireEvent(item.id, kFirstHire, CostType::Currency);
+}
+
+CharacterModelHandler& RequireModelHandler(Worker& worker) {
+    CharacterModelHandler* models = worker.CharacterProps().ModelHandler();
+    if (!models)
+        throw ContentError(worker.GetObject().Path() + ": a zone worker needs a CharacterModelHandler");
+    return *models;
 }
 
 bool ZoneHire::Bind(Worker& worker, std::function<void()> onZoneBought) {

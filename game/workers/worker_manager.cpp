@@ -6,6 +6,7 @@
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
 #include "game/workers/cafe_side_worker.h"
+#include "game/workers/farmer_worker.h"
 #include "game/workers/worker_from_zone.h"
 #include "game/world/zones/money_drop_zone.h"
 
@@ -14,16 +15,13 @@ namespace {
 
 constexpr float kZoneHideSeconds = 1;
 
-std::optional<Vec3> PointOf(const Ref<Object>& object) {
-    return object ? std::optional(object->Position()) : std::nullopt;
-}
-
 } // namespace
 
 void WorkerManager::Describe(Fields& fields) {
     VornikStudio::WorkerManager::Describe(fields);
     fields("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint)("workersOnScene",
                                                                                        workersOnScene);
+    fields("farmIdleSpot", farmIdleSpot)("farmerSpawnPoint", farmerSpawnPoint);
     fields("workerTaskHandler", _workerTaskHandler);
     fields.Status("spawnedWorkers", static_cast<int>(_spawnedWorkers.size()));
 }
@@ -52,12 +50,18 @@ Worker* WorkerManager::CreateCharacter(CharacterItem& item) {
         root = root->Parent();
     // Placed before its parts wake, so that its agent starts where it stands.
     Object& made = item.templateObject.Source().Instantiate(root, [this](Object& copy) {
-        const std::optional<Vec3> place =
-            PointOf(dynamic_cast<CafeSideWorker*>(copy.Get<Worker>()) ? cafeWorkerSpawnPoint : cafeIdleSpot);
-        if (place)
+        if (const std::optional<Vec3> place = SpotOf(SpawnPointOf(copy.Get<Worker>())))
             copy.SetPosition(*place);
     });
     return made.Get<Worker>();
+}
+
+Ref<Object> WorkerManager::SpawnPointOf(const Worker* worker) const {
+    if (dynamic_cast<const FarmerWorker*>(worker))
+        return farmerSpawnPoint;
+    if (dynamic_cast<const CafeSideWorker*>(worker))
+        return cafeWorkerSpawnPoint;
+    return cafeIdleSpot;
 }
 
 void WorkerManager::OnCharacterBuy(CharacterItem& bought) {

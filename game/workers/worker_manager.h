@@ -14,6 +14,8 @@ class WorkerManager : public VornikStudio::WorkerManager {
 public:
     Ref<Object> cafeIdleSpot; // Also where a worker of another kind is made.
     Ref<Object> cafeWorkerSpawnPoint;
+    Ref<Object> farmIdleSpot; // Centre of where idle farmers wait.
+    Ref<Object> farmerSpawnPoint;
     std::vector<Ref<Worker>> workersOnScene; // Placed by the designer: the workers behind hire zones.
 
     // Its start must follow the wiring of the piles and zones that the workers use.
@@ -28,6 +30,7 @@ public:
     const std::vector<Ref<Worker>>& SpawnedWorkers() const { return _spawnedWorkers; }
 
 private:
+    Ref<Object> SpawnPointOf(const Worker* worker) const;
     void InitializeWorkers();
     bool HireFromZone(const CharacterItem& bought);
 
