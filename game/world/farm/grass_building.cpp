@@ -29,8 +29,7 @@ void GrassModelHandler::Describe(Fields& fields) {
 
 void GrassModelHandler::SetReferences(GrassBuilding& building, GrassField& field) {
     _grassBuilding = building;
-    // Straight from the object: a field not yet bought has never been switched on, so it has not looked up its own.
-    _targetMaterial = field.GetObject().Require<GrassTufts>();
+    _targetMaterial = field.Tufts();
 }
 
 void GrassModelHandler::Initialize() {
