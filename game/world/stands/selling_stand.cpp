@@ -31,8 +31,10 @@ void SellingStand::Initialize() {
     Building::Initialize();
     if (UpgradeZone* zone = UpgradeZone::Of(*this))
         zone->Initialize();
+    // Once the whole land is wired and switched on: a spawner asked while the land is still being put together
+    // refuses, and an open stand would then wait for guests for good.
     if (IsUnlocked())
-        StartSpawn();
+        World::Current().Post(this, [this] { StartSpawn(); });
     inputHint.Check(*chocolateStorage);
 }
 
