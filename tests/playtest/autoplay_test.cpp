@@ -92,14 +92,21 @@ TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
     EXPECT_THAT(run.log, HasSubstr("collect Recycler/Money"));
 }
 
-// The first land, whatever it holds by now: the starting money must at least buy the band and the counter.
-TEST_F(Autoplay, CollectsMelvralandsStartingMoneyAndBuysTheBandAndCounter) {
-    const Played run = Play("", {"ready", "autoplay 240", "get MoneyPile StarterMoney"});
-    ASSERT_EQ(run.answers.size(), 3u) << run.log;
+// The first land as a new player meets it: from the starting money to the last table, every building and hire, within
+// the game time that a first land should take at most.
+TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
+    const Played run = Play("", {"ready", "autoplay 3600", "state", "get MoneyPile StarterMoney"}, {"--seed", "1"});
+    ASSERT_EQ(run.answers.size(), 4u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
-    EXPECT_THAT(IdsOf(run.answers[1].at("purchases")), testing::IsSupersetOf({"milk_band", "chocolate_counter"}))
-        << run.answers[1].dump();
-    EXPECT_EQ(run.answers[2].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
+    const json& played = run.answers[1];
+    EXPECT_EQ(played.at("finished"), true) << played.dump();
+    EXPECT_LT(played.at("seconds").get<double>(), 45 * 60) << played.dump();
+    EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
+    EXPECT_EQ(run.answers[2].at("locked"), json::array());
+    const std::vector<std::string> bought = IdsOf(played.at("purchases"));
+    EXPECT_THAT(bought, testing::IsSupersetOf({"milk_band", "chocolate_counter", "table_1", "cashier_hire",
+                                               "farmer_hire", "drive_through", "milkshake_machine", "table_8"}));
+    EXPECT_EQ(run.answers[3].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
 }
 
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
