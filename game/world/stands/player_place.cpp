@@ -25,8 +25,7 @@ void PlayerPlace::Describe(Fields& fields) {
 
 void PlayerPlace::OnCreate() {
     _workerActionState = WorkerActionState::Inactive;
-    for (Object* at = &GetObject(); at && !_durationGetter; at = at->Parent())
-        _durationGetter = at->Get<IDurationGetter>();
+    _durationGetter = GetObject().GetInParents<IDurationGetter>();
     if (!_durationGetter)
         Platform::Log::Error("{}: No duration getter found", GetObject().Path());
     _workerImage = GetObject().GetInChildren<Image>(Search::IncludeInactive);
