@@ -13,14 +13,10 @@
 #include <algorithm>
 
 namespace Game {
-namespace {
-
-constexpr int kLongestPause = 3; // Seconds between the first cars: one to this many.
-
-} // namespace
-
 void CarSpawner::Describe(Fields& fields) {
-    fields("carPaints", carPaints).Required("queueHandler", queueHandler).Required("carTemplate", carTemplate);
+    fields("carCount", carCount)("longestPause", longestPause)("carPaints", carPaints)
+        .Required("queueHandler", queueHandler)
+        .Required("carTemplate", carTemplate);
     fields.Required("sellingStand", sellingStand).Required("customerInputStorage", customerInputStorage);
     fields.Required("customerOutputStorage", customerOutputStorage).Required("exitPoints", exitPoints);
     fields.Status("activeCustomers", static_cast<int>(activeCustomers.size()));
@@ -34,9 +30,9 @@ void CarSpawner::StartSpawn() {
 }
 
 Routine CarSpawner::SpawnCars() {
-    for (int car = 0; car < kCarCount; ++car) {
+    for (int car = 0; car < carCount; ++car) {
         SpawnCustomer();
-        co_await Seconds(static_cast<float>(Random::Range(1, kLongestPause + 1)));
+        co_await Seconds(static_cast<float>(Random::Range(1, std::max(1, longestPause) + 1)));
     }
 }
 

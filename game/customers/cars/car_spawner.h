@@ -21,8 +21,8 @@ class SellingStand;
 
 class CarSpawner : public Component, public ICustomerSpawner {
 public:
-    static constexpr int kCarCount = 8;
-
+    int carCount = 8;             // Cars sent at the start; each one leaving sends the next.
+    int longestPause = 3;         // Seconds between the first cars: one to this many.
     std::vector<Color> carPaints; // One drawn at random for each car's body.
     Ref<QueueHandler> queueHandler;
     Template<CarCustomer> carTemplate;
