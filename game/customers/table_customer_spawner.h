@@ -55,7 +55,6 @@ public:
     void ResumeQueue();
     TableCustomer* FindCustomerOnTargetIndex(int queueIndex) const;
 
-    const std::vector<Ref<TableCustomer>>& ActiveCustomer() const { return _activeCustomers; }
     QueueHandler& GetQueueHandler() const { return *queueHandler; }
     bool IsSpawning() const { return _isSpawning; }
 

@@ -69,7 +69,7 @@ Routine Door::CheckLoop() {
 
 // RadialDoor
 
-void RadialDoor::RadiaDoorPiece::Describe(Fields& fields) {
+void RadialDoor::RadialDoorPiece::Describe(Fields& fields) {
     fields.Required("transform", transform)("openEuler", openEuler)("closeEuler", closeEuler);
 }
 
@@ -79,7 +79,7 @@ void RadialDoor::Describe(Fields& fields) {
 }
 
 void RadialDoor::MoveLeaves(bool open) {
-    for (const RadiaDoorPiece& piece : radialDoorPiece) {
+    for (const RadialDoorPiece& piece : radialDoorPiece) {
         Tweens::Kill(piece.transform);
         Tweens::LocalRotate(piece.transform, open ? piece.openEuler : piece.closeEuler, kMoveSeconds);
     }

@@ -54,7 +54,7 @@ private:
 
 class RadialDoor : public Door {
 public:
-    struct RadiaDoorPiece {
+    struct RadialDoorPiece {
         Ref<Object> transform;
         Vec3 openEuler{0};
         Vec3 closeEuler{0};
@@ -62,7 +62,7 @@ public:
         void Describe(Fields& fields);
     };
 
-    std::vector<RadiaDoorPiece> radialDoorPiece;
+    std::vector<RadialDoorPiece> radialDoorPiece;
 
     void Describe(Fields& fields) override;
 
