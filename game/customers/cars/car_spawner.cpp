@@ -13,10 +13,10 @@
 #include <algorithm>
 
 namespace Game {
+
 void CarSpawner::Describe(Fields& fields) {
-    fields("carCount", carCount)("longestPause", longestPause)("carPaints", carPaints)
-        .Required("queueHandler", queueHandler)
-        .Required("carTemplate", carTemplate);
+    fields("carCount", carCount)("longestPause", longestPause)("mostProducts", mostProducts);
+    fields("carPaints", carPaints).Required("queueHandler", queueHandler).Required("carTemplate", carTemplate);
     fields.Required("sellingStand", sellingStand).Required("customerInputStorage", customerInputStorage);
     fields.Required("customerOutputStorage", customerOutputStorage).Required("exitPoints", exitPoints);
     fields.Status("activeCustomers", static_cast<int>(activeCustomers.size()));

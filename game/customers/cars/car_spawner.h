@@ -23,6 +23,7 @@ class CarSpawner : public Component, public ICustomerSpawner {
 public:
     int carCount = 8;             // Cars sent at the start; each one leaving sends the next.
     int longestPause = 3;         // Seconds between the first cars: one to this many.
+    int mostProducts = 3;         // Each car orders one to this many.
     std::vector<Color> carPaints; // One drawn at random for each car's body.
     Ref<QueueHandler> queueHandler;
     Template<CarCustomer> carTemplate;

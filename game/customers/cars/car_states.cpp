@@ -17,8 +17,6 @@
 namespace Game {
 namespace {
 
-constexpr int kMostProducts = 3;
-
 // A product that knows no price of its own is paid as the milkshake it stands in for.
 SellableItemType PriceKindOf(const ResourceItem& item) {
     const auto* sellable = dynamic_cast<const SellableItem*>(&item);
@@ -62,7 +60,7 @@ void OnDriveThroughQueueState::OnUpdate() {
 }
 
 void OnDriveThroughSellingStandState::OnEnter() {
-    requiredMilkshakeCount = Random::Range(1, kMostProducts + 1);
+    requiredMilkshakeCount = Random::Range(1, std::max(1, dataPool.carSpawner->mostProducts) + 1);
     if (dataPool.noSeatIcon)
         dataPool.noSeatIcon->SetActive(false);
     if (dataPool.requiredChocoBackground)
