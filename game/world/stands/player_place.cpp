@@ -14,12 +14,11 @@ namespace {
 
 constexpr float kPullRate = 9; // Shares of the way a second.
 const Vec3 kCircleOffset{0, 3, 0};
-const Color kStandingColor{0, 1, 0, 1};
-const Color kFreeColor{1, 1, 1, 1};
 
 } // namespace
 
 void PlayerPlace::Describe(Fields& fields) {
+    fields("standingColor", _standingColor)("freeColor", _freeColor);
     fields.Status("isWorkerStanding", _isWorkerStanding).Status("workerActionState", _workerActionState);
 }
 
@@ -53,7 +52,7 @@ void PlayerPlace::OnTriggerEnter(Collider& other) {
     _currentWorker = other.GetObject();
     _character = player->GetCharacter();
     if (_workerImage)
-        _workerImage->color = kStandingColor;
+        _workerImage->color = _standingColor;
     _isWorkerStanding = true;
 }
 
@@ -61,7 +60,7 @@ void PlayerPlace::OnTriggerExit(Collider& other) {
     if (!other.GetObject().Get<IPlayerCharacter>())
         return;
     if (_workerImage)
-        _workerImage->color = kFreeColor;
+        _workerImage->color = _freeColor;
     _currentWorker = nullptr;
     _character = nullptr;
     _isWorkerStanding = false;
