@@ -89,19 +89,10 @@ void OnTableSellingStandState::OnEnter() {
 }
 
 void OnTableSellingStandState::OnUpdate() {
-    SellingStand& stand = *dataPool->sellingStand;
-    if (requiredChocolateCount <= 0 || stand.chocolateStorage->ItemCount() == 0)
+    if (requiredChocolateCount <= 0)
         return;
-    IWorkerPlace* spot = stand.OnStandPlace();
-    CharacterType worker = CharacterType::Player;
-    if (!spot || !spot->RequestWorkerAction(worker, AnimationActionType::SellingStand))
-        return;
-    if (_timer > 0) {
-        _timer -= Time::Delta();
-        return;
-    }
-    spot->UseAction();
-    ResourceItem* item = dataPool->stackHandler->CollectResourceItem(*dataPool->inputStorage);
+    ResourceItem* item = dataPool->sellingStand->ServeOne(CharacterType::Player, *dataPool->stackHandler,
+                                                          *dataPool->inputStorage, _timer);
     if (!item)
         return;
     DropMoney(*item);

@@ -81,18 +81,10 @@ void OnDriveThroughSellingStandState::UpdateCountText() const {
 }
 
 void OnDriveThroughSellingStandState::OnUpdate() {
-    SellingStand& stand = *dataPool.sellingStand;
-    IWorkerPlace* window = stand.OnStandPlace();
-    CharacterType carType = dataPool.carCustomer->characterType;
-    if (requiredMilkshakeCount <= 0 || stand.chocolateStorage->ItemCount() == 0 || !window ||
-        !window->RequestWorkerAction(carType, AnimationActionType::SellingStand))
+    if (requiredMilkshakeCount <= 0)
         return;
-    if (_timer > 0) {
-        _timer -= Time::Delta();
-        return;
-    }
-    window->UseAction();
-    ResourceItem* product = dataPool.stackHandler->CollectResourceItem(*dataPool.milkshakeInputStorage);
+    ResourceItem* product = dataPool.sellingStand->ServeOne(dataPool.carCustomer->characterType, *dataPool.stackHandler,
+                                                            *dataPool.milkshakeInputStorage, _timer);
     if (!product)
         return;
     --requiredMilkshakeCount;
