@@ -10,7 +10,6 @@ void TrashUI::Describe(Fields& fields) {
     fields.Required("content", _content)("slideSeconds", _slideSeconds);
     fields.Method("Show", [this] { Show(); });
     fields.Method("Hide", [this] { Hide(); });
-    fields.Method("TrashClick", [this] { TrashClick(); });
 }
 
 void TrashUI::OnStart() {

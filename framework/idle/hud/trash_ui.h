@@ -1,4 +1,4 @@
-// The bin's panel on the HUD: it slides in from the right by its own width, and out again once tapped.
+// The bin's panel on the HUD: `Show` slides it in from the right by its own width, `Hide` out again.
 #pragma once
 
 #include "framework/core/singleton.h"
@@ -17,7 +17,6 @@ public:
 
     void Show() { SlideTo(State::Visible); }
     void Hide() { SlideTo(State::Invisible); }
-    void TrashClick() { Hide(); }
 
 private:
     void OnStart() override;

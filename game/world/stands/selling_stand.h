@@ -31,7 +31,6 @@ public:
     void Initialize() override;
 
     float GetDuration() const override { return PersistData().produceDuration; }
-    float WorkerActionDuration() const { return GetDuration(); }
     IWorkerPlace* OnStandPlace() const override { return _onStandPlace.Get(); }
     void WorkerArrived(CharacterModelHandler& characterModelHandler) override;
 
