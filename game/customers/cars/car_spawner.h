@@ -1,6 +1,7 @@
-// Keeps eight cars coming through the drive-through's lane. It sits under the drive-through stand, whose pile the
-// cars buy from and whose money pile they pay into. Once the stand is open it sends the cars in one to three seconds
-// apart; afterwards each car that leaves at the end of the way out is replaced at once at the end of the lane.
+// Keeps `carCount` cars coming through the drive-through's lane. It sits under the drive-through stand, whose pile
+// the cars buy from and whose money pile they pay into. Once the stand is open it sends the cars in one to
+// `longestPause` seconds apart; afterwards each car that leaves at the end of the way out is replaced at once at the
+// end of the lane.
 #pragma once
 
 #include "engine/content/template.h"
