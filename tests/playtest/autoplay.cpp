@@ -216,6 +216,9 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             std::optional<Job> job =
                 Jobs::Choose(Jobs::Survey(*player), player->Position(), avoid, Engine::Time::RealNow(), random);
             if (!job) {
+                if (!lastTold.empty())
+                    Platform::Log::Info("autoplay: nothing to do at {:.1f} s", Engine::Time::Now());
+                lastTold.clear();
                 Engine::Joystick::Hold(0, 0);
                 session.Run(kIdleSeconds);
                 continue;
