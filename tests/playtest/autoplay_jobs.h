@@ -22,14 +22,15 @@ namespace Playtest::Jobs {
 
 // What each kind of job is worth, before the walk to it: the whole of the autoplayer's policy. Buying comes first,
 // since buying is the point; then what is in the hands, since nothing else can be carried while they are full; then
-// tending tables, which hold guests up; then money, which buys; then the steps that bring money in.
+// tending tables, which hold guests up; then the steps that bring money in, and the money itself, which is worth more
+// the larger the sum.
 namespace Worth {
 constexpr float kPay = 100;
 constexpr float kDeliver = 45; // For an empty pile twice as much: what it feeds stands idle.
 constexpr float kTend = 35;    // Wiping a table, waking a guest, clearing garbage.
 constexpr float kServe = 30;
-constexpr float kMoney = 20; // And more for a larger sum.
 constexpr float kFetch = 25;
+constexpr float kMoney = 20; // And up to 40 more.
 constexpr float kMow = 15;
 // Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
 // is to be done.
