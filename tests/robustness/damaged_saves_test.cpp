@@ -1,18 +1,18 @@
 // Each file that the game writes, damaged in each way in turn, and a disk that refuses writes: the game must start,
 // say so in its log, and keep the player's progress.
 #include "platform/save_store.h"
+#include "tests/support/file_damage.h"
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Testing::Damage;
 using Testing::GameProgress;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -69,34 +69,6 @@ std::vector<std::string> FilesIn(const fs::path& data) {
     std::ranges::sort(files);
     return files;
 }
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void WriteAll(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-enum class Damage { Truncated, Emptied, BitFlipped, Missing };
-
-void Inflict(Damage damage, const fs::path& file) {
-    const std::string bytes = ReadAll(file);
-    switch (damage) {
-    case Damage::Truncated: WriteAll(file, bytes.substr(0, bytes.size() / 2)); break;
-    case Damage::Emptied: WriteAll(file, ""); break;
-    case Damage::BitFlipped: {
-        std::string flipped = bytes;
-        flipped[flipped.size() * 2 / 3] ^= 0x10;
-        WriteAll(file, flipped);
-        break;
-    }
-    case Damage::Missing: fs::remove(file); break;
-    }
-}
-
-constexpr std::string_view kDamageNames[] = {"truncated", "emptied", "bit-flipped", "missing"};
 
 // The files of the save store, and what else the game keeps. A file that the game starts to write must join this
 // list, which the first test holds to.
@@ -156,11 +128,11 @@ TEST_P(DamagedSaves, TheGameStartsSaysSoAndKeepsTheProgress) {
     const std::string& file = GetParam();
     const bool isSaveFile = std::ranges::find(kSaveFiles, file) != kSaveFiles.end();
     const bool isSdkFile = std::ranges::find(kSdkFiles, file) != kSdkFiles.end();
-    for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::BitFlipped, Damage::Missing}) {
-        const std::string_view damageName = kDamageNames[static_cast<int>(damage)];
+    for (const Damage damage : Testing::kEveryDamage) {
+        const std::string_view damageName = Testing::NameOf(damage);
         SCOPED_TRACE(fmt::format("{} {}", file, damageName));
         const fs::path data = Copy(damageName);
-        Inflict(damage, data / file);
+        Testing::Inflict(damage, data / file);
 
         PlaytestProcess game(GameArguments(data), _temp.Path() / fmt::format("{}.log", damageName));
         ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();

@@ -4,6 +4,7 @@
 
 #include "platform/save_store.h"
 #include "services/publishing_sdk/file_utils.h"
+#include "tests/support/file_damage.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace ZephrinSDK::Core;
 using testing::Contains;
+using Testing::Damage;
 using Testing::FakeBackend;
 using testing::HasSubstr;
 using Testing::SdkRun;
@@ -27,32 +29,6 @@ std::string FailureReport(const std::string& url) {
                                  .dump();
     return nlohmann::json{{"method", "POST"}, {"url", url}, {"tryCount", 1}, {"statusCode", 500}, {"data", body}}
         .dump();
-}
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void WriteAll(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-enum class Damage { Truncated, Emptied, BitFlipped, Missing };
-
-void Inflict(Damage damage, const fs::path& file) {
-    const std::string bytes = ReadAll(file);
-    switch (damage) {
-    case Damage::Truncated: WriteAll(file, bytes.substr(0, bytes.size() / 2)); break;
-    case Damage::Emptied: WriteAll(file, ""); break;
-    case Damage::BitFlipped: {
-        std::string flipped = bytes;
-        flipped[flipped.size() * 2 / 3] ^= 0x10;
-        WriteAll(file, flipped);
-        break;
-    }
-    case Damage::Missing: fs::remove(file); break;
-    }
 }
 
 struct SdkStart {
@@ -119,18 +95,17 @@ TEST_F(SdkFilesTest, ADamagedOrMissingFileIsLoggedAndItsLastGoodCopyTakesItsPlac
     fs::copy(data.Path(), pristine, fs::copy_options::recursive);
     for (const FileType type :
          {FileType::ZephrinId, FileType::FirstInstallTime, FileType::OpenResponseCache, FileType::ZephrinDataQueue})
-        for (const auto [damage, word] : {std::pair{Damage::Truncated, "damaged"},
-                                          {Damage::Emptied, "damaged"},
-                                          {Damage::BitFlipped, "damaged"},
-                                          {Damage::Missing, "missing"}}) {
-            SCOPED_TRACE(fmt::format("{} {}", FileUtils::PathOf(type), static_cast<int>(damage)));
+        for (const Damage damage : Testing::kEveryDamage) {
+            SCOPED_TRACE(fmt::format("{} {}", FileUtils::PathOf(type), Testing::NameOf(damage)));
             fs::remove_all(data.Path());
             fs::copy(pristine, data.Path(), fs::copy_options::recursive);
-            Inflict(damage, PathOf(type));
+            Testing::Inflict(damage, PathOf(type));
 
             const SdkStart start = Start();
-            EXPECT_THAT(start.lines, Contains(HasSubstr(fmt::format("Save file {} is {}: using its last good copy",
-                                                                    FileUtils::PathOf(type), word))));
+            EXPECT_THAT(
+                start.lines,
+                Contains(HasSubstr(fmt::format("Save file {} is {}: using its last good copy", FileUtils::PathOf(type),
+                                               damage == Damage::Missing ? "missing" : "damaged"))));
             EXPECT_EQ(start.clientId, played.clientId);
             EXPECT_EQ(start.zephrinId, kServerId);
             EXPECT_FALSE(start.isFirstOpen);
@@ -145,8 +120,8 @@ TEST_F(SdkFilesTest, ADamagedOrMissingFileIsLoggedAndItsLastGoodCopyTakesItsPlac
 TEST_F(SdkFilesTest, AFileDamagedWithItsCopyIsMovedAsideAndReadsAsAbsent) {
     const std::string copySuffix(Platform::SaveStore::kCopySuffix);
     for (const FileType type : {FileType::ZephrinId, FileType::FirstInstallTime}) {
-        Inflict(Damage::BitFlipped, PathOf(type));
-        Inflict(Damage::Truncated, PathOf(type).string() + copySuffix);
+        Testing::Inflict(Damage::BitFlipped, PathOf(type));
+        Testing::Inflict(Damage::Truncated, PathOf(type).string() + copySuffix);
     }
     const SdkStart start = Start();
     for (const FileType type : {FileType::ZephrinId, FileType::FirstInstallTime}) {
@@ -163,9 +138,9 @@ TEST_F(SdkFilesTest, AFileDamagedWithItsCopyIsMovedAsideAndReadsAsAbsent) {
 
 // The ".json" files as they were written before they carried a checksum are bare JSON, and still read.
 TEST_F(SdkFilesTest, FilesWrittenWithoutAChecksumStillRead) {
-    WriteAll(PathOf(FileType::ZephrinId),
-             nlohmann::json{{"zephrinId", kServerId}, {"clientId", played.clientId}}.dump());
-    WriteAll(PathOf(FileType::ZephrinDataQueue), R"({"queue":[]})");
+    Testing::WriteWhole(PathOf(FileType::ZephrinId),
+                        nlohmann::json{{"zephrinId", kServerId}, {"clientId", played.clientId}}.dump());
+    Testing::WriteWhole(PathOf(FileType::ZephrinDataQueue), R"({"queue":[]})");
     const SdkStart start = Start();
     EXPECT_EQ(start.clientId, played.clientId);
     EXPECT_EQ(start.zephrinId, kServerId);
