@@ -64,11 +64,18 @@ const Ref<Currency>* TopCurrency(const Storage& storage) {
     return top && top->currency ? &top->currency : nullptr;
 }
 
-// The places that take `currency` now.
+bool IsBin(const InputStorage& pile) {
+    return dynamic_cast<const VornikStudio::TrashStorage*>(&pile) != nullptr;
+}
+
+// The places that take `currency` now. A bin takes goods only to throw them away, so it counts only for what no other
+// pile in the scene accepts, such as garbage.
 std::vector<InputStorage*> Takers(const std::vector<InputStorage*>& inputs, const Ref<Currency>& currency) {
+    const bool anyPileTakesIt = std::ranges::any_of(
+        inputs, [&](const InputStorage* input) { return !IsBin(*input) && input->HasCurrency(currency); });
     std::vector<InputStorage*> takers;
     for (InputStorage* input : inputs)
-        if (IsTrading(*input) && !input->IsFull() && input->HasCurrency(currency))
+        if (IsTrading(*input) && !input->IsFull() && input->HasCurrency(currency) && !(anyPileTakesIt && IsBin(*input)))
             takers.push_back(input);
     return takers;
 }
@@ -78,8 +85,7 @@ int Room(const std::vector<InputStorage*>& inputs, const Ref<Currency>& currency
     constexpr int kBottomless = 1000;
     int room = 0;
     for (const InputStorage* taker : Takers(inputs, currency))
-        room += dynamic_cast<const VornikStudio::TrashStorage*>(taker) ? kBottomless
-                                                                       : taker->Capacity() - taker->ItemCount();
+        room += IsBin(*taker) ? kBottomless : taker->Capacity() - taker->ItemCount();
     return room;
 }
 
