@@ -32,6 +32,16 @@ std::string ToText(const Json& entries) {
 
 } // namespace
 
+struct SaveStore::KnownFile {
+    std::string bytes;
+    std::string password;
+    Json entries;
+};
+
+SaveStore::SaveStore(DataFolder& folder) : _folder(folder) {}
+
+SaveStore::~SaveStore() = default;
+
 bool SaveStore::KeyExists(std::string_view key, std::string_view file, const Settings& settings) {
     return ReadEntries(file, settings).contains(std::string(key));
 }
@@ -49,13 +59,13 @@ void SaveStore::Save(std::string_view key, const Json& value, std::string_view f
         return;
     Json entries = ReadEntriesForWriting(file, settings);
     entries[std::string(key)] = value;
-    WriteEntries(file, entries, settings);
+    WriteEntries(file, std::move(entries), settings);
 }
 
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Settings& settings) {
     Json entries = ReadEntries(file, settings);
     if (entries.erase(std::string(key)) > 0)
-        WriteEntries(file, entries, settings);
+        WriteEntries(file, std::move(entries), settings);
 }
 
 std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
@@ -68,7 +78,7 @@ void SaveStore::SaveRaw(std::string_view file, std::string_view text, const Sett
     const std::optional<Json> entries = ParseEntries(text);
     if (!entries)
         throw FileError(fmt::format("save file {} can only hold a JSON object", file));
-    WriteEntries(file, *entries, settings);
+    WriteEntries(file, std::move(*entries), settings);
 }
 
 bool SaveStore::FileExists(std::string_view file) const {
@@ -112,9 +122,13 @@ void SaveStore::MoveAside(std::string_view file) {
 Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
     if (!_folder.FileExists(file))
         return Json::object();
-    const std::string bytes = _folder.Read(file);
-    if (std::optional<Json> entries = Decode(bytes, settings))
+    std::string bytes = _folder.Read(file);
+    if (const KnownFile* known = Known(file, bytes, settings))
+        return known->entries;
+    if (std::optional<Json> entries = Decode(bytes, settings)) {
+        Remember(file, std::move(bytes), settings, *entries);
         return std::move(*entries);
+    }
     if (Password(settings).empty() && bytes.starts_with(kEncryptedMark))
         throw UnreadableSave(fmt::format("save file {} is encrypted", file));
 
@@ -134,6 +148,9 @@ Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
 }
 
 Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& settings) {
+    // A save changes what it last wrote: taking that spares both a parse and a copy.
+    if (_folder.FileExists(file) && Known(file, _folder.Read(file), settings))
+        return std::move(_known.extract(_known.find(file)).mapped()->entries);
     try {
         return ReadEntries(file, settings);
     } catch (const UnreadableSave& error) {
@@ -143,7 +160,7 @@ Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& set
     }
 }
 
-void SaveStore::WriteEntries(std::string_view file, const Json& entries, const Settings& settings) {
+void SaveStore::WriteEntries(std::string_view file, Json entries, const Settings& settings) {
     if (_areWritesBlocked)
         return;
     std::string bytes = ToText(entries);
@@ -152,6 +169,23 @@ void SaveStore::WriteEntries(std::string_view file, const Json& entries, const S
     _folder.Write(file, bytes);
     // The copy is of what was just written, so falling back to it loses nothing and keeps the files in step.
     _folder.Write(CopyOf(file), bytes, DataFolder::Sync::Later);
+    Remember(file, std::move(bytes), settings, std::move(entries));
+}
+
+const SaveStore::KnownFile* SaveStore::Known(std::string_view file, std::string_view bytes,
+                                             const Settings& settings) const {
+    const auto known = _known.find(file);
+    const bool isSame =
+        known != _known.end() && known->second->bytes == bytes && known->second->password == Password(settings);
+    return isSame ? known->second.get() : nullptr;
+}
+
+void SaveStore::Remember(std::string_view file, std::string bytes, const Settings& settings, Json entries) {
+    _known.insert_or_assign(std::string(file), std::make_unique<KnownFile>(KnownFile{
+                                                   .bytes = std::move(bytes),
+                                                   .password = Password(settings),
+                                                   .entries = std::move(entries),
+                                               }));
 }
 
 std::optional<Json> SaveStore::Decode(std::string_view bytes, const Settings& settings) {

@@ -7,6 +7,7 @@
 #include "platform/json.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -28,7 +29,9 @@ public:
 
     static constexpr std::string_view kDefaultFile = "SaveFile";
 
-    explicit SaveStore(DataFolder& folder) : _folder(folder) {}
+    explicit SaveStore(DataFolder& folder);
+    SaveStore(const SaveStore&) = delete;
+    ~SaveStore();
 
     void SetDefaultSettings(SaveSettings settings) { _defaults = std::move(settings); }
 
@@ -62,7 +65,7 @@ public:
 private:
     Json ReadEntries(std::string_view file, const Settings& settings);
     Json ReadEntriesForWriting(std::string_view file, const Settings& settings);
-    void WriteEntries(std::string_view file, const Json& entries, const Settings& settings);
+    void WriteEntries(std::string_view file, Json entries, const Settings& settings);
     std::optional<Json> Decode(std::string_view bytes, const Settings& settings);
     std::string FreeAsideName(std::string_view file) const;
     const std::string& Password(const Settings& settings) const;
@@ -71,6 +74,12 @@ private:
     DataFolder& _folder;
     SaveSettings _defaults;
     std::map<std::string, std::string> _keysByPassword;
+    // What each file held when this store last read or wrote it, so that saving one key does not parse the whole
+    // file again. The bytes decide: a file changed by anyone else is parsed afresh.
+    struct KnownFile;
+    const KnownFile* Known(std::string_view file, std::string_view bytes, const Settings& settings) const;
+    void Remember(std::string_view file, std::string bytes, const Settings& settings, Json entries);
+    std::map<std::string, std::unique_ptr<KnownFile>, std::less<>> _known;
     bool _areWritesBlocked = false;
 };
 

@@ -10,6 +10,7 @@
 #include "tests/playtest/session.h"
 
 #include <CLI/CLI.hpp>
+#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
@@ -73,6 +74,14 @@ Loading LoadUntilPlayable(std::unique_ptr<Playtest::Session>& session, const Pla
     return {.startUpSeconds = seconds(end - start), .landSeconds = seconds(end - landStart)};
 }
 
+// A frame is drawn once the rasteriser has finished the picture, not when the last call is queued. Its own function,
+// so that a profiler can be told to look at the measured frames alone.
+[[gnu::noinline]] Playtest::Session::Picture DrawFrame(Playtest::Session& session) {
+    const Playtest::Session::Picture picture = session.Draw();
+    glFinish();
+    return picture;
+}
+
 Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, const Loading& loading) {
     Platform::Json figures;
     figures["land"] = Engine::Shared<Engine::Scenes>().Active().Name();
@@ -116,8 +125,9 @@ Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, 
         Engine::Renderer::Stats most;
         for (int frame = 0; frame < options.frames; ++frame) {
             session.StepFrame();
-            const Playtest::Session::Picture picture = session.Draw();
-            frameMs.push_back(picture.ms);
+            const auto start = Clock::now();
+            const Playtest::Session::Picture picture = DrawFrame(session);
+            frameMs.push_back(MsSince(start));
             most.triangles = std::max(most.triangles, picture.stats.triangles);
             most.drawCalls = std::max(most.drawCalls, picture.stats.drawCalls);
         }
