@@ -63,6 +63,14 @@ void Replace(const fs::path& from, const fs::path& to) {
     Check(error, "replace", to);
 }
 
+// A rename is only as lasting as the folder that records it.
+void SyncFolder(const fs::path& folder) {
+    if (const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); descriptor >= 0) {
+        fsync(descriptor);
+        close(descriptor);
+    }
+}
+
 } // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -113,13 +121,24 @@ void DataFolder::Write(std::string_view path, std::string_view bytes, Sync sync)
     const fs::path target = Resolve(path);
     const fs::path unfinished = Resolve(fmt::format("{}{}", path, kUnfinishedSuffix));
     MakeParentFolders(target);
-    {
+    try {
         OpenFile file(unfinished, O_WRONLY | O_CREAT | O_TRUNC);
-        file.WriteAll(bytes);
+        const std::size_t half = bytes.size() / 2;
+        file.WriteAll(bytes.substr(0, half));
+        if (_writeHook)
+            _writeHook(path);
+        file.WriteAll(bytes.substr(half));
         if (sync == Sync::Now)
             file.Sync();
+    } catch (const FileError&) {
+        // What a full disk left half written is of no use, and only takes the space that the next try needs.
+        std::error_code ignored;
+        fs::remove(unfinished, ignored);
+        throw;
     }
     Replace(unfinished, target);
+    if (sync == Sync::Now)
+        SyncFolder(target.parent_path());
 }
 
 void DataFolder::Rename(std::string_view from, std::string_view to) {

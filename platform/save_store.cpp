@@ -5,18 +5,29 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 
-// Players' saves depend on these two: they never change.
+// Players' saves depend on these: they never change.
 constexpr std::string_view kEncryptedMark = "MELVRA-SAVE-1\n";
+constexpr std::string_view kPlainMark = "MELVRA-PLAIN-1 ";
 constexpr std::string_view kKeySalt = "melvra save store";
 
-constexpr std::string_view kCopySuffix = ".bak";
 constexpr std::string_view kAsideSuffix = ".damaged";
+// A batch's files wait under this suffix until the journal that names them is down; that journal is the moment the
+// batch counts as saved.
+constexpr std::string_view kNextSuffix = ".next";
+constexpr std::string_view kJournal = "SaveBatch.journal";
+constexpr std::string_view kJournalSuffix = ".journal";
 
 std::string CopyOf(std::string_view file) {
-    return fmt::format("{}{}", file, kCopySuffix);
+    return fmt::format("{}{}", file, SaveStore::kCopySuffix);
+}
+
+std::string NextOf(std::string_view file) {
+    return fmt::format("{}{}", file, kNextSuffix);
 }
 
 std::optional<Json> ParseEntries(std::string_view text) {
@@ -26,21 +37,30 @@ std::optional<Json> ParseEntries(std::string_view text) {
     return std::make_optional<Json>(std::move(entries));
 }
 
+std::string Checksum(std::string_view text) {
+    return Crypto::ToHex(Crypto::Sha256(text)).substr(0, 16);
+}
+
+std::string WithChecksum(std::string_view text) {
+    return fmt::format("{}{}\n{}", kPlainMark, Checksum(text), text);
+}
+
+// Files written before plain ones had a checksum are bare JSON, and still read.
+std::optional<Json> ParsePlain(std::string_view bytes) {
+    if (!bytes.starts_with(kPlainMark))
+        return ParseEntries(bytes);
+    bytes.remove_prefix(kPlainMark.size());
+    const std::size_t end = bytes.find('\n');
+    if (end == bytes.npos || bytes.substr(0, end) != Checksum(bytes.substr(end + 1)))
+        return std::nullopt;
+    return ParseEntries(bytes.substr(end + 1));
+}
+
 std::string ToText(const Json& entries) {
     return entries.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace
-
-struct SaveStore::KnownFile {
-    std::string bytes;
-    std::string password;
-    Json entries;
-};
-
-SaveStore::SaveStore(DataFolder& folder) : _folder(folder) {}
-
-SaveStore::~SaveStore() = default;
 
 bool SaveStore::KeyExists(std::string_view key, std::string_view file, const Settings& settings) {
     return ReadEntries(file, settings).contains(std::string(key));
@@ -59,13 +79,13 @@ void SaveStore::Save(std::string_view key, const Json& value, std::string_view f
         return;
     Json entries = ReadEntriesForWriting(file, settings);
     entries[std::string(key)] = value;
-    WriteEntries(file, std::move(entries), settings);
+    WriteEntries(file, entries, settings);
 }
 
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Settings& settings) {
     Json entries = ReadEntries(file, settings);
     if (entries.erase(std::string(key)) > 0)
-        WriteEntries(file, std::move(entries), settings);
+        WriteEntries(file, entries, settings);
 }
 
 std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
@@ -78,7 +98,7 @@ void SaveStore::SaveRaw(std::string_view file, std::string_view text, const Sett
     const std::optional<Json> entries = ParseEntries(text);
     if (!entries)
         throw FileError(fmt::format("save file {} can only hold a JSON object", file));
-    WriteEntries(file, std::move(*entries), settings);
+    WriteEntries(file, *entries, settings);
 }
 
 bool SaveStore::FileExists(std::string_view file) const {
@@ -91,22 +111,26 @@ bool SaveStore::FolderExists(std::string_view folder) const {
 
 std::vector<std::string> SaveStore::ListFiles(std::string_view folder) const {
     std::vector<std::string> names = _folder.ListFiles(folder);
-    std::erase_if(names,
-                  [](std::string_view name) { return name.ends_with(kCopySuffix) || name.ends_with(kAsideSuffix); });
+    std::erase_if(names, [](std::string_view name) {
+        return name.ends_with(SaveStore::kCopySuffix) || name.ends_with(kAsideSuffix) || name.ends_with(kNextSuffix) ||
+               name.ends_with(kJournalSuffix);
+    });
     return names;
 }
 
 void SaveStore::RenameFile(std::string_view from, std::string_view to) {
     if (FileExists(to))
         throw FileError(fmt::format("cannot rename save file {}: {} exists", from, to));
-    _folder.Rename(from, to);
+    // The copy first: left behind alone, it would bring the old name back.
     if (_folder.FileExists(CopyOf(from)))
         _folder.Rename(CopyOf(from), CopyOf(to));
+    _folder.Rename(from, to);
 }
 
 void SaveStore::DeleteFile(std::string_view file) {
-    _folder.Delete(file);
+    // The copy first: a copy left alone would bring the file back.
     _folder.Delete(CopyOf(file));
+    _folder.Delete(file);
 }
 
 void SaveStore::DeleteFolder(std::string_view folder) {
@@ -120,37 +144,39 @@ void SaveStore::MoveAside(std::string_view file) {
 }
 
 Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
-    if (!_folder.FileExists(file))
+    if (const auto pending = _pending.find(file); pending != _pending.end())
+        return Json::parse(pending->second.text);
+    const bool exists = _folder.FileExists(file);
+    const bool hasCopy = _folder.FileExists(CopyOf(file));
+    if (!exists && !hasCopy)
         return Json::object();
-    std::string bytes = _folder.Read(file);
-    if (const KnownFile* known = Known(file, bytes, settings))
-        return known->entries;
-    if (std::optional<Json> entries = Decode(bytes, settings)) {
-        Remember(file, std::move(bytes), settings, *entries);
-        return std::move(*entries);
+    const std::string bytes = exists ? _folder.Read(file) : "";
+    if (exists) {
+        if (std::optional<Json> entries = Decode(bytes, settings))
+            return std::move(*entries);
+        if (Password(settings).empty() && bytes.starts_with(kEncryptedMark))
+            throw UnreadableSave(fmt::format("save file {} is encrypted", file));
     }
-    if (Password(settings).empty() && bytes.starts_with(kEncryptedMark))
-        throw UnreadableSave(fmt::format("save file {} is encrypted", file));
 
-    const std::string copy = _folder.FileExists(CopyOf(file)) ? _folder.Read(CopyOf(file)) : "";
+    // Only the player's own hands, or a disk's fault, take a file away while its copy stays.
+    const std::string_view trouble = exists ? "damaged" : "missing";
+    const std::string copy = hasCopy ? _folder.Read(CopyOf(file)) : "";
     std::optional<Json> entries = Decode(copy, settings);
     if (!entries)
-        throw UnreadableSave(fmt::format("save file {} cannot be read", file));
-    Log::Warning("Save file {} is damaged: using its last good copy", file);
+        throw UnreadableSave(fmt::format("save file {} is {}, and so is its last good copy", file, trouble));
+    Log::Warning("Save file {} is {}: using its last good copy", file, trouble);
     try {
         // Copied, not moved: at no moment may the file be missing, which would read as a fresh start.
-        _folder.Write(FreeAsideName(file), bytes);
+        if (exists)
+            _folder.Write(FreeAsideName(file), bytes);
         _folder.Write(file, copy);
     } catch (const FileError& error) {
-        Log::Warning("Save file {} stays damaged: {}", file, error.what());
+        Log::Warning("Save file {} stays {}: {}", file, trouble, error.what());
     }
     return std::move(*entries);
 }
 
 Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& settings) {
-    // A save changes what it last wrote: taking that spares both a parse and a copy.
-    if (_folder.FileExists(file) && Known(file, _folder.Read(file), settings))
-        return std::move(_known.extract(_known.find(file)).mapped()->entries);
     try {
         return ReadEntries(file, settings);
     } catch (const UnreadableSave& error) {
@@ -160,38 +186,80 @@ Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& set
     }
 }
 
-void SaveStore::WriteEntries(std::string_view file, Json entries, const Settings& settings) {
+void SaveStore::WriteEntries(std::string_view file, const Json& entries, const Settings& settings) {
     if (_areWritesBlocked)
         return;
-    std::string bytes = ToText(entries);
-    if (const std::string& password = Password(settings); !password.empty())
-        bytes = std::string(kEncryptedMark) + Crypto::Encrypt(KeyFor(password), bytes);
+    std::string bytes = Encode(entries, settings);
+    if (_batchDepth > 0) {
+        _pending.insert_or_assign(std::string(file), Pending{ToText(entries), std::move(bytes)});
+        return;
+    }
     _folder.Write(file, bytes);
     // The copy is of what was just written, so falling back to it loses nothing and keeps the files in step.
     _folder.Write(CopyOf(file), bytes, DataFolder::Sync::Later);
-    Remember(file, std::move(bytes), settings, std::move(entries));
 }
 
-const SaveStore::KnownFile* SaveStore::Known(std::string_view file, std::string_view bytes,
-                                             const Settings& settings) const {
-    const auto known = _known.find(file);
-    const bool isSame =
-        known != _known.end() && known->second->bytes == bytes && known->second->password == Password(settings);
-    return isSame ? known->second.get() : nullptr;
+void SaveStore::EndBatch() {
+    if (_batchDepth == 0)
+        throw std::logic_error("SaveStore::EndBatch without BeginBatch");
+    if (--_batchDepth > 0)
+        return;
+    const std::map<std::string, Pending, std::less<>> pending = std::exchange(_pending, {});
+    if (pending.empty() || _areWritesBlocked)
+        return;
+    // A batch that an earlier failure left half applied goes out first, or its files would wait for ever.
+    FinishInterruptedBatch();
+    Json files = Json::array();
+    for (const auto& [file, entry] : pending) {
+        _folder.Write(NextOf(file), entry.bytes);
+        files.push_back(file);
+    }
+    _folder.Write(kJournal, ToText(Json{{"files", files}}));
+    ApplyBatch(files.get<std::vector<std::string>>());
 }
 
-void SaveStore::Remember(std::string_view file, std::string bytes, const Settings& settings, Json entries) {
-    _known.insert_or_assign(std::string(file), std::make_unique<KnownFile>(KnownFile{
-                                                   .bytes = std::move(bytes),
-                                                   .password = Password(settings),
-                                                   .entries = std::move(entries),
-                                               }));
+void SaveStore::AbandonBatch() {
+    _batchDepth = 0;
+    _pending.clear();
+}
+
+void SaveStore::FinishInterruptedBatch() {
+    if (!_folder.FileExists(kJournal))
+        return;
+    const std::optional<Json> journal = ParseEntries(_folder.Read(kJournal));
+    const auto files = journal ? journal->find("files") : Json::const_iterator();
+    if (!journal || files == journal->end() || !files->is_array() || !std::ranges::all_of(*files, &Json::is_string)) {
+        // Its files are whole, but nothing says which of them belong together: the save before stays.
+        Log::Warning("Save journal {} is damaged: the last save is dropped", kJournal);
+        _folder.Delete(kJournal);
+        return;
+    }
+    Log::Warning("The last save stopped halfway: finishing it from {}", kJournal);
+    ApplyBatch(files->get<std::vector<std::string>>());
+}
+
+void SaveStore::ApplyBatch(const std::vector<std::string>& files) {
+    // Renames only, so a death at any point leaves each file old or new, and the journal to finish the rest.
+    for (const std::string& file : files)
+        if (_folder.FileExists(NextOf(file)))
+            _folder.Rename(NextOf(file), file);
+    for (const std::string& file : files)
+        if (_folder.FileExists(file))
+            _folder.Write(CopyOf(file), _folder.Read(file), DataFolder::Sync::Later);
+    _folder.Delete(kJournal);
+}
+
+std::string SaveStore::Encode(const Json& entries, const Settings& settings) {
+    const std::string text = ToText(entries);
+    if (const std::string& password = Password(settings); !password.empty())
+        return std::string(kEncryptedMark) + Crypto::Encrypt(KeyFor(password), text);
+    return WithChecksum(text);
 }
 
 std::optional<Json> SaveStore::Decode(std::string_view bytes, const Settings& settings) {
     const std::string& password = Password(settings);
     if (password.empty())
-        return ParseEntries(bytes);
+        return ParsePlain(bytes);
     if (!bytes.starts_with(kEncryptedMark))
         return std::nullopt;
     return ParseEntries(Crypto::Decrypt(KeyFor(password), bytes.substr(kEncryptedMark.size())).value_or(""));

@@ -1,13 +1,13 @@
 // Named files of JSON entries in the data folder, plain or encrypted (AES-256-GCM). Writing one key keeps the others.
-// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged.
-// Whatever fails throws FileError.
+// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged or missing. Plain
+// files carry a checksum, so that a changed byte is found as the encryption finds it. Writes made in a batch reach the
+// disk together. Whatever fails throws FileError.
 #pragma once
 
 #include "platform/files.h"
 #include "platform/json.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -28,10 +28,10 @@ public:
     using Settings = std::optional<SaveSettings>;
 
     static constexpr std::string_view kDefaultFile = "SaveFile";
+    // A file's last good copy has its name and this.
+    static constexpr std::string_view kCopySuffix = ".bak";
 
-    explicit SaveStore(DataFolder& folder);
-    SaveStore(const SaveStore&) = delete;
-    ~SaveStore();
+    explicit SaveStore(DataFolder& folder) : _folder(folder) {}
 
     void SetDefaultSettings(SaveSettings settings) { _defaults = std::move(settings); }
 
@@ -62,11 +62,29 @@ public:
     // From now on every write is dropped: after a wipe, the running game must not put its old state back.
     void BlockWrites() { _areWritesBlocked = true; }
 
+    // The entries written between these two reach the disk together: whenever the process dies, the next start finds
+    // all of them or none. Batches nest, and the outermost end writes; until then reads see the batch's entries. A
+    // failed end throws and leaves every file as it was. Renames and deletes are not held back.
+    void BeginBatch() { ++_batchDepth; }
+    void EndBatch();
+    // Forgets what the open batches hold, after their writer failed halfway.
+    void AbandonBatch();
+    // Completes a batch that the process died in the middle of writing out. Call once at start, before any read.
+    void FinishInterruptedBatch();
+
 private:
+    // A batch's file, as its entries' text for reads and as the bytes that go to disk.
+    struct Pending {
+        std::string text;
+        std::string bytes;
+    };
+
     Json ReadEntries(std::string_view file, const Settings& settings);
     Json ReadEntriesForWriting(std::string_view file, const Settings& settings);
-    void WriteEntries(std::string_view file, Json entries, const Settings& settings);
+    void WriteEntries(std::string_view file, const Json& entries, const Settings& settings);
     std::optional<Json> Decode(std::string_view bytes, const Settings& settings);
+    std::string Encode(const Json& entries, const Settings& settings);
+    void ApplyBatch(const std::vector<std::string>& files);
     std::string FreeAsideName(std::string_view file) const;
     const std::string& Password(const Settings& settings) const;
     const std::string& KeyFor(const std::string& password);
@@ -74,13 +92,9 @@ private:
     DataFolder& _folder;
     SaveSettings _defaults;
     std::map<std::string, std::string> _keysByPassword;
-    // What each file held when this store last read or wrote it, so that saving one key does not parse the whole
-    // file again. The bytes decide: a file changed by anyone else is parsed afresh.
-    struct KnownFile;
-    const KnownFile* Known(std::string_view file, std::string_view bytes, const Settings& settings) const;
-    void Remember(std::string_view file, std::string bytes, const Settings& settings, Json entries);
-    std::map<std::string, std::unique_ptr<KnownFile>, std::less<>> _known;
     bool _areWritesBlocked = false;
+    int _batchDepth = 0;
+    std::map<std::string, Pending, std::less<>> _pending;
 };
 
 } // namespace Platform

@@ -27,8 +27,12 @@
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/cafe_side_worker.h"
+#include "game/workers/farmer_worker.h"
 #include "game/workers/fields/grass_cutter.h"
 #include "game/workers/fields/grass_field.h"
+#include "game/workers/stand_workers.h"
+#include "game/workers/worker_manager.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
@@ -146,6 +150,15 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::RadialDoor>();
     types.Add<Game::SlidingDoor>();
     types.Add<Game::AnimatedDoor>();
+    types.Add<Game::WorkerManager>();
+    types.Add<Game::WorkerBrain>();
+    types.Add<Game::CafeSideWorker>();
+    types.Add<Game::CafeSideWorkerFromGenericDropZone>();
+    types.Add<Game::FarmerWorker>();
+    types.Add<Game::FarmerFromGenericDropZone>();
+    types.Add<Game::WorkerGrassCutter>();
+    types.Add<Game::SellingStandWorker>();
+    types.Add<Game::MilkshakeMachineStandWorker>();
     types.Add<Game::QueueHandler>();
     types.Add<Game::TableCustomer>();
     types.Add<Game::TableCustomerSpawner>();

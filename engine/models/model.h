@@ -44,6 +44,7 @@ public:
     int RequireSlot(std::string_view name) const;
 
     const Clip* FindClip(std::string_view name) const;
+    const Clips& AllClips() const { return _clips; }
     const StateGraph& Graph() const { return *_graph; }
 
 private:

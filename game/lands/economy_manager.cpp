@@ -5,6 +5,7 @@
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/core/utilities/enum_extensions.h"
+#include "framework/idle/buildings/tile_machine.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/records.h"
 #include "platform/log.h"
@@ -38,8 +39,10 @@ void EconomyManager::Describe(Fields& fields) {
 
 void EconomyManager::Initialize() {
     _featurePersistData = featureItem ? IdleInventory::GetFeatureData(*featureItem) : nullptr;
-    // The conveyor bands raise `machineDependentEconomyLevel` to their highest produce-duration level once bands
-    // are built; until then the scene's start value holds.
+    _carrierBands.clear();
+    for (TileMachine* band : FindAll<TileMachine>(Search::IncludeInactive))
+        _carrierBands.emplace_back(band);
+    RaiseToBandLevels();
     _isSetIdleLevelUpgrade = _featurePersistData && _featurePersistData->GetUpgradeBy(FeatureUpgradeType::Income);
 
     // The remote prices go into the settings themselves, so that they hold for the lands loaded later in the run.
@@ -74,7 +77,23 @@ int EconomyManager::GetPayPrice(SellableItemType soldItemType) {
     return prices[std::clamp(EconomyLevel(), 0, last)];
 }
 
-void EconomyManager::OnBuildingLevelUpgrade(const std::any& /*building*/) {
+void EconomyManager::RaiseToBandLevels() {
+    for (const Ref<TileMachine>& band : _carrierBands) {
+        const std::shared_ptr<BuildingPersistData> record =
+            band && band->buildingItem ? IdleInventory::GetBuildingData(*band->buildingItem) : nullptr;
+        if (const IdleLevelUpgrade* line =
+                record ? record->GetUpgradeBy(BuildingUpgradeType::ProduceDuration) : nullptr)
+            machineDependentEconomyLevel = std::max(machineDependentEconomyLevel, line->level);
+    }
+}
+
+void EconomyManager::OnBuildingLevelUpgrade(const std::any& building) {
+    const Building* const* upgraded = std::any_cast<Building*>(&building);
+    const bool isBand = upgraded && std::ranges::any_of(_carrierBands, [upgraded](const Ref<TileMachine>& band) {
+                            return band.Get() == *upgraded;
+                        });
+    if (isBand)
+        RaiseToBandLevels();
     Platform::Log::Info("Economy level updated: {}", machineDependentEconomyLevel);
 }
 

@@ -13,6 +13,7 @@
 namespace VornikStudio {
 class FeatureItem;
 struct FeaturePersistData;
+class TileMachine;
 } // namespace VornikStudio
 
 namespace Game {
@@ -33,9 +34,14 @@ public:
     void Initialize();
     int EconomyLevel() const;
     int GetPayPrice(SellableItemType soldItemType);
+    // Bound in the scene to the economy's building-upgraded event, which carries the building or its item.
     void OnBuildingLevelUpgrade(const std::any& building);
 
 private:
+    // Only ever raises the level: the scene's start value is the floor.
+    void RaiseToBandLevels();
+
+    std::vector<Ref<TileMachine>> _carrierBands;
     std::shared_ptr<FeaturePersistData> _featurePersistData;
     std::map<std::string, std::vector<int>> _sellingPrices;
     bool _isSetIdleLevelUpgrade = false;

@@ -23,6 +23,7 @@
 #include "game/lands/preland_system_container.h"
 #include "game/lands/table_manager.h"
 #include "game/world/camera/camera_manager.h"
+#include "game/world/indicators/indicator_system.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
 #include "platform/log.h"
@@ -141,18 +142,18 @@ void LandSystemContainer::PrepareMapChange() {
 // The base container's order, for a land with neither tables nor stands.
 std::vector<LandSystemContainer::Step> LandSystemContainer::WiringSteps() {
     return {
+        // Hint zones ask for their bubbles as they are created; here the system takes its templates again for them.
+        {"IndicatorSystem.SetReferences",
+         [] {
+             if (const Ref<IndicatorSystem> indicators = IndicatorSystem::Instance())
+                 indicators->SetReferences();
+         }},
         {"PopUpCanvas.SetReference", [this] { Require(popUpCanvas, "popUpCanvas").SetReference(); }},
         {"InputManager.SetJoystickActive(false)", [] { SetJoystickActive(false); }},
         {"ExtraDataHandler.SetReferences", [] { Shared<ExtraDataHandler>().SetReferences(); }},
         {"BuildingManager.SetReferences", [this] { Require(buildingManager, "buildingManager").SetReferences(); }},
         {"Player.SetReferences", [this] { Require(player, "player").SetReferences(); }},
-        {"LandEventHandler.InjectMapReferences",
-         [this] {
-             if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
-                 events->InjectMapReferences([player = player] {
-                     return player ? std::string(TextOf(player->areaHandler.currentArea)) : std::string();
-                 });
-         }},
+        {"LandEventHandler.InjectMapReferences", [this] { InjectEventReferences(); }},
         {"AreaChecker.CheckCloseness", [this] { CheckArea(); }},
         {"BuildingManager.LoadBuildings", [this] { buildingManager->LoadBuildings(); }},
         {"ExtraDataHandler.Load", [] { Shared<ExtraDataHandler>().Load(); }},
@@ -184,6 +185,21 @@ std::vector<LandSystemContainer::Step> LandSystemContainer::WiringSteps() {
                  preland->OnLandStarted();
          }},
     };
+}
+
+// The senders take this land's player, whose every change of area is reported.
+void LandSystemContainer::InjectEventReferences() {
+    const Ref<LandEventHandler> events = LandEventHandler::Instance();
+    if (!events)
+        return;
+    events->InjectMapReferences(
+        [player = player] { return player ? std::string(TextOf(player->areaHandler.currentArea)) : std::string(); });
+    if (!events->HasSenders())
+        return;
+    Require(player, "player").areaHandler.onAreaChange.Subscribe(this, [](CurrentArea area) {
+        if (const Ref<LandEventHandler> handler = LandEventHandler::Instance(); handler && handler->HasSenders())
+            handler->PlayerAreaSender().SendYourLastLocation(TextOf(area));
+    });
 }
 
 void LandSystemContainer::CheckArea() {

@@ -78,6 +78,7 @@ protected:
     virtual bool QuitsOnFailedWiring() const { return true; }
 
     // The shared pieces of the steps.
+    void InjectEventReferences();
     void CheckArea();
     void PlacePlayer();
 

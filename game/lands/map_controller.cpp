@@ -136,6 +136,14 @@ void MapController::LoadExtraData() {
         static_cast<GameScenes>(Saves::Load<int>(kLastPlayedMapKey, static_cast<int>(GameScenes::MelvraLand)));
 }
 
+std::string MapController::GetLastPlayedScene() {
+    LoadExtraData();
+    using enum GameScenes;
+    const bool isLand =
+        _currentGameScene == MelvraLand || _currentGameScene == PlommiLand || _currentGameScene == CrundaLand;
+    return SceneNameOf(isLand ? _currentGameScene : MelvraLand);
+}
+
 void MapController::SaveExtraData() const {
     Saves::Save(kLastPlayedMapKey, static_cast<int>(_currentGameScene));
 }
@@ -144,23 +152,19 @@ Ref<SceneChangePanelEffect> MapController::EffectFor(GameScenes target) const {
     return target == GameScenes::PlommiLand ? toPlommiPanelEffect : toMelvraPanelEffect;
 }
 
-void MapController::BeginChange() {
+// A switch stops the player before ads are held back; a first load has no player to stop.
+void MapController::BeginChange(bool stopsPlayer) {
     onMapChange()();
+    if (stopsPlayer)
+        SetMovementAvailability(false);
     SetNotChangingScene(false);
     _isChangingScene = true;
-}
-
-void MapController::FinishChange() {
-    SetMovementAvailability(true);
-    SetNotChangingScene(true);
-    _isChangingScene = false;
-    StartLandReady();
 }
 
 Routine MapController::LoadFirstScene(GameScenes target) {
     if (_isChangingScene)
         co_return;
-    BeginChange();
+    BeginChange(false);
     const Ref<SceneChangePanelEffect> door = EffectFor(target);
     if (const Ref<SoundManager> sound = SoundManager::Instance())
         sound->PlaySound("sceneChange", 1);
@@ -170,15 +174,17 @@ Routine MapController::LoadFirstScene(GameScenes target) {
     SaveExtraData();
     ShowGameUi();
     co_await door->OpenDoor();
-    FinishChange();
+    SetMovementAvailability(true);
+    SetNotChangingScene(true);
+    StartLandReady();
+    _isChangingScene = false;
 }
 
 // The steps up to the curtain run inside `ChangeToTargetScene`, while the land being left is still current.
 Routine MapController::SwitchScene(GameScenes target) {
     if (_isChangingScene)
         co_return;
-    BeginChange();
-    SetMovementAvailability(false);
+    BeginChange(true);
     const Ref<SceneChangePanelEffect> door = EffectFor(target);
     if (const Ref<SoundManager> sound = SoundManager::Instance()) {
         sound->StopAmbientMusic();
@@ -194,11 +200,15 @@ Routine MapController::SwitchScene(GameScenes target) {
     Platform::Log::Info("Unloading scene: {}", leaving);
     co_await scenes.Unload(leaving);
     co_await LoadLand(target);
+    // Ads may come back while the curtain opens; the player moves only once it is open.
+    SetNotChangingScene(true);
     PlayAmbientMusic(target);
     SaveExtraData();
     ShowGameUi();
     co_await door->OpenDoor();
-    FinishChange();
+    SetMovementAvailability(true);
+    _isChangingScene = false;
+    StartLandReady();
 }
 
 } // namespace Game

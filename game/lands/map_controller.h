@@ -43,14 +43,15 @@ public:
 
     void LoadExtraData();
     void SaveExtraData() const;
+    // The last played land's scene name, which also becomes the current land.
+    std::string GetLastPlayedScene();
 
 private:
     Routine DefaultEntrance();
     Routine LoadFirstScene(GameScenes target);
     Routine SwitchScene(GameScenes target);
     Ref<SceneChangePanelEffect> EffectFor(GameScenes target) const;
-    void BeginChange();
-    void FinishChange();
+    void BeginChange(bool stopsPlayer);
 
     SceneChangeDataHandler _sceneChangeDataHandler;
     GameScenes _currentGameScene = GameScenes::MelvraLand;

@@ -5,6 +5,10 @@
 #include "engine/scene/world.h"
 #include "framework/idle/upgrades/upgrade_links.h"
 
+#include <fmt/format.h>
+
+#include <set>
+
 namespace VornikStudio {
 
 namespace {
@@ -41,6 +45,14 @@ void AdsManager::Init(AdsManager& layer) {
 
 void AdsManager::Describe(Fields& fields) {
     fields("dontDestroy", dontDestroy);
+    // Inspection shows each condition as the game reads it: by the first entry of its key.
+    for (const auto& [list, handler] :
+         {std::pair{"banner", &bannerAdConditionHandler}, std::pair{"interstitial", &interstitialAdConditionHandler}}) {
+        std::set<std::string_view> shown;
+        for (const AdCondition& condition : handler->Conditions())
+            if (shown.insert(condition.conditionKey).second)
+                fields.Status(fmt::format("{}:{}", list, condition.conditionKey), condition.isConditionFulfilled);
+    }
 }
 
 void AdsManager::Complete(bool isRewarded) {

@@ -8,6 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 
 namespace ZephrinSDK::Core {
@@ -69,6 +72,50 @@ std::string GenerateUlid() {
     for (int i = 25; i >= 18; --i, low >>= 5)
         ulid[i] = alphabet[low & 31];
     return ulid;
+}
+
+std::string_view GetISOCodeBy(SystemLanguage language) {
+    static constexpr std::array<std::string_view, 40> kCodes = {
+        "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI",
+        "FR", "DE", "EL", "IW", "HU", "IS", "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL",
+        "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
+    const auto index = static_cast<std::size_t>(language);
+    return index < kCodes.size() ? kCodes[index] : "EN";
+}
+
+SystemLanguage SystemLanguageOf(std::string_view locale) {
+    // The two-letter language code of each language, in the list's order, up to Vietnamese.
+    static constexpr std::array<std::string_view, 40> kLanguageCodes = {
+        "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
+        "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "no", "pl",
+        "pt", "ro", "ru", "sh", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+    // Codes that name a language of the list by another code.
+    static constexpr std::pair<std::string_view, std::string_view> kSameLanguage[] = {
+        {"iw", "he"}, {"in", "id"}, {"nb", "no"}, {"nn", "no"}, {"sr", "sh"}, {"hr", "sh"}, {"bs", "sh"}};
+
+    const std::string_view region = locale.size() >= 5 ? locale.substr(3, 2) : "";
+    std::string_view code = locale.substr(0, std::min<std::size_t>(2, locale.size()));
+    if (code == "zh" && (region == "CN" || region == "SG"))
+        return SystemLanguage::ChineseSimplified;
+    if (code == "zh" && (region == "TW" || region == "HK" || region == "MO"))
+        return SystemLanguage::ChineseTraditional;
+    if (code == "hi")
+        return SystemLanguage::Hindi;
+    for (const auto& [other, same] : kSameLanguage)
+        if (code == other)
+            code = same;
+    const auto found = std::ranges::find(kLanguageCodes, code);
+    return found == kLanguageCodes.end() ? SystemLanguage::Unknown
+                                         : static_cast<SystemLanguage>(found - kLanguageCodes.begin());
+}
+
+std::string DeviceCpuArch(std::string_view processorType, bool is64BitProcess) {
+    if (processorType == "n/a")
+        return "unsupported_identifier";
+    const auto upper = [](unsigned char c) { return std::toupper(c); };
+    if (!std::ranges::search(processorType, std::string_view("ARM"), {}, upper, upper).empty())
+        return is64BitProcess ? "ARM64" : "ARM";
+    return is64BitProcess ? "x86_64" : "x86";
 }
 
 std::string ReplaceEscapeCharsForUrl(std::string_view text) {

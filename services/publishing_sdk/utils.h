@@ -12,6 +12,54 @@ namespace ZephrinSDK::Core {
 
 enum class VersionComparisonResult { Lesser = -1, Equal = 0, Greater = 1 };
 
+// The system languages in the order devices number them.
+enum class SystemLanguage {
+    Afrikaans,
+    Arabic,
+    Basque,
+    Belarusian,
+    Bulgarian,
+    Catalan,
+    Chinese,
+    Czech,
+    Danish,
+    Dutch,
+    English,
+    Estonian,
+    Faroese,
+    Finnish,
+    French,
+    German,
+    Greek,
+    Hebrew,
+    Hungarian,
+    Icelandic,
+    Indonesian,
+    Italian,
+    Japanese,
+    Korean,
+    Latvian,
+    Lithuanian,
+    Norwegian,
+    Polish,
+    Portuguese,
+    Romanian,
+    Russian,
+    SerboCroatian,
+    Slovak,
+    Slovenian,
+    Spanish,
+    Swedish,
+    Thai,
+    Turkish,
+    Ukrainian,
+    Vietnamese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Hindi,
+    Unknown
+};
+
 namespace Utils {
 
 // The device's UTC clock since 1970.
@@ -24,6 +72,15 @@ std::int64_t ToSeconds(std::int64_t milliseconds); // Truncated toward zero.
 std::string GenerateHash(std::string_view data, std::string_view secretKey);
 // A new ULID: 26 characters of Crockford base 32, time first.
 std::string GenerateUlid();
+
+// The two upper-case letters the backend knows a language by; some are older codes ("IW", "IN"), and languages it
+// has no code for read as "EN".
+std::string_view GetISOCodeBy(SystemLanguage language);
+// The language of a locale name such as "de_DE"; Unknown when it names none of the list.
+SystemLanguage SystemLanguageOf(std::string_view locale);
+// "ARM64" or "ARM" for a processor whose type names ARM, "unsupported_identifier" for one that does not say ("n/a"),
+// else "x86_64" or "x86", by the width of this process.
+std::string DeviceCpuArch(std::string_view processorType, bool is64BitProcess = sizeof(void*) == 8);
 
 // Form-style URL escaping with blanks as "%20", for mail links.
 std::string ReplaceEscapeCharsForUrl(std::string_view text);

@@ -66,8 +66,7 @@ Engine::Routine ZephrinAPI::RequestWithResponse(Request request, Callback onSucc
         onSuccess(response);
     else {
         const std::string_view kind = response.IsConnectionError ? "Request Error" : "Protocol Error";
-        ZephrinLogger::LogWarning(
-            fmt::format("{}: {} {}\nUrl: {}", kind, response.ResponseCode, response.Message, path));
+        ZephrinLogger::LogWarning(fmt::format("{}: {}\nUrl: {}", kind, response.Message, request.url));
         onFail(response);
     }
 }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 namespace ZephrinSDK::Core {
 
 namespace {
@@ -15,6 +17,17 @@ constexpr std::string_view kPrefix = "NativeCallbacks";
 
 ZephrinCallbacks& ZephrinCallbacks::Get() {
     return Engine::Shared<ZephrinCallbacks>();
+}
+
+void ZephrinCallbacks::InvokeEvent(CallbackType type, AuthorizationStatus status) {
+    switch (type) {
+    case CallbackType::OnPluginInitialized: OnPluginInitialized(); return;
+    case CallbackType::OnSDKInitialized: OnSDKInitialized(); return;
+    case CallbackType::OnConsentResulted: OnConsentResulted(status); return;
+    case CallbackType::OnSessionStarted: OnSessionStarted(); return;
+    case CallbackType::OnSessionEnded: OnSessionEnded(); return;
+    }
+    throw std::out_of_range("eventType");
 }
 
 void ZephrinCallbacks::ForwardEvent(const std::string& json) {

@@ -45,6 +45,18 @@ int Memory() {
     return device ? device->memoryMegabytes : 0;
 }
 
+// The desktop names its processor by the machine; the 64-bit ARM machine name does not say "ARM" itself.
+std::string ProcessorType(const Platform::DeviceInfo* device) {
+    if (!device)
+        return "n/a";
+    return device->model == "aarch64" ? "ARM64" : device->model;
+}
+
+std::string Locale() {
+    const auto* device = Engine::World::Current().GetHost().Find<Platform::DeviceInfo>();
+    return std::string(Utils::GetISOCodeBy(Utils::SystemLanguageOf(device ? device->locale : "")));
+}
+
 bool IsLoopback(std::string_view url) {
     for (const std::string_view host : {"://127.", "://localhost", "://[::1]"})
         if (url.find(host) != std::string_view::npos && url.find(host) < 8)
@@ -139,6 +151,7 @@ Platform::PublishingPlugin& ZephrinCore::Plugin() {
             _ownPlugin = std::make_unique<Platform::LocalPublishingPlugin>(
                 host.Get<Platform::Http>(), host.Get<Platform::DataFolder>(), host.Get<Platform::AppInfo>(),
                 Platform::LocalPublishingPlugin::Options{.advertisingId = Settings().advertisingId,
+                                                         .locale = Locale(),
                                                          .memoryMegabytes = Memory(),
                                                          .nowMilliseconds = &Utils::TimestampMilliseconds});
             _plugin = _ownPlugin.get();
@@ -484,8 +497,8 @@ PayloadFacts ZephrinCore::Facts() {
             .appBuildNumber = appBuildNumber,
             .appVersion = Engine::Service<Platform::AppInfo>().version,
             .engineVersion = "Melvra engine 1",
-            .deviceCpuArch = sizeof(void*) == 8 ? "x86_64" : "x86",
-            .deviceLang = Plugin().GetLocale(),
+            .deviceCpuArch = Utils::DeviceCpuArch(ProcessorType(device)),
+            .deviceLang = Locale(),
             .deviceOsVersion = device ? device->operatingSystem : "",
             .deviceModel = device ? device->model : "",
             .deviceTimeZoneOffset =

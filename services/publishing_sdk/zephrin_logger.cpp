@@ -48,7 +48,10 @@ void LogAlways(std::string_view message, ZephrinLogType type, std::string_view p
 }
 
 void LogException(const std::exception& error) {
-    LogError(fmt::format("Exception: {}", error.what()));
+    if (!IsLoggingEnabled())
+        return;
+    LogError("Exception");
+    Platform::Log::Error("{}", error.what());
 }
 
 std::string Mask(std::string_view secret) {

@@ -318,8 +318,12 @@ void ZephrinCore::OnFailedRequest(const std::string& requestJson) {
 }
 
 void ZephrinCore::OnInstallReferrer(const std::string& referralJson) {
-    ZephrinLogger::Log("ReferralData: " + referralJson);
-    SendCustomEvent(std::string(ZephrinEvent::AndroidReferral), -1, "", 0, Params().Set(referralJson));
+    try {
+        ZephrinLogger::Log("ReferralData: " + referralJson);
+        SendCustomEvent(std::string(ZephrinEvent::AndroidReferral), -1, "", 0, Params().Set(referralJson));
+    } catch (const std::exception& error) {
+        ZephrinLogger::LogException(error);
+    }
 }
 
 // Views

@@ -97,6 +97,83 @@ TEST_F(SaveStoreTest, ADamagedFileFallsBackToItsCopyAndIsKept) {
     EXPECT_THAT(store.ListFiles("Farm"), ElementsAre("Barn"));
 }
 
+TEST_F(SaveStoreTest, AMissingFileOrAChangedPlainByteFallsBackToTheCopy) {
+    store.Save("cows", 3, "Farm/Barn");
+    store.Save("hens", 5, "Farm/Coop", kPlain);
+    folder.Delete("Farm/Barn");
+    std::string plain = folder.Read("Farm/Coop");
+    plain[plain.find('5')] = '6';
+    folder.Write("Farm/Coop", plain);
+
+    SaveStore nextRun(folder);
+    EXPECT_EQ(nextRun.Load("cows", "Farm/Barn", kSecret), 3);
+    EXPECT_EQ(nextRun.Load("hens", "Farm/Coop", kPlain), 5);
+    EXPECT_TRUE(folder.FileExists("Farm/Barn"));
+    // Deleted on purpose, a file stays deleted.
+    store.DeleteFile("Farm/Barn");
+    EXPECT_FALSE(store.KeyExists("cows", "Farm/Barn"));
+}
+
+// The process dies at each write of a batch in turn, as a kill does: the next run finds the batch whole or not at all.
+TEST_F(SaveStoreTest, ABatchCutOffAtAnyWriteIsFoundWholeOrNotAtAll) {
+    struct Died {};
+    const auto valuesIn = [](DataFolder& data) {
+        SaveStore nextRun(data);
+        nextRun.SetDefaultSettings(kSecret);
+        nextRun.FinishInterruptedBatch();
+        return std::pair(nextRun.Load("cows", "Farm/Barn").get<int>(), nextRun.Load("money", "Bank").get<int>());
+    };
+    for (int death = 1;; ++death) {
+        SCOPED_TRACE(death);
+        Testing::TempFolder run;
+        DataFolder data(run.Path());
+        SaveStore game(data);
+        game.SetDefaultSettings(kSecret);
+        game.Save("cows", 1, "Farm/Barn");
+        game.Save("money", 10, "Bank");
+
+        int writes = 0;
+        data.SetWriteHook([&](std::string_view) {
+            if (++writes == death)
+                throw Died{};
+        });
+        game.BeginBatch();
+        game.Save("cows", 2, "Farm/Barn");
+        game.Save("money", 5, "Bank");
+        EXPECT_EQ(game.Load("money", "Bank"), 5) << "a batch reads its own writes";
+        EXPECT_FALSE(data.FileExists("Bank.next"));
+        bool died = false;
+        try {
+            game.EndBatch();
+        } catch (const Died&) {
+            died = true;
+        }
+        data.SetWriteHook({});
+        const auto found = valuesIn(data);
+        EXPECT_TRUE(found == std::pair(1, 10) || found == std::pair(2, 5)) << found.first << " " << found.second;
+        if (!died) {
+            EXPECT_EQ(found, std::pair(2, 5));
+            EXPECT_THAT(game.ListFiles(""), ElementsAre("Bank"));
+            break;
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ABatchThatTheDiskRefusesLeavesTheFilesAsTheyWere) {
+    store.Save("cows", 1, "Farm/Barn");
+    folder.SetWriteHook([](std::string_view path) { throw FileError(fmt::format("{}: no space", path)); });
+    store.BeginBatch();
+    store.Save("cows", 2, "Farm/Barn");
+    store.Save("money", 5, "Bank");
+    EXPECT_THROW(store.EndBatch(), FileError);
+    folder.SetWriteHook({});
+
+    EXPECT_EQ(store.Load("cows", "Farm/Barn"), 1);
+    EXPECT_FALSE(store.FileExists("Bank"));
+    store.Save("cows", 3, "Farm/Barn");
+    EXPECT_EQ(SaveStore(folder).Load("cows", "Farm/Barn", kSecret), 3);
+}
+
 TEST_F(SaveStoreTest, SavingOverAnUnreadableFileMovesItAside) {
     store.Save("cows", 3, "Farm/Barn", SaveSettings{"forgotten"});
     const std::string old = folder.Read("Farm/Barn");

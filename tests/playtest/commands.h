@@ -33,6 +33,7 @@ void AddTimeCommands(CommandTable& commands);    // wait, ready, pause, resume, 
 void AddPlayerCommands(CommandTable& commands);  // stick, walk, tap, type
 void AddInspectCommands(CommandTable& commands); // find, get, texts, state, saved
 void AddPictureCommands(CommandTable& commands); // shot
+void AddDiskCommands(CommandTable& commands);    // disk
 
 // Runs one line: {"ok":true,...} or {"ok":false,"error":"..."}. Nothing for a blank line or a "#" comment.
 std::optional<Platform::Json> Answer(Session& session, const CommandTable& commands, std::string_view line);

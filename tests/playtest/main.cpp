@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
         Playtest::AddPlayerCommands(commands);
         Playtest::AddInspectCommands(commands);
         Playtest::AddPictureCommands(commands);
+        Playtest::AddDiskCommands(commands);
 
         for (std::string line; std::getline(std::cin, line);) {
             if (const std::optional<Platform::Json> answer = Playtest::Answer(session, commands, line)) {

@@ -30,6 +30,7 @@ class Migration {
 public:
     void Run() {
         _store.SetDefaultSettings(EncryptedSettings());
+        _store.FinishInterruptedBatch();
         const std::optional<int> recordedVersion = LoadData();
         _fileVersion = recordedVersion ? *recordedVersion : VersionOfInventoryFiles();
 

@@ -63,13 +63,34 @@ void Write(std::string_view key, std::string_view file, const FieldVisit& visit)
     Attempt(file, [&] { Store().Save(key, entry, file); });
 }
 
+void Together(const std::function<void()>& writes) {
+    Store().BeginBatch();
+    try {
+        writes();
+    } catch (...) {
+        Store().AbandonBatch();
+        throw;
+    }
+    try {
+        Store().EndBatch();
+    } catch (const Platform::FileError& error) {
+        Log::Warning("The save could not be written, and the last one stays: {}", error.what());
+    }
+}
+
 void WipeAll() {
     Store().BlockWrites();
     auto& folder = Service<Platform::DataFolder>();
+    namespace fs = std::filesystem;
     std::error_code absent;
-    const std::vector<std::filesystem::directory_entry> entries(
-        std::filesystem::directory_iterator(folder.Root(), absent), {});
-    for (const std::filesystem::directory_entry& entry : entries) {
+    // The last good copies first: one left behind by a wipe cut off halfway would bring its file back.
+    const std::vector<fs::directory_entry> everything(fs::recursive_directory_iterator(folder.Root(), absent), {});
+    for (const fs::directory_entry& entry : everything)
+        if (const fs::path path = entry.path().lexically_relative(folder.Root());
+            path.extension() == Platform::SaveStore::kCopySuffix)
+            Attempt(path.string(), [&] { folder.Delete(path.string()); });
+    const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder.Root(), absent), {});
+    for (const fs::directory_entry& entry : entries) {
         const std::string name = entry.path().filename();
         Attempt(name, [&] { folder.Delete(name); });
     }

@@ -52,6 +52,10 @@ T Load(std::string_view key, T fallback = {}, std::string_view file = kDefaultFi
     return fallback;
 }
 
+// Runs `writes` so that what they save reaches the disk at once, all or nothing, even if the process dies halfway.
+// When the disk refuses, a warning says so and the files stay as the last save left them.
+void Together(const std::function<void()>& writes);
+
 // Deletes all the game has stored, and drops every later write so that the running game cannot put its state back.
 void WipeAll();
 

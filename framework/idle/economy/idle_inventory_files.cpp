@@ -43,12 +43,15 @@ void IdleInventory::SaveData() {
     // A pause during start-up must not replace the player's files with an empty state.
     if (!_didInit)
         return;
-    Saves::Save(IdleFiles::Buildings, _idleData.buildings, FileBuildingsPath());
-    Saves::Save(IdleFiles::Characters, _idleData.characters, FileCharactersPath());
-    Saves::Save(IdleFiles::Features, _idleData.features, FileBuildingsPath());
-    Saves::Save(IdleFiles::Inventory, _idleData, FileInventoryPath());
-    Saves::Save(IdleFiles::Zones, _idleData.zones, FileZonesPath());
-    Shared<ExtraDataHandler>().SaveToSaveStore();
+    // Money spent in one file and what it bought in another: a save cut off between the two would lose the money.
+    Saves::Together([this] {
+        Saves::Save(IdleFiles::Buildings, _idleData.buildings, FileBuildingsPath());
+        Saves::Save(IdleFiles::Characters, _idleData.characters, FileCharactersPath());
+        Saves::Save(IdleFiles::Features, _idleData.features, FileBuildingsPath());
+        Saves::Save(IdleFiles::Inventory, _idleData, FileInventoryPath());
+        Saves::Save(IdleFiles::Zones, _idleData.zones, FileZonesPath());
+        Shared<ExtraDataHandler>().SaveToSaveStore();
+    });
 }
 
 std::string IdleInventory::FileInventoryPath() {

@@ -31,6 +31,19 @@ private:
     bool _isCutable = true;
 };
 
+// A cutter that a character carries and that cuts whatever field the character walks through. Its carrier finds it
+// among its children and binds it when it is set up.
+template <class T>
+class IFieldCutter {
+public:
+    virtual ~IFieldCutter() = default;
+    virtual void SetReferences(T& character) = 0;
+    virtual bool IsCutting() const = 0;
+    virtual void Initialize() = 0;
+    // Leaves the field it is in, if any.
+    virtual void OnSuccessfulExit() = 0;
+};
+
 // Whatever a field's grass bends away from while it is inside.
 class IFieldReactor {
 public:

@@ -13,6 +13,7 @@
 #include "framework/idle/characters/player_brain.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/workers/fields/grass_field.h"
+#include "game/workers/worker.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_model_handler.h"
 
@@ -266,6 +267,37 @@ void PlayerGrassCutter::SetMovementType(AnimationMovementTypes type) const {
     if (!_player->playerModelHandler)
         return;
     if (CharacterAnimationHandler* animation = _player->playerModelHandler->CurrentModelAnimationHandler())
+        animation->SetMovementType(type);
+}
+
+// A worker's
+
+void WorkerGrassCutter::Describe(Fields& fields) {
+    GrassCutter::Describe(fields);
+    fields("feedbackHandler", _feedbackHandler);
+}
+
+void WorkerGrassCutter::SetReferences(Worker& worker) {
+    _worker = worker;
+    GrassCutter::OnSuccessfulExit();
+}
+
+void WorkerGrassCutter::OnSuccessfulEntrance(GrassField& field) {
+    GrassCutter::OnSuccessfulEntrance(field);
+    SetMovementType(AnimationMovementTypes::GrassCutting);
+}
+
+void WorkerGrassCutter::OnSuccessfulExit() {
+    const bool wasCutting = IsCutting();
+    GrassCutter::OnSuccessfulExit();
+    if (wasCutting)
+        SetMovementType(AnimationMovementTypes::Default);
+}
+
+void WorkerGrassCutter::SetMovementType(AnimationMovementTypes type) const {
+    if (!_worker)
+        return;
+    if (CharacterAnimationHandler* animation = _worker->CurrentAnimation())
         animation->SetMovementType(type);
 }
 

@@ -16,6 +16,7 @@ class SphereCollider;
 namespace Game {
 
 class GrassField;
+class Worker;
 
 // The mower's show: it grows into view, its blades spin and a whirl of clippings plays while it cuts.
 class GrassCutterFeedbackHandler {
@@ -127,6 +128,31 @@ private:
     CutterTypes _currentCutterType = CutterTypes::Default;
     Ref<Player> _player;
     Ref<SphereCollider> _cutterCollider;
+};
+
+// A hired worker's mower: it cuts whatever field its worker walks through, and nothing gates it. The camera does not
+// follow it in; its show is the plain mower's.
+class WorkerGrassCutter : public GrassCutter, public IFieldCutter<Worker> {
+public:
+    void Describe(Fields& fields) override;
+
+    void SetReferences(Worker& worker) override;
+    bool IsCutting() const override { return GrassCutter::IsCutting(); }
+    // Everything it needs comes with `SetReferences`.
+    void Initialize() override {}
+    void OnSuccessfulExit() override;
+
+protected:
+    GrassCutterFeedbackHandler& FeedbackHandler() override { return _feedbackHandler; }
+    // Unbound, it belongs to a worker that has not been wired yet.
+    bool CanCut() const override { return _worker != nullptr; }
+    void OnSuccessfulEntrance(GrassField& field) override;
+
+private:
+    void SetMovementType(AnimationMovementTypes type) const;
+
+    GrassCutterFeedbackHandler _feedbackHandler;
+    Ref<Worker> _worker;
 };
 
 } // namespace Game

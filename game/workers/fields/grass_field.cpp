@@ -104,6 +104,10 @@ void GrassField::OnCreate() {
     _tufts->pusher.reset();
 }
 
+GrassTufts& GrassField::Tufts() const {
+    return GetObject().Require<GrassTufts>();
+}
+
 void GrassField::OnEnable() {
     _grassProgressHandler.Initialize(*this, *_textureRecovery);
     _grassProgressHandler.onGrassBladeCut.Subscribe(this, &GrassField::PlayGrassBladeParticle);

@@ -70,7 +70,8 @@ public:
     GrassProgressHandler& GetGrassProgressHandler() { return _grassProgressHandler; }
     GrassSpawnHandler& GetGrassSpawnHandler() { return _grassSpawnHandler; }
     PaintMask& Canvas() const { return *_canvas; }
-    GrassTufts& Tufts() const { return *_tufts; }
+    // The building asks for the tufts while a field for sale is still switched off, before its creation step.
+    GrassTufts& Tufts() const;
     GrassBuilding* Building() const { return _grassBuilding.Get(); }
 
     void PlayGrassBladeParticle(Vec3 point);

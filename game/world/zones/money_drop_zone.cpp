@@ -1,5 +1,6 @@
 #include "game/world/zones/money_drop_zone.h"
 
+#include "engine/physics/collider.h"
 #include "engine/tweens/tweens.h"
 #include "framework/core/utilities/string_extensions.h"
 #include "framework/idle/zones/pay_in.h"
@@ -52,6 +53,12 @@ void MoneyDropZone::UnlockZone() {
     _moneyDropZoneData.isBought = true;
     PersistData().isBought = true;
     InvokeMoneyDropZoneBought();
+}
+
+void MoneyDropZone::MarkBought() {
+    _moneyDropZoneData.isBought = true;
+    PersistData().isBought = true;
+    ZoneCollider().SetEnabled(false);
 }
 
 void MoneyDropZone::InvokeMoneyDropZoneBought() {

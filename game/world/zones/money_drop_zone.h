@@ -15,6 +15,7 @@ public:
     const Cost& GetCost() const { return _cost; }
     bool IsUnlocked() const override { return _moneyDropZoneData.isBought; }
     void UnlockZone(); // Whatever remains to pay.
+    void MarkBought(); // Bought elsewhere: saved as bought and closed to payment, without its own purchase.
 
     void SaveExtraData() override;
     void LoadExtraData() override;

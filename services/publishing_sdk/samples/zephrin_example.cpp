@@ -75,7 +75,11 @@ void ZephrinExample::InsertLogRow(const std::string& message) {
 }
 
 void ZephrinExample::OnClickRow(Row& row) {
-    Zephrin::Event("click", -1, Params().Set("msg", row.Text()));
+    // A row without a label sends its click with no message at all.
+    Params click;
+    if (row.HasLabel())
+        click.Set("msg", row.Text());
+    Zephrin::Event("click", -1, click);
     if (&row == _testBridge.Get()) {
         InsertLogRow(row.Text() + " " + Zephrin::TestBridge(row.InputText()));
         CallSDKExample();

@@ -25,6 +25,7 @@ public:
 
     // The caption; empty when the row has no label.
     std::string Text() const;
+    bool HasLabel() const { return static_cast<bool>(_label); }
     void SetText(std::string text);
     std::string InputText() const;
     void Click() { OnClick(*this); }

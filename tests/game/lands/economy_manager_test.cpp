@@ -1,4 +1,5 @@
 #include "framework/core/remote/remote_config_data.h"
+#include "framework/idle/buildings/tile_machine.h"
 #include "game/lands/economy_manager.h"
 #include "tests/support/economy_world.h"
 
@@ -66,6 +67,56 @@ TEST_F(Prices, SpendNoMoreTicketsThanThereAre) {
     EXPECT_EQ(tickets.GetTicketCount(), 3);
     tickets.SpendTicket(5);
     EXPECT_EQ(tickets.GetTicketCount(), 0);
+}
+
+// A land whose one conveyor band can be made faster three times, and a shed beside it.
+class BandLevels : public testing::Test {
+protected:
+    BandLevels() : run(R"("buildings": ["buildings/band", "buildings/shed"])") {
+        run.Write("GameSettings", R"({ "type": "GameSettings", "ticketCurrency": "currencies/ticket",
+            "itemSellingPrices": [{ "itemID": "melvra", "priceArray": [3, 5, 8, 13] }] })");
+        run.Write("buildings/band", R"({ "type": "BuildingItem", "id": "band", "upgrades": { "ProduceDuration": {
+            "list": [ { "value": 3 }, { "value": 2 }, { "value": 1 } ] } } })");
+        run.Write("buildings/shed", R"({ "type": "BuildingItem", "id": "shed", "upgrades": { "ProduceDuration": {
+            "list": [ { "value": 3 }, { "value": 2 } ] } } })");
+        run.Start();
+        band = &Engine::Object::Create("Band").Add<VornikStudio::TileMachine>();
+        band->buildingItem = &BandItem();
+        manager = &Engine::Object::Create("Economy").Add<EconomyManager>();
+    }
+
+    VornikStudio::BuildingItem& BandItem() const { return run.Load<VornikStudio::BuildingItem>("buildings/band"); }
+    static void Upgrade(VornikStudio::BuildingItem& item) {
+        VornikStudio::IdleInventory::UpgradeBuildingLevel(item, 0, VornikStudio::BuildingUpgradeType::ProduceDuration,
+                                                          true);
+    }
+
+    Testing::EconomyWorld run;
+    VornikStudio::TileMachine* band = nullptr;
+    EconomyManager* manager = nullptr;
+};
+
+TEST_F(BandLevels, PriceByTheFastestBandAndNeverBelowTheScenesStartLevel) {
+    Upgrade(BandItem());
+    Upgrade(BandItem());
+    manager->Initialize();
+    EXPECT_EQ(manager->EconomyLevel(), 2);
+    EXPECT_EQ(manager->GetPayPrice(SellableItemType::Melvra), 8);
+
+    // A level bought later counts once the building-upgraded event names the band; other buildings change nothing.
+    Upgrade(BandItem());
+    VornikStudio::BuildingItem& shed = run.Load<VornikStudio::BuildingItem>("buildings/shed");
+    Upgrade(shed);
+    VornikStudio::Building& other = Engine::Object::Create("Shed").Add<VornikStudio::TileMachine>();
+    manager->OnBuildingLevelUpgrade(std::any(&other));
+    EXPECT_EQ(manager->EconomyLevel(), 2);
+    manager->OnBuildingLevelUpgrade(std::any(static_cast<VornikStudio::Building*>(band)));
+    EXPECT_EQ(manager->EconomyLevel(), 3);
+
+    EconomyManager& started = Engine::Object::Create("Later").Add<EconomyManager>();
+    started.machineDependentEconomyLevel = 5;
+    started.Initialize();
+    EXPECT_EQ(started.EconomyLevel(), 5);
 }
 
 } // namespace

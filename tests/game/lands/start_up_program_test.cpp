@@ -123,7 +123,10 @@ get Counter InputStorage
 tap Travel/ToPlommiland
 wait 0.4
 get Curtain/Left/Cloud1 Rect
-wait 3
+wait 0.8
+get MediationAdsManager MediationAdsManager
+get Map MapController
+wait 2.2
 state
 get Land PlommilandSystemContainer
 tap Travel/ToMelvraland
@@ -134,17 +137,20 @@ get Map MapController
 saved SaveFile LastPlayedMap
 )",
                              "data", {kTestLands});
-    ASSERT_EQ(run.answers.size(), 18u) << run.log;
+    ASSERT_EQ(run.answers.size(), 21u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
     const int carried = run.Fields(5).at("itemCount");
     EXPECT_GT(carried, 0);
-    EXPECT_EQ(run.answers[10].at("land"), "Plommiland");
-    EXPECT_EQ(run.Fields(11).at("isSceneLoadComplete"), true);
-    EXPECT_EQ(run.answers[14].at("land"), "Melvraland");
-    EXPECT_EQ(run.Fields(15).at("itemCount"), carried);
-    EXPECT_EQ(run.Fields(16).at("isChangedScene"), true);
-    EXPECT_EQ(run.Fields(16).at("isChangingScene"), false);
-    EXPECT_EQ(run.answers[17].at("value"), 1); // The first land, where the player is again.
+    // While the curtain opens on the new land, ads may come back but the change is not over.
+    EXPECT_EQ(run.Fields(10).at("interstitial:isNotChangingScene"), true);
+    EXPECT_EQ(run.Fields(11).at("isChangingScene"), true);
+    EXPECT_EQ(run.answers[13].at("land"), "Plommiland");
+    EXPECT_EQ(run.Fields(14).at("isSceneLoadComplete"), true);
+    EXPECT_EQ(run.answers[17].at("land"), "Melvraland");
+    EXPECT_EQ(run.Fields(18).at("itemCount"), carried);
+    EXPECT_EQ(run.Fields(19).at("isChangedScene"), true);
+    EXPECT_EQ(run.Fields(19).at("isChangingScene"), false);
+    EXPECT_EQ(run.answers[20].at("value"), 1); // The first land, where the player is again.
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Melvraland"));
     EXPECT_THAT(run.log, HasSubstr("Unloading scene: Plommiland"));
 
@@ -154,12 +160,15 @@ saved SaveFile LastPlayedMap
     for (std::string line; std::getline(lines, line);)
         if (const ordered_json report = ordered_json::parse(line); report.at("service") == "design") {
             const std::string name = report.at("event");
-            if (name.find("test_travel") != std::string::npos || name.find(":plommi:") != std::string::npos)
+            if (name.find("test_travel") != std::string::npos || name.find(":plommi:") != std::string::npos ||
+                name.find("_point:") != std::string::npos)
                 travel.push_back(name);
         }
+    // The first land's player is found on the café's side as the land is wired, and says so.
     EXPECT_THAT(travel,
-                testing::IsSupersetOf({"farm:test_travel:other:other:show", "farm:test_travel:other:other:no_level",
-                                       "farm:plommi:button:other:no_level", "farm:plommi:other:other:no_level"}));
+                testing::IsSupersetOf({"cafe:cafe_point:other:other:no_level", "cafe:test_travel:other:other:show",
+                                       "cafe:test_travel:other:other:no_level", "cafe:plommi:button:other:no_level",
+                                       "cafe:plommi:other:other:no_level"}));
 }
 
 TEST_F(StartUp, AFailedWiringStopsAllSavingAndSaysSo) {

@@ -146,4 +146,20 @@ TEST_F(SdkRecordsTest, SignaturesIdsNamesAndVersions) {
         EXPECT_EQ(VersionCheckUtils::CompareVersions(a, b), result) << a << " " << b;
 }
 
+TEST_F(SdkRecordsTest, DeviceFactsInTheBackendsSpelling) {
+    // The backend keeps older codes for some languages, and knows no code for some others.
+    const struct {
+        std::string_view locale, code;
+    } languages[] = {{"de_DE", "DE"}, {"he_IL", "IW"}, {"id_ID", "IN"}, {"be_BY", "BY"}, {"hr_HR", "SH"},
+                     {"zh", "ZH"},    {"zh_CN", "EN"}, {"hi_IN", "EN"}, {"xx_XX", "EN"}, {"", "EN"}};
+    for (const auto& [locale, code] : languages)
+        EXPECT_EQ(Utils::GetISOCodeBy(Utils::SystemLanguageOf(locale)), code) << locale;
+
+    EXPECT_EQ(Utils::DeviceCpuArch("ARMv7 VFPv3", false), "ARM");
+    EXPECT_EQ(Utils::DeviceCpuArch("arm64", true), "ARM64");
+    EXPECT_EQ(Utils::DeviceCpuArch("n/a", true), "unsupported_identifier");
+    EXPECT_EQ(Utils::DeviceCpuArch("x86_64", true), "x86_64");
+    EXPECT_EQ(Utils::DeviceCpuArch("i686", false), "x86");
+}
+
 } // namespace

@@ -1,0 +1,95 @@
+#include "game/workers/worker_manager.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/economy/items.h"
+#include "framework/idle/economy/records.h"
+#include "game/workers/cafe_side_worker.h"
+#include "game/workers/farmer_worker.h"
+#include "game/workers/worker_from_zone.h"
+#include "game/world/zones/money_drop_zone.h"
+
+namespace Game {
+namespace {
+
+constexpr float kZoneHideSeconds = 1;
+
+} // namespace
+
+void WorkerManager::Describe(Fields& fields) {
+    VornikStudio::WorkerManager::Describe(fields);
+    fields("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint)("workersOnScene",
+                                                                                       workersOnScene);
+    fields("farmIdleSpot", farmIdleSpot)("farmerSpawnPoint", farmerSpawnPoint);
+    fields("workerTaskHandler", _workerTaskHandler);
+    fields.Status("spawnedWorkers", static_cast<int>(_spawnedWorkers.size()));
+}
+
+void WorkerManager::PrepareCharacters() {
+    _workerTaskHandler.Initialize(*this);
+    for (const auto& [id, record] : IdleInventory::Characters())
+        for (const Ref<CharacterItem>& item : _targetCharacterItems)
+            for (int made = 0; item && item->id == id && made < record->buyCount; ++made)
+                CreateCharacter(*item);
+    InitializeWorkers();
+}
+
+void WorkerManager::InitializeWorkers() {
+    for (IControlledByWorkerManager* controlled : FindAll<IControlledByWorkerManager>(Search::IncludeInactive)) {
+        _spawnedWorkers.emplace_back(controlled->ControlledWorker());
+        controlled->SetWorkerManagerReference(*this);
+    }
+}
+
+Worker* WorkerManager::CreateCharacter(CharacterItem& item) {
+    if (!item.templateObject)
+        return nullptr;
+    Object* root = &GetObject();
+    while (root->Parent())
+        root = root->Parent();
+    // Placed before its parts wake, so that its agent starts where it stands.
+    Object& made = item.templateObject.Source().Instantiate(root, [this](Object& copy) {
+        if (const std::optional<Vec3> place = SpotOf(SpawnPointOf(copy.Get<Worker>())))
+            copy.SetPosition(*place);
+    });
+    return made.Get<Worker>();
+}
+
+Ref<Object> WorkerManager::SpawnPointOf(const Worker* worker) const {
+    if (dynamic_cast<const FarmerWorker*>(worker))
+        return farmerSpawnPoint;
+    if (dynamic_cast<const CafeSideWorker*>(worker))
+        return cafeWorkerSpawnPoint;
+    return cafeIdleSpot;
+}
+
+void WorkerManager::OnCharacterBuy(CharacterItem& bought) {
+    if (IdleInventory::GetCharacterData(bought)->buyCount == 1 && HireFromZone(bought))
+        return;
+    Worker* worker = CreateCharacter(bought);
+    if (!worker)
+        return;
+    worker->SetWorkerManagerReference(*this);
+    _spawnedWorkers.emplace_back(*worker);
+}
+
+// The first of a kind bought from the upgrade list is the one already waiting behind its zone, if there is one.
+bool WorkerManager::HireFromZone(const CharacterItem& bought) {
+    for (const Ref<Worker>& worker : workersOnScene) {
+        auto* fromZone = dynamic_cast<IWorkerFromZone*>(worker.Get());
+        if (!fromZone || !worker->IsBound() || worker->CharacterProps().GetCharacterItem().id != bought.id)
+            continue;
+        MoneyDropZone& zone = fromZone->HireMeDropZone();
+        if (zone.IsUnlocked())
+            continue;
+        zone.MarkBought();
+        zone.HideZone(kZoneHideSeconds, {});
+        fromZone->MoneyDropZoneBoughtFromPanel();
+        --IdleInventory::GetCharacterData(bought)->buyCount;
+        return true;
+    }
+    return false;
+}
+
+} // namespace Game

@@ -1,0 +1,41 @@
+// The game's worker manager: it owns the land's task handler, brings back the workers hired in earlier games, wires
+// every worker of the scene, and hires a new one when the upgrade list sells a worker kind. A worker that waits
+// behind a hire zone is hired in its place rather than duplicated.
+#pragma once
+
+#include "framework/idle/characters/worker_manager.h"
+#include "game/workers/worker_task_handler.h"
+
+namespace Game {
+
+class Worker;
+
+class WorkerManager : public VornikStudio::WorkerManager {
+public:
+    Ref<Object> cafeIdleSpot; // Also where a worker of another kind is made.
+    Ref<Object> cafeWorkerSpawnPoint;
+    Ref<Object> farmIdleSpot; // Centre of where idle farmers wait.
+    Ref<Object> farmerSpawnPoint;
+    std::vector<Ref<Worker>> workersOnScene; // Placed by the designer: the workers behind hire zones.
+
+    // Its start must follow the wiring of the piles and zones that the workers use.
+    int ExecutionOrder() const override { return 50; }
+    void Describe(Fields& fields) override;
+
+    void PrepareCharacters() override;
+    void OnCharacterBuy(CharacterItem& bought) override;
+    virtual Worker* CreateCharacter(CharacterItem& item);
+
+    WorkerTaskHandler& TaskHandler() { return _workerTaskHandler; }
+    const std::vector<Ref<Worker>>& SpawnedWorkers() const { return _spawnedWorkers; }
+
+private:
+    Ref<Object> SpawnPointOf(const Worker* worker) const;
+    void InitializeWorkers();
+    bool HireFromZone(const CharacterItem& bought);
+
+    WorkerTaskHandler _workerTaskHandler;
+    std::vector<Ref<Worker>> _spawnedWorkers;
+};
+
+} // namespace Game

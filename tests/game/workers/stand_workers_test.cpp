@@ -1,0 +1,90 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/object.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "game/workers/stand_workers.h"
+#include "game/world/stands/selling_stand.h"
+#include "tests/support/content_world.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Game;
+using Testing::ContentWorld;
+
+constexpr int kFramesPerSecond = 60;
+
+// The counter open on the floor, and its cashier waiting behind a hire zone in front of it.
+class StandWorkersTest : public testing::Test {
+protected:
+    void Open(bool isZoneBought) {
+        run.UseGameContent();
+        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
+            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
+                           "currencies/chocolate"],
+            "buildings": ["counter"], "zones": ["workers/hire_zones#cashier"] })");
+        run.Write("counter.json", R"({ "type": "BuildingItem", "id": "counter", "isAvailable": true, "isUnlocked": true,
+            "produceDuration": 1 })");
+        run.Load(fmt::format(R"([
+            {{ "name": "IdleInventory", "template": "managers/idle_inventory" }},
+            {{ "name": "Ground", "components": {{ "NavFloor": {{ "size": [30, 30] }} }} }},
+            {{ "name": "Counter", "template": "buildings/chocolate_counter", "position": [0, 0, 5], "rotation": [0, 180, 0],
+              "components": {{ "SellingStand": {{ "buildingItem": "counter" }} }} }},
+            {{ "name": "Hire", "template": "zones/hire", "active": false, "position": [4, 0, -3],
+              "components": {{ "WorkerHireMeGenericDropZone": {{ "isAvailable": true,
+                  "zoneData": "workers/hire_zones#cashier", "spawnPosition": [8, 0, -3],
+                  "moneyDropZoneData": {{ "isBought": {} }} }} }},
+              "children": [{{ "name": "Cashier", "template": "workers/cashier", "position": [0, 0, 1.6],
+                             "components": {{ "SellingStandWorker": {{ "targetSellingStand": "Counter" }} }} }}] }}
+        ])",
+                             isZoneBought));
+        IdleInventory::Instance()->Init();
+        stand = &ContentWorld::Find("Counter").Require<SellingStand>();
+        stand->SetReferences();
+        stand->LoadData();
+        stand->Initialize();
+        ContentWorld::Find("Hire").SetActive(true);
+        run.Step();
+    }
+
+    // Just in front of the spot behind the counter, turned as the spot is.
+    static Vec3 StandPoint() { return OnStandWorker::StandPoint(ContentWorld::Find("Counter/Objects/Spot")); }
+    static Object& Cashier() { return ContentWorld::Find("Cashier"); }
+
+    ContentWorld run;
+    SellingStand* stand = nullptr;
+};
+
+TEST_F(StandWorkersTest, AHiredCashierWalksBehindTheCounterAndServesFromItsSpot) {
+    Open(false);
+    Event<IOnStandPlace&>& arrived = ContentWorld::Find("Hire/Cashier").Require<SellingStandWorker>().OnWorkerArrived;
+    int arrivals = 0;
+    arrived.Subscribe(&ContentWorld::Find("Hire/Cashier").Require<SellingStandWorker>(), [&] { ++arrivals; });
+    ContentWorld::Find("Hire").Require<WorkerHireMeGenericDropZone>().UnlockZone();
+    run.Step(kFramesPerSecond / 2);
+    EXPECT_NE(Cashier().Get<SellingStandWorker>(), nullptr) << "still walking";
+
+    run.Step(10 * kFramesPerSecond);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(Cashier().Get<SellingStandWorker>(), nullptr) << "its behaviour is done once it stands there";
+    EXPECT_LT(glm::distance(Cashier().Position(), StandPoint()), 1e-3f);
+    EXPECT_FALSE(Cashier().Require<NavAgent>().IsEnabled());
+    CharacterType type = CharacterType::Player;
+    EXPECT_FALSE(stand->OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand))
+        << "a circle first";
+    run.Step(2 * kFramesPerSecond);
+    EXPECT_TRUE(stand->OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand));
+    EXPECT_EQ(type, CharacterType::AI) << "the spot is the cashier's now";
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+TEST_F(StandWorkersTest, ACashierHiredInAnEarlierGameStandsAtTheCounterFromTheStart) {
+    Open(true);
+    EXPECT_EQ(Cashier().Get<SellingStandWorker>(), nullptr);
+    EXPECT_LT(glm::distance(Cashier().Position(), StandPoint()), 1e-3f);
+    EXPECT_FALSE(ContentWorld::Find("Hire").IsActive());
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+} // namespace

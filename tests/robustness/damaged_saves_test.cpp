@@ -1,0 +1,217 @@
+// Each file that the game writes, damaged in each way in turn, and a disk that refuses writes: the game must start,
+// say so in its log, and keep the player's progress.
+#include "tests/support/game_progress.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using Testing::GameProgress;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Testing::PlaytestProcess;
+
+std::vector<std::string> GameArguments(const fs::path& data) {
+    return {"--data-dir", data.string(), "--content", (fs::path(MELVRA_SOURCE_FOLDER) / "content").string()};
+}
+
+// Every active place of a kind, by path.
+std::vector<std::string> ActivePlaces(PlaytestProcess& game, std::string_view type) {
+    std::vector<std::string> paths;
+    for (const json& object : game.Ask(fmt::format("find {}", type)).value("objects", json::array()))
+        if (object.value("active", false))
+            paths.push_back(object.at("path").get<std::string>());
+    return paths;
+}
+
+// Picks the bills up and pays what is offered: a purchase, and the save it asks for.
+void BuyWhatIsOffered(PlaytestProcess& game) {
+    for (const std::string& pile : ActivePlaces(game, "StarterMoney"))
+        game.Ask("walk " + pile);
+    for (const std::string& zone : ActivePlaces(game, "DropZone")) {
+        game.Ask("walk " + zone);
+        game.Ask("wait 6");
+    }
+}
+
+// A data folder as a player leaves it after two purchases and a trip to the background, and what it holds.
+struct PlayedFolder {
+    Testing::TempFolder temp;
+    fs::path data = temp.Path() / "played";
+    GameProgress progress;
+
+    PlayedFolder() {
+        PlaytestProcess game(GameArguments(data), temp.Path() / "log");
+        game.Ask("ready");
+        BuyWhatIsOffered(game);
+        BuyWhatIsOffered(game);
+        game.Ask("pause");
+        progress = ReadProgress(game);
+        game.Ask("resume");
+        game.Finish();
+    }
+};
+
+// The files that hold something: the last good copies are the store's own business.
+std::vector<std::string> FilesIn(const fs::path& data) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data))
+        if (entry.is_regular_file() && entry.path().extension() != ".bak")
+            files.push_back(fs::relative(entry.path(), data).string());
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void WriteAll(const fs::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+enum class Damage { Truncated, Emptied, BitFlipped, Missing };
+
+void Inflict(Damage damage, const fs::path& file) {
+    const std::string bytes = ReadAll(file);
+    switch (damage) {
+    case Damage::Truncated: WriteAll(file, bytes.substr(0, bytes.size() / 2)); break;
+    case Damage::Emptied: WriteAll(file, ""); break;
+    case Damage::BitFlipped: {
+        std::string flipped = bytes;
+        flipped[flipped.size() * 2 / 3] ^= 0x10;
+        WriteAll(file, flipped);
+        break;
+    }
+    case Damage::Missing: fs::remove(file); break;
+    }
+}
+
+constexpr std::string_view kDamageNames[] = {"truncated", "emptied", "bit-flipped", "missing"};
+
+// The files of the save store, and what else the game keeps. A file that the game starts to write must join this
+// list, which the first test holds to.
+const std::vector<std::string> kSaveFiles = {
+    "Preferences",          "SaveFile",
+    "Vornik/FileMigration", "Vornik/PersistData",
+    "Vornik/V1_Buildings",  "Vornik/V1_Characters",
+    "Vornik/V1_Inventory",  "Vornik/V1_Zones",
+};
+// The publishing service's own: an id, a cache and a queue of requests, which hold nothing of the player's progress.
+const std::vector<std::string> kServiceFiles = {
+    "Zephrin/FirstInstallTime.dat",
+    "Zephrin/OpenResponseCacheFile.json",
+    "Zephrin/ZephrinDataQueue.json",
+    "Zephrin/ZephrinId.json",
+    "analytics.jsonl",
+};
+
+class DamagedSaves : public testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() { _played = std::make_unique<PlayedFolder>(); }
+    static void TearDownTestSuite() { _played.reset(); }
+
+    // A copy of the played folder, for one start.
+    fs::path Copy(std::string_view name) {
+        const fs::path copy = _temp.Path() / name;
+        fs::copy(_played->data, copy, fs::copy_options::recursive);
+        return copy;
+    }
+
+    static std::unique_ptr<PlayedFolder> _played;
+    Testing::TempFolder _temp;
+};
+
+std::unique_ptr<PlayedFolder> DamagedSaves::_played;
+
+TEST_F(DamagedSaves, TheListsHoldEveryFileThatTheGameWrites) {
+    std::vector<std::string> listed = kSaveFiles;
+    listed.insert(listed.end(), kServiceFiles.begin(), kServiceFiles.end());
+    std::ranges::sort(listed);
+    EXPECT_EQ(FilesIn(_played->data), listed);
+    EXPECT_FALSE(_played->progress.unlocked.empty()) << _played->progress.Describe();
+}
+
+TEST_P(DamagedSaves, TheGameStartsSaysSoAndKeepsTheProgress) {
+    const std::string& file = GetParam();
+    const bool isSaveFile = std::ranges::find(kSaveFiles, file) != kSaveFiles.end();
+    for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::BitFlipped, Damage::Missing}) {
+        const std::string_view damageName = kDamageNames[static_cast<int>(damage)];
+        SCOPED_TRACE(fmt::format("{} {}", file, damageName));
+        const fs::path data = Copy(damageName);
+        Inflict(damage, data / file);
+
+        PlaytestProcess game(GameArguments(data), _temp.Path() / fmt::format("{}.log", damageName));
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        EXPECT_EQ(ReadProgress(game).Describe(), _played->progress.Describe()) << game.Log();
+        if (isSaveFile)
+            EXPECT_THAT(game.Log(), HasSubstr(fmt::format("Save file {} is {}", file,
+                                                          damage == Damage::Missing ? "missing" : "damaged")));
+        BuyWhatIsOffered(game);
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveStore, DamagedSaves, testing::ValuesIn(kSaveFiles),
+                         [](const auto& info) { return fs::path(info.param).filename().string(); });
+INSTANTIATE_TEST_SUITE_P(Service, DamagedSaves, testing::ValuesIn(kServiceFiles),
+                         [](const auto& info) { return fs::path(info.param).stem().string(); });
+
+// A full disk from the first write on: the game still starts and plays, and what is on the disk stays as it was.
+TEST_F(DamagedSaves, AFullDiskCostsOnlyWhatCouldNotBeWritten) {
+    const fs::path data = Copy("full");
+    {
+        PlaytestProcess game(GameArguments(data), _temp.Path() / "full.log");
+        game.Ask("disk full");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        BuyWhatIsOffered(game);
+        game.Ask("pause");
+        EXPECT_THAT(game.Log(), HasSubstr("The save could not be written, and the last one stays"));
+        EXPECT_THAT(game.Log(), HasSubstr("No space left on device"));
+        game.Ask("resume");
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), IsEmpty());
+    }
+    PlaytestProcess game(GameArguments(data), _temp.Path() / "after.log");
+    ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+    EXPECT_EQ(ReadProgress(game).Describe(), _played->progress.Describe());
+    EXPECT_THAT(game.Log(), Not(HasSubstr("damaged")));
+    game.Finish();
+    EXPECT_THAT(game.LoggedErrors(), IsEmpty());
+}
+
+// Once the disk has room again, the next save puts down all that the failed ones could not.
+TEST_F(DamagedSaves, TheFirstSaveAfterTheDiskHasRoomAgainKeepsEverything) {
+    const fs::path data = Copy("room");
+    GameProgress played;
+    {
+        PlaytestProcess game(GameArguments(data), _temp.Path() / "room.log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        game.Ask("disk full");
+        BuyWhatIsOffered(game);
+        game.Ask("pause");
+        game.Ask("resume");
+        game.Ask("disk ok");
+        game.Ask("pause");
+        played = ReadProgress(game);
+        game.Ask("resume");
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), IsEmpty());
+    }
+    PlaytestProcess game(GameArguments(data), _temp.Path() / "after.log");
+    ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+    EXPECT_EQ(ReadProgress(game).Describe(), played.Describe());
+    game.Finish();
+    EXPECT_THAT(game.LoggedErrors(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "tests/support/game_progress.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+namespace Testing {
+namespace {
+
+using nlohmann::json;
+
+// Every "paidAmount" in a save entry, however deep: buildings, their upgrade levels and zones.
+long SumOfPaid(const json& value) {
+    long sum = 0;
+    if (value.is_object())
+        for (const auto& [key, member] : value.items())
+            sum += key == "paidAmount" && member.is_number() ? member.get<long>() : SumOfPaid(member);
+    else if (value.is_array())
+        for (const json& member : value)
+            sum += SumOfPaid(member);
+    return sum;
+}
+
+long PaidIn(PlaytestProcess& game, std::string_view file, std::string_view key) {
+    const json saved = game.Ask(fmt::format("saved {} {}", file, key));
+    return saved.value("ok", false) ? SumOfPaid(saved.at("value")) : 0;
+}
+
+} // namespace
+
+std::string GameProgress::LostIn(const GameProgress& later) const {
+    std::vector<std::string> losses;
+    if (later.Worth() < Worth())
+        losses.push_back(fmt::format("worth {} of {}", later.Worth(), Worth()));
+    if (later.billsPickedUp < billsPickedUp)
+        losses.push_back(fmt::format("{} of {} bills picked up", later.billsPickedUp, billsPickedUp));
+    for (const std::string& id : unlocked)
+        if (!later.unlocked.contains(id))
+            losses.push_back(fmt::format("{} no longer bought", id));
+    return fmt::format("{}", fmt::join(losses, ", "));
+}
+
+std::string GameProgress::Describe() const {
+    return fmt::format("money {}, paid in {}, bills {}, bought [{}]", money, paidIn, billsPickedUp,
+                       fmt::join(unlocked, " "));
+}
+
+GameProgress ReadProgress(PlaytestProcess& game) {
+    GameProgress progress;
+    const json state = game.Ask("state");
+    if (!state.value("ok", false))
+        throw std::runtime_error("no state: " + state.dump());
+    progress.money = state.at("currencies").value("money", 0L);
+    for (const json& id : state.at("unlocked"))
+        progress.unlocked.insert(id.get<std::string>());
+    progress.paidIn = PaidIn(game, "Vornik/V1_Buildings", "Buildings") + PaidIn(game, "Vornik/V1_Zones", "Zones");
+    for (const json& pile : game.Ask("find StarterMoney").value("objects", json::array())) {
+        const json fields = game.Ask(fmt::format("get {} StarterMoney", pile.at("path").get<std::string>()));
+        progress.billsPickedUp += fields.value("fields", json::object()).value("pickedUpCount", 0L);
+    }
+    return progress;
+}
+
+} // namespace Testing
