@@ -15,6 +15,7 @@ def row(name; value; target): "\(name | . + " " * (46 - length)) \(value | . + "
   row("frame at 540 x 960, software: median"; $l.frameMsMedian | ms; "33 ms"),
   row("frame: triangles"; $l.triangles | tostring; "at most 60000"),
   row("frame: draw calls"; $l.drawCalls | tostring; "at most 150"),
+  row("  (the shadow pass: triangles, draw calls)"; "\($l.shadowTriangles), \($l.shadowDrawCalls)"; ""),
   row("loading and wiring the land"; "\($l.loadSeconds * 1000 | round / 1000) s"; "0.5 s"),
   row("  (the whole start-up, splash included)"; "\($l.startUpSeconds * 1000 | round / 1000) s"; ""),
   row("one full save, without the disk's sync"; $l.saveMsMedian | ms; "2 ms"),

@@ -130,11 +130,15 @@ Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, 
             frameMs.push_back(MsSince(start));
             most.triangles = std::max(most.triangles, picture.stats.triangles);
             most.drawCalls = std::max(most.drawCalls, picture.stats.drawCalls);
+            most.shadowTriangles = std::max(most.shadowTriangles, picture.stats.shadowTriangles);
+            most.shadowDrawCalls = std::max(most.shadowDrawCalls, picture.stats.shadowDrawCalls);
         }
         figures["frameMsMedian"] = Bench::Percentile(frameMs, 0.5);
         figures["frameMsP99"] = Bench::Percentile(frameMs, 0.99);
         figures["triangles"] = most.triangles;
         figures["drawCalls"] = most.drawCalls;
+        figures["shadowTriangles"] = most.shadowTriangles;
+        figures["shadowDrawCalls"] = most.shadowDrawCalls;
         if (!options.picture.empty())
             session.SavePng(options.picture);
     }
