@@ -327,41 +327,89 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
 
 // The first land as a new player meets it, with the game's own content and start-up: the starting money pays the band
 // and the counter that it offers in turn, and a restart finds them bought and the bills gone.
-TEST_F(Playtest, OpensMelvralandsBandAndCounterWithTheStartingMoney) {
+// The answers to the `state` commands of a run, in order.
+std::vector<ordered_json> StatesOf(const Outcome& run) {
+    std::vector<ordered_json> states;
+    for (const ordered_json& answer : run.answers)
+        if (answer.contains("unlocked"))
+            states.push_back(answer);
+    return states;
+}
+
+// The first land from an empty data folder, by joystick alone: the starting money buys the chain up to table 1, the
+// field is mown, the cow fed, her chocolate carried to the counter and sold to a guest who eats at the table and tips.
+TEST_F(Playtest, PlaysMelvralandFromTheStartingMoneyToATippingGuestAndKeepsItAfterARestart) {
     const std::string options = fmt::format("--content {}", Quoted(kSource / "content"));
     const Outcome first = PlayGame(R"(ready
 state
 walk MoneyPile
 wait 1
 state
+walk Cow1/PayZone
+wait 4
+walk GrassField1/PayZone
+wait 4
 walk MilkBand/PayZone
-wait 6
-state
+wait 5
 walk ChocolateCounter/PayZone
 wait 6
+walk Table1/PayZone
+wait 5
+state
+walk -12 -8.8
+walk -8 -8.8
+walk -8 -7.8
+walk -12 -7.8
+walk -12 -6.8
+walk -8 -6.8
+walk -8 -5.9
+walk -12 -5.9
+walk Cow1/Objects/Trough
+wait 28
+walk MilkBand/Objects/Chocolates
+wait 2
+walk ChocolateCounter/Objects/Products
+wait 2
+walk ChocolateCounter/Objects/Spot
+wait 20
+walk ChocolateCounter/Objects/Money
+wait 1
+state
+walk Table1/Objects/Tips
+wait 1
 state
 )",
                                    options);
-    ASSERT_EQ(first.answers.size(), 11u) << first.log;
     for (const ordered_json& answer : first.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(first.status, 0) << first.log;
+    const std::vector<ordered_json> states = StatesOf(first);
+    ASSERT_EQ(states.size(), 5u) << first.log;
 
-    EXPECT_EQ(first.answers[1].at("land"), "Melvraland");
-    EXPECT_EQ(first.answers[1].at("unlocked"), ordered_json::array());
-    EXPECT_EQ(first.answers[4].at("currencies").at("money"), 200);
-    EXPECT_EQ(first.answers[7].at("unlocked"), ordered_json({"milk_band"}));
-    EXPECT_EQ(first.answers[7].at("currencies").at("money"), 140);
-    EXPECT_EQ(first.answers[10].at("unlocked"), ordered_json({"milk_band", "chocolate_counter"}));
-    EXPECT_EQ(first.answers[10].at("currencies").at("money"), 60);
+    const ordered_json chain = {"grass_field_1", "cow", "milk_band", "chocolate_counter", "table_1"};
+    EXPECT_EQ(states[0].at("land"), "Melvraland");
+    EXPECT_EQ(states[0].at("unlocked"), ordered_json::array());
+    EXPECT_EQ(states[1].at("currencies").at("money"), 200);
+    EXPECT_EQ(states[2].at("unlocked"), chain);
+    EXPECT_EQ(states[2].at("currencies").at("money"), 0) << "the starting money covers the chain up to table 1";
+    const int takings = states[3].at("currencies").at("money");
+    EXPECT_GT(takings, 0) << "a guest bought chocolate at the counter";
+    EXPECT_GT(states[4].at("currencies").at("money").get<int>(), takings) << "and left a tip at the table";
 
-    const Outcome second = PlayGameAgain("ready\nstate\nget MoneyPile StarterMoney\nfind DropZone\n", options);
-    ASSERT_EQ(second.answers.size(), 4u) << second.log;
+    const Outcome second = PlayGameAgain(
+        "ready\nstate\nget MoneyPile StarterMoney\nfind DropZone\nwait 15\nget ChocolateCounter/Objects/Customers "
+        "TableCustomerSpawner\nwalk MoneyPile\nwait 1\nstate\n",
+        options);
+    ASSERT_EQ(second.answers.size(), 9u) << second.log;
     EXPECT_EQ(second.status, 0) << second.log;
-    EXPECT_EQ(second.answers[1].at("unlocked"), ordered_json({"milk_band", "chocolate_counter"}));
-    EXPECT_EQ(second.answers[1].at("currencies").at("money"), 60);
+    EXPECT_EQ(second.answers[1].at("unlocked"), chain);
+    EXPECT_EQ(second.answers[1].at("currencies").at("money"), states[4].at("currencies").at("money"));
     EXPECT_EQ(FieldsOf(second.answers[2]).at("pickedUpCount"), 20) << "the bills picked up stay picked up";
-    // What the counter offered next is still offered.
+    // What table 1 offered next is still offered.
     EXPECT_THAT(second.answers[3].dump(),
-                HasSubstr(R"("path":"MilkshakeMachine/PayZone","position":[14.0,0.0,-1.5],"active":true)"));
+                HasSubstr(R"("path":"Table2/PayZone","position":[12.0,0.0,8.5],"active":true)"));
+    EXPECT_GT(FieldsOf(second.answers[5]).at("activeCustomers").get<int>(), 0)
+        << "the open counter's guests come again";
+    EXPECT_EQ(second.answers[8].at("currencies").at("money"), states[4].at("currencies").at("money"))
+        << "the bills picked up are gone from the heap";
 }

@@ -9,8 +9,16 @@ void StarterMoney::Describe(Fields& fields) {
     fields.Required("saveKey", _saveKey).Status("pickedUpCount", _pickedUpCount);
 }
 
+// A land reads its saves before its objects are first switched on, so either of the two may come first.
 void StarterMoney::OnCreate() {
-    for (ResourceItem* bill : GetObject().GetAllInChildren<ResourceItem>()) {
+    CollectBills();
+    HideTakenBills();
+}
+
+void StarterMoney::CollectBills() {
+    if (!_bills.empty())
+        return;
+    for (ResourceItem* bill : GetObject().GetAllInChildren<ResourceItem>(Search::IncludeInactive)) {
         _bills.emplace_back(bill);
         bill->onPickedUp.Subscribe(this, [this](ResourceItem&) { ++_pickedUpCount; });
     }
@@ -22,7 +30,12 @@ void StarterMoney::SaveExtraData() {
 
 void StarterMoney::LoadExtraData() {
     _pickedUpCount = Shared<ExtraDataHandler>().LoadExtraData<int>(_saveKey).value_or(0);
-    // Which bills went matters to nobody: the heap loses its top ones.
+    CollectBills();
+    HideTakenBills();
+}
+
+// Which bills went matters to nobody: the heap loses its top ones.
+void StarterMoney::HideTakenBills() {
     const int gone = std::min<int>(_pickedUpCount, static_cast<int>(_bills.size()));
     for (int index = 0; index < gone; ++index)
         _bills[_bills.size() - 1 - index]->GetObject().SetActive(false);

@@ -19,6 +19,8 @@ public:
 
 private:
     void OnCreate() override;
+    void CollectBills();
+    void HideTakenBills();
 
     std::string _saveKey;
     std::vector<Ref<ResourceItem>> _bills; // Bottom first.
