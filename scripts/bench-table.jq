@@ -4,6 +4,7 @@ def ms: . * 100 | round / 100 | tostring + " ms";
 def row(name; value; target): "\(name | . + " " * (46 - length)) \(value | . + " " * (22 - length)) \(target)";
 [
   "first land: \($l.land), \($l.unlocked) buildings open, locked: \(if ($l.locked | length) == 0 then "none" else $l.locked | join(", ") end)",
+  (if $l.errorsLogged + $c.errorsLogged > 0 then "errors logged: \($l.errorsLogged), \($c.errorsLogged) with the crowd (--keep DIR keeps the logs)" else empty end),
   "population: \($l.population | to_entries | map("\(.key) \(.value)") | join(", "))",
   "crowd:      \($c.population | to_entries | map("\(.key) \(.value)") | join(", "))",
   "",
