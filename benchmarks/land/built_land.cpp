@@ -4,6 +4,7 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/save_manager.h"
+#include "game/world/zones/money_drop_zone.h"
 
 namespace Bench {
 
@@ -18,6 +19,11 @@ void BuyEverything() {
         record->available = true;
         record->unlocked = true;
         record->buyCount = std::max(record->buyCount, record->totalCount);
+    }
+    // Every zone paid for, the hire zones among them, as it is once each hire has been paid in.
+    for (Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>(Engine::Search::IncludeInactive)) {
+        zone->MarkBought();
+        zone->SaveExtraData();
     }
     VornikStudio::SaveManager::Save();
 }

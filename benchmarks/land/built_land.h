@@ -8,8 +8,8 @@
 
 namespace Bench {
 
-// Marks every record of the running economy bought and hired, and saves. What the scene holds then counts too: the
-// land's own buildings have filed their records by the time it is playable.
+// Marks every record of the running economy bought and hired, and every money zone paid, and saves. What the scene
+// holds then counts too: the land's own buildings have filed their records by the time it is playable.
 void BuyEverything();
 
 // The buildings in the loaded scenes that are still locked, by id: none once the land is fully built.
