@@ -62,6 +62,22 @@ std::string ToText(const Json& entries) {
 
 } // namespace
 
+struct SaveStore::Pending {
+    Json entries;
+    std::string password;
+};
+
+// The bytes decide: a file changed by anyone else is parsed afresh.
+struct SaveStore::KnownFile {
+    std::string bytes;
+    std::string password;
+    Json entries;
+};
+
+SaveStore::SaveStore(DataFolder& folder) : _folder(folder) {}
+
+SaveStore::~SaveStore() = default;
+
 bool SaveStore::KeyExists(std::string_view key, std::string_view file, const Settings& settings) {
     return ReadEntries(file, settings).contains(std::string(key));
 }
@@ -79,13 +95,13 @@ void SaveStore::Save(std::string_view key, const Json& value, std::string_view f
         return;
     Json entries = ReadEntriesForWriting(file, settings);
     entries[std::string(key)] = value;
-    WriteEntries(file, entries, settings);
+    WriteEntries(file, std::move(entries), settings);
 }
 
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Settings& settings) {
     Json entries = ReadEntries(file, settings);
     if (entries.erase(std::string(key)) > 0)
-        WriteEntries(file, entries, settings);
+        WriteEntries(file, std::move(entries), settings);
 }
 
 std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
@@ -99,7 +115,7 @@ void SaveStore::SaveRaw(std::string_view file, std::string_view text, const Sett
     const std::optional<Json> entries = ParseEntries(text);
     if (!entries)
         throw FileError(fmt::format("save file {} can only hold a JSON object", file));
-    WriteEntries(file, *entries, settings);
+    WriteEntries(file, std::move(*entries), settings);
 }
 
 bool SaveStore::FileExists(std::string_view file) const {
@@ -146,15 +162,19 @@ void SaveStore::MoveAside(std::string_view file) {
 
 Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
     if (const auto pending = _pending.find(file); pending != _pending.end())
-        return Json::parse(pending->second.text);
+        return pending->second.entries;
     const bool exists = _folder.FileExists(file);
     const bool hasCopy = _folder.FileExists(CopyOf(file));
     if (!exists && !hasCopy)
         return Json::object();
     const std::string bytes = exists ? _folder.Read(file) : "";
     if (exists) {
-        if (std::optional<Json> entries = Decode(bytes, settings))
+        if (const KnownFile* known = Known(file, bytes, settings))
+            return known->entries;
+        if (std::optional<Json> entries = Decode(bytes, settings)) {
+            Remember(file, bytes, settings, *entries);
             return std::move(*entries);
+        }
         if (Password(settings).empty() && bytes.starts_with(kEncryptedMark))
             throw UnreadableSave(fmt::format("save file {} is encrypted", file));
     }
@@ -178,6 +198,9 @@ Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
 }
 
 Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& settings) {
+    // A save outside a batch changes what it last wrote: taking that spares a parse and a copy.
+    if (!_pending.contains(file) && _folder.FileExists(file) && Known(file, _folder.Read(file), settings))
+        return std::move(_known.extract(_known.find(file)).mapped()->entries);
     try {
         return ReadEntries(file, settings);
     } catch (const UnreadableSave& error) {
@@ -187,17 +210,19 @@ Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& set
     }
 }
 
-void SaveStore::WriteEntries(std::string_view file, const Json& entries, const Settings& settings) {
+void SaveStore::WriteEntries(std::string_view file, Json entries, const Settings& settings) {
     if (_areWritesBlocked)
         return;
-    std::string bytes = Encode(entries, settings);
+    // A file written more than once in a batch is encoded once, at its end.
     if (_batchDepth > 0) {
-        _pending.insert_or_assign(std::string(file), Pending{ToText(entries), std::move(bytes)});
+        _pending.insert_or_assign(std::string(file), Pending{std::move(entries), Password(settings)});
         return;
     }
+    std::string bytes = Encode(entries, settings);
     _folder.Write(file, bytes);
     // The copy is of what was just written, so falling back to it loses nothing and keeps the files in step.
     _folder.Write(CopyOf(file), bytes, DataFolder::Sync::Later);
+    Remember(file, std::move(bytes), settings, std::move(entries));
 }
 
 void SaveStore::EndBatch() {
@@ -205,18 +230,23 @@ void SaveStore::EndBatch() {
         throw std::logic_error("SaveStore::EndBatch without BeginBatch");
     if (--_batchDepth > 0)
         return;
-    const std::map<std::string, Pending, std::less<>> pending = std::exchange(_pending, {});
+    std::map<std::string, Pending, std::less<>> pending = std::exchange(_pending, {});
     if (pending.empty() || _areWritesBlocked)
         return;
     // A batch that an earlier failure left half applied goes out first, or its files would wait for ever.
     FinishInterruptedBatch();
     Json files = Json::array();
+    std::vector<std::string> bytes;
     for (const auto& [file, entry] : pending) {
-        _folder.Write(NextOf(file), entry.bytes);
+        bytes.push_back(Encode(entry.entries, SaveSettings{entry.password}));
+        _folder.Write(NextOf(file), bytes.back());
         files.push_back(file);
     }
     _folder.Write(kJournal, ToText(Json{{"files", files}}));
     ApplyBatch(files.get<std::vector<std::string>>());
+    auto written = bytes.begin();
+    for (auto& [file, entry] : pending)
+        Remember(file, std::move(*written++), SaveSettings{entry.password}, std::move(entry.entries));
 }
 
 void SaveStore::AbandonBatch() {
@@ -264,6 +294,22 @@ std::optional<Json> SaveStore::Decode(std::string_view bytes, const Settings& se
     if (!bytes.starts_with(kEncryptedMark))
         return std::nullopt;
     return ParseEntries(Crypto::Decrypt(KeyFor(password), bytes.substr(kEncryptedMark.size())).value_or(""));
+}
+
+const SaveStore::KnownFile* SaveStore::Known(std::string_view file, std::string_view bytes,
+                                             const Settings& settings) const {
+    const auto known = _known.find(file);
+    const bool isSame =
+        known != _known.end() && known->second->bytes == bytes && known->second->password == Password(settings);
+    return isSame ? known->second.get() : nullptr;
+}
+
+void SaveStore::Remember(std::string_view file, std::string bytes, const Settings& settings, Json entries) {
+    _known.insert_or_assign(std::string(file), std::make_unique<KnownFile>(KnownFile{
+                                                   .bytes = std::move(bytes),
+                                                   .password = Password(settings),
+                                                   .entries = std::move(entries),
+                                               }));
 }
 
 std::string SaveStore::FreeAsideName(std::string_view file) const {

@@ -8,6 +8,7 @@
 #include "platform/json.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace Platform {
@@ -31,7 +32,9 @@ public:
     // A file's last good copy has its name and this.
     static constexpr std::string_view kCopySuffix = ".bak";
 
-    explicit SaveStore(DataFolder& folder) : _folder(folder) {}
+    explicit SaveStore(DataFolder& folder);
+    SaveStore(const SaveStore&) = delete;
+    ~SaveStore();
 
     void SetDefaultSettings(SaveSettings settings) { _defaults = std::move(settings); }
 
@@ -73,15 +76,16 @@ public:
     void FinishInterruptedBatch();
 
 private:
-    // A batch's file, as its entries' text for reads and as the bytes that go to disk.
-    struct Pending {
-        std::string text;
-        std::string bytes;
-    };
+    // A batch's file, encoded with its password only as the batch ends; and what a file held when this store last
+    // read or wrote it, so that saving one key does not parse the whole file again. Both in save_store.cpp.
+    struct Pending;
+    struct KnownFile;
 
     Json ReadEntries(std::string_view file, const Settings& settings);
     Json ReadEntriesForWriting(std::string_view file, const Settings& settings);
-    void WriteEntries(std::string_view file, const Json& entries, const Settings& settings);
+    void WriteEntries(std::string_view file, Json entries, const Settings& settings);
+    const KnownFile* Known(std::string_view file, std::string_view bytes, const Settings& settings) const;
+    void Remember(std::string_view file, std::string bytes, const Settings& settings, Json entries);
     std::optional<Json> Decode(std::string_view bytes, const Settings& settings);
     std::string Encode(const Json& entries, const Settings& settings);
     void ApplyBatch(const std::vector<std::string>& files);
@@ -95,6 +99,7 @@ private:
     bool _areWritesBlocked = false;
     int _batchDepth = 0;
     std::map<std::string, Pending, std::less<>> _pending;
+    std::map<std::string, std::unique_ptr<KnownFile>, std::less<>> _known;
 };
 
 } // namespace Platform

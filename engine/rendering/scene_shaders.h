@@ -37,7 +37,7 @@ inline constexpr const char* kLitVertexShader = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 out vec3 vNormal;
-out vec4 vColor;
+out vec4 vColor; // In linear light, with its opacity.
 out vec2 vGlossGlow;
 out float vBand;
 flat out float vStriped;
@@ -51,7 +51,10 @@ void main() {
                      cross(model[0].xyz, model[1].xyz));
     float mirror = dot(cross(model[0].xyz, model[1].xyz), model[2].xyz) < 0.0 ? -1.0 : 1.0;
     vNormal = turn * aNormal * mirror;
+    // A colour is the same over a whole face, so it turns into linear light here, once a corner rather than once a
+    // pixel, for the same result.
     vColor = aColor * aTint;
+    vColor.rgb = pow(vColor.rgb, vec3(2.2));
     vGlossGlow = aGlossGlow;
     vBand = aStripes.x + aScroll * aStripes.y;
     vStriped = aStripes.y > 0.0 ? 1.0 : 0.0;
@@ -80,7 +83,6 @@ flat in float vStriped;
 in vec4 vInLight;
 out vec4 oColor;
 
-vec3 ToLinear(vec3 srgb) { return pow(srgb, vec3(2.2)); }
 vec3 ToSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
 
 float Tap(vec3 inLight, mat2 turn, vec2 offset) {
@@ -112,7 +114,7 @@ float Sunlit(vec3 normal) {
 
 void main() {
     vec3 normal = normalize(vNormal);
-    vec3 albedo = ToLinear(vColor.rgb);
+    vec3 albedo = vColor.rgb;
     if (vStriped > 0.0) {
         float edge = fwidth(vBand) + 1e-4;
         float band = smoothstep(0.25 - edge, 0.25 + edge, abs(fract(vBand) - 0.5));

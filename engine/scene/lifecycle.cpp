@@ -5,6 +5,7 @@
 #include "platform/type_name.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace Engine {
 namespace {
@@ -145,9 +146,23 @@ void Lifecycle::Tick(bool Component::*wants, void (Component::*step)()) {
 }
 
 void Lifecycle::SendContact(Contact contact, Object& object, Collider& other) {
-    std::vector<Ref<Component>> components;
+    // A copy, since a call may add or remove components. Contacts come by the hundred each step, so the copy goes into
+    // a buffer that is kept, one for each depth of calls made from inside a call, rather than into a new vector.
+    static std::deque<std::vector<Ref<Component>>> buffers;
+    static std::size_t depth = 0;
+    if (depth == buffers.size())
+        buffers.emplace_back();
+    std::vector<Ref<Component>>& components = buffers[depth];
     for (const auto& component : object._components)
         components.emplace_back(*component);
+    ++depth;
+    struct Leave {
+        std::vector<Ref<Component>>& components;
+        ~Leave() {
+            components.clear();
+            --depth;
+        }
+    } leave{components};
     for (const Ref<Component>& component : components) {
         if (!component || !component->_live)
             continue;

@@ -92,6 +92,36 @@ TEST_F(ContactsTest, StayIsToldForEachOverlappingColliderAndTriggersTouchTrigger
     EXPECT_THAT(playerHears.heard, ElementsAre("step", "stay zone", "stay zone", "stay marker", "stay marker"));
 }
 
+// Adds a listener beside itself at its first stay.
+class Recruiter : public Component {
+public:
+    Listener* recruit = nullptr;
+
+private:
+    void OnTriggerStay(Collider&) override {
+        if (!recruit)
+            recruit = &GetObject().Add<Listener>();
+    }
+};
+
+// Each object is told of its contacts by the components it had as the call began, whoever else is told in between.
+TEST_F(ContactsTest, AComponentAddedDuringAContactIsToldFromTheNextStep) {
+    Object& player = Visitor("player", Vec3(0));
+    player.Add<SphereCollider>();
+    Recruiter& recruiter = player.Add<Recruiter>();
+    Listener& playerHears = player.Add<Listener>();
+    PhysicsStep();
+    ASSERT_NE(recruiter.recruit, nullptr);
+    EXPECT_THAT(recruiter.recruit->heard, ElementsAre());
+    EXPECT_THAT(playerHears.heard, ElementsAre("step", "enter zone", "stay zone"));
+    EXPECT_THAT(listener.heard, ElementsAre("step", "enter player", "stay player"));
+
+    playerHears.heard.clear();
+    PhysicsStep();
+    EXPECT_THAT(recruiter.recruit->heard, ElementsAre("step", "stay zone"));
+    EXPECT_THAT(playerHears.heard, ElementsAre("step", "stay zone"));
+}
+
 TEST_F(ContactsTest, SwitchingOnInsideEntersAndSwitchingOffLeavesWithoutAnExit) {
     Object& player = Visitor("player", Vec3(0));
     Collider& body = player.Add<SphereCollider>();
