@@ -46,6 +46,22 @@ TEST_F(SaveStoreTest, KeysKeepTheirValuesAndTypesAcrossRuns) {
     EXPECT_THROW(nextRun.Load("gone", "Farm/Barn", kSecret), FileError);
 }
 
+// A store keeps what it last read or wrote, but the file's bytes decide: another writer's keys are never lost.
+TEST_F(SaveStoreTest, WritesByAnotherStoreAreReadAndKept) {
+    store.Save("cows", 3, "Farm/Barn");
+    SaveStore other(folder);
+    other.SetDefaultSettings(kSecret);
+    other.Save("hens", 1, "Farm/Barn");
+    EXPECT_EQ(store.Load("hens", "Farm/Barn"), 1);
+
+    other.Save("hens", 2, "Farm/Barn");
+    store.Save("cows", 4, "Farm/Barn");
+    EXPECT_EQ(other.Load("hens", "Farm/Barn"), 2);
+    EXPECT_EQ(other.Load("cows", "Farm/Barn"), 4);
+    folder.Write("Farm/Barn", folder.Read("Farm/Barn.bak"));
+    EXPECT_EQ(store.Load("cows", "Farm/Barn"), 4);
+}
+
 TEST_F(SaveStoreTest, TheWrongSettingsFailAndTouchNothing) {
     store.Save("cows", 3, "Farm/Secret");
     store.Save("cows", 3, "Farm/Plain", kPlain);

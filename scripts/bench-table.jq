@@ -1,0 +1,23 @@
+# The land bench's two runs, $land and $crowd (four times the guests and items), as a table against the targets.
+($land[0]) as $l | ($crowd[0]) as $c |
+def ms: . * 100 | round / 100 | tostring + " ms";
+def row(name; value; target): "\(name | . + " " * (46 - length)) \(value | . + " " * (22 - length)) \(target)";
+[
+  "first land: \($l.land), \($l.unlocked) buildings open, locked: \(if ($l.locked | length) == 0 then "none" else $l.locked | join(", ") end)",
+  "population: \($l.population | to_entries | map("\(.key) \(.value)") | join(", "))",
+  "crowd:      \($c.population | to_entries | map("\(.key) \(.value)") | join(", "))",
+  "",
+  row("figure"; "measured"; "target"),
+  row("simulation step, nothing drawn: median"; $l.stepMsMedian | ms; "0.25 ms"),
+  row("simulation step, nothing drawn: 99th pct"; $l.stepMsP99 | ms; "1 ms"),
+  row("4x guests and items: median"; "\($c.stepMsMedian | ms) (x\($c.stepMsMedian / $l.stepMsMedian * 10 | round / 10))"; "at most x5"),
+  row("4x guests and items: 99th pct"; "\($c.stepMsP99 | ms) (x\($c.stepMsP99 / $l.stepMsP99 * 10 | round / 10))"; "at most x5"),
+  row("frame at 540 x 960, software: median"; $l.frameMsMedian | ms; "33 ms"),
+  row("frame: triangles"; $l.triangles | tostring; "at most 60000"),
+  row("frame: draw calls"; $l.drawCalls | tostring; "at most 150"),
+  row("loading and wiring the land"; "\($l.loadSeconds * 1000 | round / 1000) s"; "0.5 s"),
+  row("  (the whole start-up, splash included)"; "\($l.startUpSeconds * 1000 | round / 1000) s"; ""),
+  row("one full save, without the disk's sync"; $l.saveMsMedian | ms; "2 ms"),
+  row("memory, nothing drawn"; "\($l.rssMb | round) MB"; "150 MB"),
+  row("  (the crowd's)"; "\($c.rssMb | round) MB"; "")
+] | .[]
