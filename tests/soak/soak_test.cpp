@@ -21,10 +21,10 @@ using Testing::PlaytestProcess;
 
 // Every walker is looked at this often, so a stop shorter than this may go unseen; it is short beside the limit.
 constexpr double kSampleSeconds = 10;
-// The longest a worker or guest may stand at one spot in one state. A guest's whole visit (queue, buy, sit, eat, walk
-// out) and a worker's longest trip (mow a field, carry a full back to a trough) each take under two game minutes on
-// this land, and a worker waiting for work stands up and asks again every few seconds, so three minutes in one place
-// and one state is no pause but a hang.
+// The longest a worker or guest may stand at one spot in one state. The longest normal stop on this land, a guest
+// sitting at a table until all four chairs are taken and the meal is eaten, lasts about a minute; a
+// worker's longest step (a walk, a meal's garbage, a full back) is shorter; and on a land in full swing there is always
+// something to carry, so a worker idle in one place that long is as much a fault as one that hangs.
 constexpr double kStuckSeconds = 180;
 // Counted as the same spot: a guest that shuffles forward in a queue moves a place of 0.9 m.
 constexpr double kSameSpotMetres = 0.3;
@@ -135,6 +135,8 @@ protected:
             }
             Standing& standing = known->second;
             standing.seenAt = now;
+            if (!waitsForThePlayer.contains(state) && now - standing.since > _longest.seconds)
+                _longest = {path, state, now - standing.since};
             if (!standing.reported && now - standing.since > kStuckSeconds && !waitsForThePlayer.contains(state)) {
                 standing.reported = true;
                 _stuck.push_back({path, state, position, standing.since});
@@ -180,6 +182,12 @@ protected:
 
     Testing::TempFolder _folder;
     std::vector<Stuck> _stuck;
+    // The longest stop seen that counts, to show how near the limit the land comes.
+    struct {
+        std::string path;
+        std::string state;
+        double seconds = 0;
+    } _longest;
 };
 
 TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
@@ -225,6 +233,7 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
                                  samples.back().objects, samples.back().rssMb, samples.back().sold);
     }
 
+    std::cout << fmt::format("longest stop: {:.0f} s, {} in \"{}\"\n", _longest.seconds, _longest.path, _longest.state);
     EXPECT_EQ(errors, 0) << game.Log();
     for (const Stuck& stuck : _stuck)
         ADD_FAILURE() << stuck.Describe();
