@@ -12,6 +12,7 @@
 #include "game/customers/table_customer.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/table_manager.h"
+#include "game/world/naming/unique_name.h"
 #include "game/world/stands/selling_stand.h"
 
 #include <algorithm>
@@ -92,7 +93,9 @@ const ObjectTemplate& TableCustomerSpawner::PickTemplate() const {
 void TableCustomerSpawner::SpawnCustomer() {
     if (queueHandler->IsQueueFull())
         return;
-    TableCustomer& customer = PartOf<TableCustomer>(Pool::Spawn(PickTemplate(), exitPoint, kNoRotation, nullptr));
+    const ObjectTemplate& source = PickTemplate();
+    TableCustomer& customer = PartOf<TableCustomer>(Pool::Spawn(source, exitPoint, kNoRotation, nullptr));
+    NameCopy(customer.GetObject(), source);
     customer.Agent().avoidance = Avoidance::Low;
     customer.Agent().SetEnabled(true);
     customer.Agent().Warp(exitPoint);

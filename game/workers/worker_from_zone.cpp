@@ -42,7 +42,10 @@ void SendHireEvent(const CharacterItem& item) {
 }
 
 CharacterModelHandler& RequireModelHandler(Worker& worker) {
-    CharacterModelHandler* models = worker.CharacterProps().ModelHandler();
+    // A zone may walk its worker in before the manager has bound it, when the land opens from a save.
+    CharacterModelHandler* models =
+        worker.IsBound() ? worker.CharacterProps().ModelHandler()
+                         : worker.GetObject().GetInChildren<CharacterModelHandler>(Search::IncludeInactive);
     if (!models)
         throw ContentError(worker.GetObject().Path() + ": a zone worker needs a CharacterModelHandler");
     return *models;

@@ -65,7 +65,8 @@ public:
     void MoneyDropZoneBoughtFromPanel() override { _zoneHire.Hire(*this, Panel, true); }
 
     Object& Transform() override { return this->GetObject(); }
-    NavAgent& NavMeshAgent() override { return this->Agent(); }
+    // The zone may walk its worker in before the manager has bound it, so the agent is looked up, not the bound one.
+    NavAgent& NavMeshAgent() override { return this->GetObject().template Require<NavAgent>(); }
     CharacterModelHandler& GetCharacterModelHandler() override { return RequireModelHandler(*this); }
     void SetToAvailableState() override;
     void SetToAvailableProcessComplete() override { this->workerState = WorkerState::Idle; }
@@ -82,7 +83,7 @@ private:
 template <class Kind, UpgradePanelTypes Panel>
 void WorkerFromGenericDropZone<Kind, Panel>::SetToAvailableState() {
     this->workerState = WorkerState::Inactive;
-    this->Agent().speed = kWalkInSpeed;
+    NavMeshAgent().speed = kWalkInSpeed;
 }
 
 } // namespace Game

@@ -8,6 +8,7 @@
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/farmer_worker.h"
 #include "game/workers/worker_from_zone.h"
+#include "game/world/naming/unique_name.h"
 #include "game/world/zones/money_drop_zone.h"
 
 namespace Game {
@@ -53,6 +54,7 @@ Worker* WorkerManager::CreateCharacter(CharacterItem& item) {
         if (const std::optional<Vec3> place = SpotOf(SpawnPointOf(copy.Get<Worker>())))
             copy.SetPosition(*place);
     });
+    NameCopy(made, item.templateObject.Source());
     return made.Get<Worker>();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/idle/storages/storage.h"
 #include "game/customers/cars/car_customer.h"
 #include "game/customers/queue_handler.h"
+#include "game/world/naming/unique_name.h"
 #include "game/world/stands/selling_stand.h"
 
 #include <algorithm>
@@ -42,6 +43,7 @@ void CarSpawner::SpawnCustomer() {
     const Quat facing =
         glm::dot(towardFront, towardFront) > 0 ? Facing(towardFront) : queueHandler->GetObject().Rotation();
     CarCustomer& car = Pool::Spawn(carTemplate, end, facing);
+    NameCopy(car.GetObject(), carTemplate.Source());
     if (ModelRenderer* body = car.CarMeshRenderer(); body && !carPaints.empty())
         body->SetColor("paint", Random::Pick(carPaints));
     CarDataPool& pool = car.carDataPool;

@@ -120,8 +120,11 @@ void Cow::OnDisable() {
     cowFeedingHandler.EatingFinished();
 }
 
+// While the band's bar pile is full its maker keeps every milk that arrives, so milk made then would only pile up
+// inside it: she waits, and the grass stays in her trough.
 bool Cow::CanEat() const {
-    return CurrentState() != State::Working && milkCarrierBand && milkCarrierBand->IsUnlocked() && !_isEatingGrass;
+    return CurrentState() != State::Working && milkCarrierBand && milkCarrierBand->IsUnlocked() && !_isEatingGrass &&
+           !(milkCarrierBand->outputStorage && milkCarrierBand->outputStorage->IsFull());
 }
 
 void Cow::Tick() {

@@ -19,17 +19,19 @@ using Testing::ContentWorld;
 
 constexpr int kFramesPerSecond = 60;
 
+constexpr std::string_view kReferences = R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+    "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
+    "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
+                   "currencies/chocolate", "currencies/milkshake", "currencies/garbage"],
+    "characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"] })";
+
 // A café floor: the press's pile with six bars at the west end, the counter's pile at the east end, the milkshake
 // machine's pile switched off, and a café worker waiting behind its hire zone in the south.
 class CafeWorkersTest : public testing::Test {
 protected:
     CafeWorkersTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                           "currencies/chocolate", "currencies/milkshake", "currencies/garbage"],
-            "characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"] })");
+        run.Write("IdleReferences.json", kReferences);
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
@@ -172,6 +174,31 @@ TEST_F(CafeWorkersTest, TheChocolateGoesToTheMachineOnlyWhileItsPileHoldsFewerTh
     while (Pile("Press").ItemCount() > 0)
         Pile("Press").TakeLastItem();
     EXPECT_EQ(handler.SearchAvailableCafeTasks(), "None");
+}
+
+// A land opened from a save opens its hire zones while it wires itself, before the manager has bound their workers:
+// the zone walks its worker in all the same.
+TEST(CafeWorkerZone, WalksItsWorkerInBeforeTheManagerHasBoundIt) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Write("IdleReferences.json", kReferences);
+    run.Load(R"([
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
+        { "name": "Hire", "template": "zones/hire", "active": false, "position": [0, 0, -4],
+          "components": { "WorkerHireMeGenericDropZone": {
+              "zoneData": "workers/hire_zones#cafe_worker", "spawnPosition": [-6, 0, -4] } },
+          "children": [{ "name": "CafeWorker", "template": "workers/cafe_worker_hire", "position": [0, 0, 1.6] }] }
+    ])");
+    IdleInventory::Instance()->Init();
+    Engine::Object& zone = ContentWorld::Find("Hire");
+    zone.SetActive(true);
+    run.Step();
+    zone.Require<WorkerHireMeGenericDropZone>().MakeAvailable(false, false);
+    run.Step(10 * kFramesPerSecond);
+    const Engine::Object& worker = ContentWorld::Find("Hire/CafeWorker");
+    EXPECT_NEAR(worker.Position().x, 0, 0.6f) << "it reached its place behind the zone";
+    EXPECT_TRUE(run.TakeErrors().empty());
 }
 
 } // namespace

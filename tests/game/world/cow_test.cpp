@@ -107,6 +107,18 @@ TEST_F(CowTest, EatsASheafThenMilksOntoTheBandAndIsWorkingOnlyWhileMilking) {
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
+TEST_F(CowTest, SheLeavesHerGrassWhileHerBandsBarPileIsFullAndEatsOnceThereIsRoom) {
+    band->outputStorage->SetCapacity(0);
+    Drop(1);
+    Wait(kEatingSeconds + kProduceSeconds);
+    EXPECT_EQ(cow->inputStorage->ItemCount(), 1) << "no milk is made that no bar could be made of";
+    EXPECT_EQ(MilkOnBand(), 0);
+
+    band->outputStorage->SetCapacity(12);
+    Wait(kEatingSeconds + kProduceSeconds);
+    EXPECT_EQ(cow->inputStorage->ItemCount(), 0);
+}
+
 TEST_F(CowTest, ABatchOfTwoWaitsWithItsCountForTheNextDrop) {
     GameSettings& settings = GameSettings::Current();
     const int grassPerMilk = settings.x;
