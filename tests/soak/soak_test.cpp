@@ -192,8 +192,9 @@ protected:
 
 TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
     const int minutes = FromEnvironment("MELVRA_SOAK_MINUTES", 20);
-    // The land fills its piles, tables and queues first; the short form settles for a quarter of its time.
-    const double settleMinutes = std::min(20.0, minutes / 4.0);
+    // The land fills its piles, tables and queues first, for a good ten minutes; the short form settles for half its
+    // time.
+    const double settleMinutes = std::min(20.0, minutes / 2.0);
     const double lastMinutes = std::min(10.0, minutes / 2.0);
     std::vector<std::string> arguments{"--data-dir", Data().string()};
     std::ranges::copy(ContentOptions(), std::back_inserter(arguments));
