@@ -68,6 +68,7 @@ public:
     NavAgent& NavMeshAgent() override { return this->Agent(); }
     CharacterModelHandler& GetCharacterModelHandler() override { return RequireModelHandler(*this); }
     void SetToAvailableState() override;
+    bool IsReadyToWalk() const override { return this->IsBound(); }
     void SetToAvailableProcessComplete() override { this->workerState = WorkerState::Idle; }
     void GoToTargetWorkerPlace() override {}
     void TeleportToTargetWorkerPlace() override {}
