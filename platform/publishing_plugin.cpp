@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/http.h"
 #include "platform/log.h"
+#include "platform/save_store.h"
 
 #include <nlohmann/json.hpp>
 
@@ -45,20 +46,30 @@ LocalPublishingPlugin::~LocalPublishingPlugin() = default;
 
 void LocalPublishingPlugin::InitializePlugin(const std::string& /*settingsJson*/, Listener listener) {
     _listener = std::move(listener);
-    // The first start writes the install time; every later one reads it back.
-    try {
-        if (_folder.FileExists(kFirstInstallTimeFile))
-            _firstInstallTime = std::stoll(_folder.Read(kFirstInstallTimeFile));
-        else {
-            _firstInstallTime = _options.nowMilliseconds ? _options.nowMilliseconds() : 0;
-            _folder.Write(kFirstInstallTimeFile, std::to_string(_firstInstallTime));
-        }
-    } catch (const std::exception& error) {
-        Log::Warning("{}: the first install time is unreadable ({}); taking 0", kFirstInstallTimeFile, error.what());
-        _firstInstallTime = 0;
-    }
+    _firstInstallTime = ReadFirstInstallTime();
     if (_listener.event)
         _listener.event(R"({"name":"OnPluginInitialized"})");
+}
+
+// The first start writes the install time; every later one reads it back. The file goes through a save store of its
+// own, so that a damaged one is found, and its last good copy used, rather than read as another time.
+std::int64_t LocalPublishingPlugin::ReadFirstInstallTime() {
+    SaveStore store(_folder);
+    try {
+        if (store.KeyExists(kFirstInstallTimeKey, kFirstInstallTimeFile))
+            return store.Load(kFirstInstallTimeKey, kFirstInstallTimeFile).get<std::int64_t>();
+    } catch (const std::exception& error) {
+        // With no good copy left the time is lost: this start counts as the first, as on a fresh install.
+        Log::Warning("{}: the first install time is unreadable ({}); taking this start's", kFirstInstallTimeFile,
+                     error.what());
+    }
+    const std::int64_t now = _options.nowMilliseconds ? _options.nowMilliseconds() : 0;
+    try {
+        store.Save(kFirstInstallTimeKey, now, kFirstInstallTimeFile);
+    } catch (const FileError& error) {
+        Log::Warning("{} could not be saved: {}", kFirstInstallTimeFile, error.what());
+    }
+    return now;
 }
 
 std::string LocalPublishingPlugin::TestBridge(const std::string& argument) {

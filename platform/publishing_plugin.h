@@ -72,6 +72,7 @@ public:
 class LocalPublishingPlugin : public PublishingPlugin {
 public:
     static constexpr std::string_view kFirstInstallTimeFile = "Zephrin/FirstInstallTime.dat";
+    static constexpr std::string_view kFirstInstallTimeKey = "value"; // UTC milliseconds.
 
     struct Options {
         std::string advertisingId; // Empty unless a tester sets one.
@@ -120,6 +121,7 @@ public:
 private:
     struct Send;
     void Report(const Send& send);
+    std::int64_t ReadFirstInstallTime();
 
     Http& _http;
     DataFolder& _folder;

@@ -89,7 +89,8 @@ void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Set
 }
 
 std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
-    if (!FileExists(file))
+    // A missing file whose last good copy is there reads as that copy, as its entries do.
+    if (!FileExists(file) && !_folder.FileExists(CopyOf(file)))
         throw FileError(fmt::format("there is no save file {}", file));
     return ToText(ReadEntries(file, settings));
 }

@@ -65,6 +65,7 @@
 #include "game/world/templates/camera_changer.h"
 #include "game/world/templates/collectibles.h"
 #include "game/world/templates/gates.h"
+#include "game/world/templates/hinge_door.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
 #include "game/world/zones/locked_pop_up_zone.h"
@@ -182,6 +183,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Templates::CollectibleManager>();
     types.Add<Game::Templates::Collectible>();
     types.Add<Game::Templates::Door>();
+    types.Add<Game::Templates::HingeDoor>();
+    types.Add<Game::Templates::HingePush>();
 }
 
 } // namespace App

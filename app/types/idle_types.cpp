@@ -12,6 +12,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/save_manager.h"
 #include "framework/idle/hud/currency_bar.h"
+#include "framework/idle/hud/trash_ui.h"
 #include "framework/idle/stacks/worker_stack_handler.h"
 #include "framework/idle/storages/pile_tools.h"
 #include "framework/idle/upgrades/character_hire_view.h"

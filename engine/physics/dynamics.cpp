@@ -47,6 +47,7 @@ struct Dynamics::Body {
     Ref<Rigidbody> source;
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btHingeConstraint> hinge;
+    Ref<const HingeJoint> joint; // The one the hinge was made from.
     Pose previous, current;
     std::uint32_t shownVersion = 0;
 
@@ -68,6 +69,26 @@ struct Dynamics::Body {
     }
 
     bool IsDynamic() const { return rigid && !rigid->isKinematicObject(); }
+
+    // The hinge's axis in the world, which Bullet keeps as Z of this body's frame.
+    btVector3 HingeAxis() const {
+        return rigid->getWorldTransform().getBasis() * hinge->getAFrame().getBasis().getColumn(2);
+    }
+
+    // How fast this body turns about the hinge, against the connected one.
+    float HingeSpeed() const {
+        return (rigid->getAngularVelocity() - hinge->getRigidBodyB().getAngularVelocity()).dot(HingeAxis());
+    }
+
+    void DriveHinge() {
+        const JointMotor& motor = joint->motor;
+        const float target = glm::radians(motor.targetVelocity);
+        // A free-spinning motor lets go once the hinge turns at the target's speed or beyond, rather than braking.
+        const bool drives =
+            joint->useMotor &&
+            !(motor.freeSpin && (target == 0 || HingeSpeed() * std::copysign(1.0f, target) >= std::abs(target)));
+        hinge->enableAngularMotor(drives, target, motor.force * Time::kPhysicsStep);
+    }
 };
 
 Dynamics::Dynamics() : System(Phase::Physics) {
@@ -107,6 +128,8 @@ void Dynamics::Step() {
         body->ReadObject();
         body->rigid->setLinearFactor(Freedom(body->source->constraints, RigidbodyConstraints::FreezePositionX));
         body->rigid->setAngularFactor(Freedom(body->source->constraints, RigidbodyConstraints::FreezeRotationX));
+        if (body->hinge && body->joint)
+            body->DriveHinge();
     }
     _simulation->world.stepSimulation(Time::kPhysicsStep, 0);
     for (const auto& body : _bodies) {
@@ -126,6 +149,22 @@ void Dynamics::Interpolate() {
             body->Show(_secondsSinceStep / Time::kPhysicsStep);
         }
     }
+}
+
+float Dynamics::HingeDegrees(const HingeJoint& joint) const {
+    const Body* body = Hinged(joint);
+    return body ? glm::degrees(float(body->hinge->getHingeAngle())) : 0;
+}
+
+void Dynamics::Spin(const HingeJoint& joint, float impulse) {
+    if (const Body* body = Hinged(joint))
+        body->rigid->applyTorqueImpulse(body->HingeAxis() * impulse);
+}
+
+Dynamics::Body* Dynamics::Hinged(const HingeJoint& joint) const {
+    const auto found =
+        std::ranges::find_if(_bodies, [&](const auto& body) { return body->hinge && body->joint == &joint; });
+    return found == _bodies.end() ? nullptr : found->get();
 }
 
 Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) const {
@@ -175,6 +214,7 @@ void Dynamics::Join(Body& body) {
                                                          ToBullet(joint->connectedAnchor, toConnected * frame));
         if (joint->useLimits)
             body.hinge->setLimit(glm::radians(joint->minDegrees), glm::radians(joint->maxDegrees));
+        body.joint = joint;
         _simulation->world.addConstraint(body.hinge.get());
     }
 }
@@ -182,6 +222,7 @@ void Dynamics::Join(Body& body) {
 void Dynamics::Unhinge(Body& body) {
     _simulation->world.removeConstraint(body.hinge.get());
     body.hinge.reset();
+    body.joint = nullptr;
 }
 
 } // namespace Engine

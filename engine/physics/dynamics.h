@@ -19,11 +19,16 @@ public:
     // Poses the interpolated bodies for this frame.
     void Interpolate();
 
+    // For the joint's own calls; a joint not yet in the simulation reads 0 and ignores a spin.
+    float HingeDegrees(const HingeJoint& joint) const;
+    void Spin(const HingeJoint& joint, float impulse);
+
 private:
     struct Body;
     struct Simulation;
 
     Body* Find(const Rigidbody* rigidbody) const;
+    Body* Hinged(const HingeJoint& joint) const;
     void Join(Body& body);
     void Unhinge(Body& body);
 

@@ -1,5 +1,5 @@
-// Bodies that gravity and hinges move. They swing and fall but do not bounce off colliders, and triggers need none.
-// Settings are read at the body's first physics step, and again after it has been disabled.
+// Bodies that gravity, hinges and hinge motors move. They swing and fall but do not bounce off colliders, and triggers
+// need none. Settings are read at the body's first physics step, and again after it has been disabled.
 #pragma once
 
 #include "engine/math/vectors.h"
@@ -46,6 +46,15 @@ private:
     void OnDisable() override;
 };
 
+// Turns a hinge toward a speed with a limited torque: a door that closes itself, a wheel that drives.
+struct JointMotor {
+    float targetVelocity = 0; // Degrees a second, the way `HingeJoint::Angle` grows.
+    float force = 0;          // The most torque it uses, in newton metres.
+    bool freeSpin = false;    // Only speeds the hinge up toward the target, never holds it back.
+
+    void Describe(Fields& fields);
+};
+
 // Lets the body on its object turn about one axis of the connected body.
 class HingeJoint : public Component {
 public:
@@ -59,8 +68,16 @@ public:
     // How many times lighter than it is the joint takes each body to be. Light ends keep a long chain steady.
     float massScale = 1;
     float connectedMassScale = 1;
+    bool useMotor = false;
+    JointMotor motor; // Read at every step, so that it can be changed as the hinge turns.
 
     void Describe(Fields& fields) override;
+
+    // Degrees turned about the axis, right-handed, from where the body stood when the hinge was made; 0 while the
+    // hinge is not in the simulation.
+    float Angle() const;
+    // Sets the body turning about the axis: an angular impulse in newton metre seconds, spent at the next step.
+    void AddAngularImpulse(float impulse);
 };
 
 } // namespace Engine

@@ -24,15 +24,18 @@ void TableCustomerSpawner::Describe(Fields& fields) {
     fields.Required("sellingStand", sellingStand).Required("customerInputStorage", customerInputStorage);
     fields.Required("customerOutputStorage", customerOutputStorage).Required("exitPoint", _exitTransform);
     fields("vipFirstExitPoint", _vipFirstExitTransform)("customerTemplates", _customerTemplates);
+    fields("baseQueueLength", _pacing.baseQueueLength)("queuePerTable", _pacing.queuePerTable);
+    fields("pauseStep", _pacing.pauseStep)("tablesForOneStep", _pacing.tablesForOneStep);
+    fields("stepsPerTable", _pacing.stepsPerTable);
     fields.Status("activeCustomers", static_cast<int>(_activeCustomers.size())).Status("isSpawning", _isSpawning);
 }
 
-int TableCustomerSpawner::TargetQueueLength(int activeTables, int slots) {
-    return std::clamp(2 * activeTables + 4, 0, slots);
+int TableCustomerSpawner::TargetQueueLength(int activeTables, int slots, const GuestPacing& pacing) {
+    return std::clamp(pacing.queuePerTable * activeTables + pacing.baseQueueLength, 0, slots);
 }
 
-int TableCustomerSpawner::PauseSteps(int activeTables) {
-    const float steps = static_cast<float>(9 - activeTables) * 0.5f + 1;
+int TableCustomerSpawner::PauseSteps(int activeTables, const GuestPacing& pacing) {
+    const float steps = static_cast<float>(pacing.tablesForOneStep - activeTables) * pacing.stepsPerTable + 1;
     return steps <= 0 ? 0 : static_cast<int>(std::ceil(steps));
 }
 
@@ -64,8 +67,8 @@ void TableCustomerSpawner::StartSpawn() {
 Routine TableCustomerSpawner::SpawnRoutine() {
     _isSpawning = true;
     const int tables = _tableManager->GetActiveTableCount();
-    const int length = TargetQueueLength(tables, queueHandler->QueueLenght());
-    const int pauses = PauseSteps(tables);
+    const int length = TargetQueueLength(tables, queueHandler->QueueLength(), _pacing);
+    const int pauses = PauseSteps(tables, _pacing);
     for (;;) {
         if (queueHandler->OccupiedQueueCount() >= length) {
             _isSpawning = false;
@@ -75,7 +78,7 @@ Routine TableCustomerSpawner::SpawnRoutine() {
         if (!_activeCustomers.empty() && _activeCustomers.back())
             _onCustomerSpawned(*_activeCustomers.back());
         for (int pause = 0; pause < pauses; ++pause)
-            co_await Seconds(kPauseStep);
+            co_await Seconds(_pacing.pauseStep);
     }
 }
 

@@ -22,10 +22,17 @@ class SellingStand;
 class TableCustomer;
 class TableManager;
 
+// How the queue grows with the land's open tables, and how quickly guests follow one another.
+struct GuestPacing {
+    int baseQueueLength = 4;    // The queue's length with no table open,
+    int queuePerTable = 2;      // and what each open table adds, up to the slots there are.
+    float pauseStep = 0.5f;     // Seconds; the pause between two guests is a whole number of these:
+    int tablesForOneStep = 9;   // one with this many tables open,
+    float stepsPerTable = 0.5f; // and this many more for each table fewer, rounded up.
+};
+
 class TableCustomerSpawner : public Component, public ICustomerSpawner {
 public:
-    static constexpr float kPauseStep = 0.5f; // Seconds; the pause is a whole number of these.
-
     CustomerOrderHandler customerOrderHandler;
     Ref<QueueHandler> queueHandler;
     Ref<SellingStand> sellingStand;
@@ -48,13 +55,12 @@ public:
     void ResumeQueue();
     TableCustomer* FindCustomerOnTargetIndex(int queueIndex) const;
 
-    const std::vector<Ref<TableCustomer>>& ActiveCustomer() const { return _activeCustomers; }
     QueueHandler& GetQueueHandler() const { return *queueHandler; }
     bool IsSpawning() const { return _isSpawning; }
 
-    // How long the queue grows to, and how many pauses of `kPauseStep` lie between two guests, for `activeTables`.
-    static int TargetQueueLength(int activeTables, int slots);
-    static int PauseSteps(int activeTables);
+    // How long the queue grows to, and how many pause steps lie between two guests, for `activeTables`.
+    static int TargetQueueLength(int activeTables, int slots, const GuestPacing& pacing = {});
+    static int PauseSteps(int activeTables, const GuestPacing& pacing = {});
 
 protected:
     void OnCreate() override;
@@ -67,6 +73,7 @@ private:
     const ObjectTemplate& PickTemplate() const;
 
     Event<Character&> _onCustomerSpawned;
+    GuestPacing _pacing;
     std::vector<Template<>> _customerTemplates; // Drawn from at random; none: the game settings' guest.
     Ref<Object> _exitTransform;
     Ref<Object> _vipFirstExitTransform;

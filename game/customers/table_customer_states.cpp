@@ -7,17 +7,16 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "framework/core/settings/game_settings.h"
 #include "framework/core/utilities/v_logger.h"
 #include "framework/idle/characters/character_animation_handler.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/customers/table_customer_spawner.h"
 #include "game/world/cafe/chair.h"
-#include "game/world/cafe/land_prices.h"
 #include "game/world/cafe/table.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/stands/selling_stand.h"
 #include "game/world/stands/worker_place.h"
+#include "game/world/storages/bills.h"
 
 namespace Game {
 namespace {
@@ -90,19 +89,10 @@ void OnTableSellingStandState::OnEnter() {
 }
 
 void OnTableSellingStandState::OnUpdate() {
-    SellingStand& stand = *dataPool->sellingStand;
-    if (requiredChocolateCount <= 0 || stand.chocolateStorage->ItemCount() == 0)
+    if (requiredChocolateCount <= 0)
         return;
-    IWorkerPlace* spot = stand.OnStandPlace();
-    CharacterType worker = CharacterType::Player;
-    if (!spot || !spot->RequestWorkerAction(worker, AnimationActionType::SellingStand))
-        return;
-    if (_timer > 0) {
-        _timer -= Time::Delta();
-        return;
-    }
-    spot->UseAction();
-    ResourceItem* item = dataPool->stackHandler->CollectResourceItem(*dataPool->inputStorage);
+    ResourceItem* item = dataPool->sellingStand->ServeOne(CharacterType::Player, *dataPool->stackHandler,
+                                                          *dataPool->inputStorage, _timer);
     if (!item)
         return;
     DropMoney(*item);
@@ -121,16 +111,8 @@ void OnTableSellingStandState::OnUpdate() {
 
 void OnTableSellingStandState::DropMoney(const ResourceItem& item) {
     const auto* sellable = dynamic_cast<const SellableItem*>(&item);
-    const int bills = LandPayPrice(sellable ? sellable->sellableItemType : SellableItemType::Melvra);
-    TableCustomer& customer = *dataPool->customer;
-    for (int index = 0; index < bills; ++index) {
-        ResourceItem& bill = Pool::Spawn(Template<ResourceItem>(GameSettings::Current().moneyPoolObject),
-                                         customer.GetObject().Position());
-        bill.GetObject().SetParent(&customer.GetObject());
-        bill.GetObject().SetLocalPosition(Vec3(0));
-        bill.value = 1;
-        customer.Start(dataPool->moneyOutputStorage->AddItem(bill, kBillFlightSeconds, ProduceMethod::JumpOut));
-    }
+    PayBills(*dataPool->customer, *dataPool->moneyOutputStorage,
+             PayPriceOf(sellable ? sellable->sellableItemType : SellableItemType::Melvra));
 }
 
 // Walking to a chair

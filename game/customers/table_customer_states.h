@@ -35,7 +35,6 @@ class OnTableSellingStandState : public TableCustomerState {
 public:
     static constexpr float kCooldown = 0.15f; // Seconds between two items.
     static constexpr float kLeaveDelay = 0.3f;
-    static constexpr float kBillFlightSeconds = 0.3f;
 
     static Event<>& onSellingStand();
 

@@ -1,6 +1,6 @@
 // Wires a scene that is made of content alone, in the order a land's container follows: the economy loads, the
 // pop-ups register, the player and every building of the scene are wired, and the saved extra data is laid over them.
-// It stands in for the land containers until they exist, so that yards for the idle loop need no code of their own.
+// It stands in for a land's container in yards and showcases, so that they need no code of their own.
 #pragma once
 
 #include "engine/scene/object.h"

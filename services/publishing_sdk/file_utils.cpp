@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/files.h"
+#include "platform/save_store.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 
 #include <fmt/format.h>
@@ -12,9 +13,21 @@ namespace ZephrinSDK::Core::FileUtils {
 namespace {
 
 constexpr std::string_view kFolder = "Zephrin";
+constexpr std::string_view kValueKey = "value";
 
 Platform::DataFolder& Folder() {
     return Engine::Service<Platform::DataFolder>();
+}
+
+// A store of the SDK's own, not the game's: the game's encrypts, and its batches and wipes are no business of these
+// files. It holds no state between calls that matters, so a fresh one each time is as good as a kept one.
+Platform::SaveStore Store() {
+    return Platform::SaveStore(Folder());
+}
+
+void Warn(std::string_view message) {
+    // Damage and failed writes are shown whatever the SDK's log level: they cost the player's ids or unsent events.
+    ZephrinLogger::LogAlways(message, ZephrinLogType::Warning);
 }
 
 } // namespace
@@ -36,41 +49,59 @@ std::string PathOf(FileType type) {
 }
 
 bool IsFileExists(FileType type) {
-    return Folder().FileExists(PathOf(type));
+    const std::string path = PathOf(type);
+    return Folder().FileExists(path) || Folder().FileExists(path + std::string(Platform::SaveStore::kCopySuffix));
+}
+
+std::optional<Platform::Json> ReadJson(FileType type) {
+    if (!IsFileExists(type))
+        return std::nullopt;
+    const std::string path = PathOf(type);
+    Platform::SaveStore store = Store();
+    try {
+        return Platform::Json::parse(store.LoadRaw(path));
+    } catch (const Platform::UnreadableSave& error) {
+        // Out of the way, so that the next write starts afresh and the damaged bytes stay for a look.
+        try {
+            store.MoveAside(path);
+        } catch (const Platform::FileError& moveError) {
+            Warn(moveError.what());
+        }
+        Warn(fmt::format("{}: moved aside", error.what()));
+        return std::nullopt;
+    } catch (const Platform::FileError& error) {
+        Warn(error.what());
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> ReadText(FileType type) {
     try {
-        if (!IsFileExists(type))
+        const std::optional<Platform::Json> json = ReadJson(type);
+        if (!json)
             return std::nullopt;
-        return Folder().Read(PathOf(type));
+        const auto value = json->find(kValueKey);
+        if (value == json->end())
+            throw std::runtime_error(fmt::format("save file {} has no key \"{}\"", PathOf(type), kValueKey));
+        return value->is_string() ? value->get<std::string>() : value->dump();
     } catch (const std::exception& error) {
-        ZephrinLogger::LogWarning(error.what());
+        Warn(error.what());
         return std::nullopt;
-    }
-}
-
-std::optional<Platform::Json> ReadJson(FileType type) {
-    const std::optional<std::string> text = ReadText(type);
-    if (!text || text->empty())
-        return std::nullopt;
-    Platform::Json json = Platform::Json::parse(*text, nullptr, false);
-    if (json.is_discarded())
-        throw std::runtime_error(fmt::format("{}: the file is no JSON", PathOf(type)));
-    return json;
-}
-
-void SaveText(FileType type, std::string_view text) {
-    try {
-        Folder().Write(PathOf(type), text);
-        ZephrinLogger::Log("Saved file " + PathOf(type));
-    } catch (const std::exception& error) {
-        ZephrinLogger::LogWarning(error.what());
     }
 }
 
 void SaveJson(FileType type, const Platform::Json& json) {
-    SaveText(type, json.dump());
+    const std::string path = PathOf(type);
+    try {
+        Store().SaveRaw(path, json.dump());
+        ZephrinLogger::Log("Saved file " + path);
+    } catch (const std::exception& error) {
+        Warn(fmt::format("{} could not be saved: {}", path, error.what()));
+    }
+}
+
+void SaveText(FileType type, std::string_view text) {
+    SaveJson(type, Platform::Json{{kValueKey, std::string(text)}});
 }
 
 void DeleteFiles() {

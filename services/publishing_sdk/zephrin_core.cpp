@@ -298,7 +298,8 @@ Engine::Routine ZephrinCore::SendAppOpenRequest() {
             payload->token = _cachedOpenResponse->token;
         }
     } catch (const std::exception& error) {
-        ZephrinLogger::LogWarning(fmt::format("{}: {}", FileUtils::PathOf(FileType::OpenResponseCache), error.what()));
+        ZephrinLogger::LogAlways(fmt::format("{}: {}", FileUtils::PathOf(FileType::OpenResponseCache), error.what()),
+                                 ZephrinLogType::Warning);
     }
     payload->FillFields(Facts());
 

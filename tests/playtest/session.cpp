@@ -25,7 +25,7 @@ double Percentile(std::vector<double> values, double share) {
 
 } // namespace
 
-Session::Session(const SessionOptions& options) : _size(options.launch.size) {
+Session::Session(const SessionOptions& options) : _size(options.launch.size), _seed(options.launch.seed) {
     Platform::ProvideStandIns(_host, options.now.value_or(Platform::SimulatedClock::kDefaultStart));
     _clock = &_host.Get<Platform::SimulatedClock>();
     _host.Get<Platform::Input>().SetScreenSize(_size);

@@ -36,6 +36,7 @@ public:
     App::GameApp& Game() { return *_game; }
     Platform::Host& Host() { return _host; }
     glm::ivec2 ScreenSize() const { return _size; }
+    std::uint64_t Seed() const { return _seed; } // Of --seed, for whatever plays by chance.
 
     // One frame of the game and of the wall clock. In the background only the wall clock moves, as on a phone.
     void StepFrame();
@@ -67,6 +68,7 @@ public:
 private:
     Platform::Host _host;
     glm::ivec2 _size;
+    std::uint64_t _seed;
     Platform::SimulatedClock* _clock = nullptr;
     std::unique_ptr<App::GameApp> _game;
     bool _isInBackground = false;

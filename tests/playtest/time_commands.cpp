@@ -1,5 +1,6 @@
 // Commands that let time pass, or move the app in and out of the background.
 #include "engine/scene/scenes.h"
+#include "tests/playtest/autoplay.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/session.h"
 
@@ -60,12 +61,16 @@ void JumpClock(Session& session, const Arguments& arguments, Platform::Json&) {
     session.JumpClock(arguments.Number(0));
 }
 
-// There is no autoplayer yet, so there is never anything that it would buy.
-void Autoplay(Session&, const Arguments& arguments, Platform::Json& answer) {
-    Seconds(arguments, "autoplay S");
-    answer["seconds"] = 0.0;
-    answer["finished"] = true;
+void RunAutoplay(Session& session, const Arguments& arguments, Platform::Json& answer) {
+    const double seconds = Seconds(arguments, "autoplay S");
+    if (session.IsInBackground())
+        throw CommandError("the app is in the background: resume it first");
+    const AutoplayResult result = Playtest::Autoplay(session, seconds);
+    answer["seconds"] = result.seconds;
+    answer["finished"] = result.isFinished;
     answer["purchases"] = Platform::Json::array();
+    for (const Purchase& purchase : result.purchases)
+        answer["purchases"].push_back({{"id", purchase.id}, {"time", purchase.time}});
 }
 
 void Stats(Session& session, const Arguments& arguments, Platform::Json& answer) {
@@ -87,7 +92,7 @@ void AddTimeCommands(CommandTable& commands) {
     commands.emplace("pause", Pause);
     commands.emplace("resume", Resume);
     commands.emplace("clock", JumpClock);
-    commands.emplace("autoplay", Autoplay);
+    commands.emplace("autoplay", RunAutoplay);
     commands.emplace("stats", Stats);
 }
 

@@ -1,17 +1,18 @@
 // Each file that the game writes, damaged in each way in turn, and a disk that refuses writes: the game must start,
 // say so in its log, and keep the player's progress.
+#include "platform/save_store.h"
+#include "tests/support/file_damage.h"
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using Testing::Damage;
 using Testing::GameProgress;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -69,34 +70,6 @@ std::vector<std::string> FilesIn(const fs::path& data) {
     return files;
 }
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void WriteAll(const fs::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-enum class Damage { Truncated, Emptied, BitFlipped, Missing };
-
-void Inflict(Damage damage, const fs::path& file) {
-    const std::string bytes = ReadAll(file);
-    switch (damage) {
-    case Damage::Truncated: WriteAll(file, bytes.substr(0, bytes.size() / 2)); break;
-    case Damage::Emptied: WriteAll(file, ""); break;
-    case Damage::BitFlipped: {
-        std::string flipped = bytes;
-        flipped[flipped.size() * 2 / 3] ^= 0x10;
-        WriteAll(file, flipped);
-        break;
-    }
-    case Damage::Missing: fs::remove(file); break;
-    }
-}
-
-constexpr std::string_view kDamageNames[] = {"truncated", "emptied", "bit-flipped", "missing"};
-
 // The files of the save store, and what else the game keeps. A file that the game starts to write must join this
 // list, which the first test holds to.
 const std::vector<std::string> kSaveFiles = {
@@ -105,14 +78,24 @@ const std::vector<std::string> kSaveFiles = {
     "Vornik/V1_Buildings",  "Vornik/V1_Characters",
     "Vornik/V1_Inventory",  "Vornik/V1_Zones",
 };
-// The publishing service's own: an id, a cache and a queue of requests, which hold nothing of the player's progress.
-const std::vector<std::string> kServiceFiles = {
+// The publishing SDK's own, in a plain save store of its own: the install's ids and time, the last answer of the
+// server and the requests not yet sent.
+const std::vector<std::string> kSdkFiles = {
     "Zephrin/FirstInstallTime.dat",
     "Zephrin/OpenResponseCacheFile.json",
     "Zephrin/ZephrinDataQueue.json",
     "Zephrin/ZephrinId.json",
+};
+// A log of what was reported, which nothing reads back.
+const std::vector<std::string> kServiceFiles = {
     "analytics.jsonl",
 };
+
+// An SDK file's entries as the SDK reads them.
+json SdkEntries(const fs::path& data, const std::string& file) {
+    Platform::DataFolder folder(data);
+    return json::parse(Platform::SaveStore(folder).LoadRaw(file));
+}
 
 class DamagedSaves : public testing::TestWithParam<std::string> {
 protected:
@@ -134,6 +117,7 @@ std::unique_ptr<PlayedFolder> DamagedSaves::_played;
 
 TEST_F(DamagedSaves, TheListsHoldEveryFileThatTheGameWrites) {
     std::vector<std::string> listed = kSaveFiles;
+    listed.insert(listed.end(), kSdkFiles.begin(), kSdkFiles.end());
     listed.insert(listed.end(), kServiceFiles.begin(), kServiceFiles.end());
     std::ranges::sort(listed);
     EXPECT_EQ(FilesIn(_played->data), listed);
@@ -143,26 +127,32 @@ TEST_F(DamagedSaves, TheListsHoldEveryFileThatTheGameWrites) {
 TEST_P(DamagedSaves, TheGameStartsSaysSoAndKeepsTheProgress) {
     const std::string& file = GetParam();
     const bool isSaveFile = std::ranges::find(kSaveFiles, file) != kSaveFiles.end();
-    for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::BitFlipped, Damage::Missing}) {
-        const std::string_view damageName = kDamageNames[static_cast<int>(damage)];
+    const bool isSdkFile = std::ranges::find(kSdkFiles, file) != kSdkFiles.end();
+    for (const Damage damage : Testing::kEveryDamage) {
+        const std::string_view damageName = Testing::NameOf(damage);
         SCOPED_TRACE(fmt::format("{} {}", file, damageName));
         const fs::path data = Copy(damageName);
-        Inflict(damage, data / file);
+        Testing::Inflict(damage, data / file);
 
         PlaytestProcess game(GameArguments(data), _temp.Path() / fmt::format("{}.log", damageName));
         ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
         EXPECT_EQ(ReadProgress(game).Describe(), _played->progress.Describe()) << game.Log();
-        if (isSaveFile)
+        if (isSaveFile || isSdkFile)
             EXPECT_THAT(game.Log(), HasSubstr(fmt::format("Save file {} is {}", file,
                                                           damage == Damage::Missing ? "missing" : "damaged")));
         BuyWhatIsOffered(game);
         game.Finish();
         EXPECT_THAT(game.LoggedErrors(), IsEmpty());
+        // The SDK rewrites its files as it goes: had it read other ids or another time, the files would now show it.
+        if (isSdkFile)
+            EXPECT_EQ(SdkEntries(data, file), SdkEntries(_played->data, file));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveStore, DamagedSaves, testing::ValuesIn(kSaveFiles),
                          [](const auto& info) { return fs::path(info.param).filename().string(); });
+INSTANTIATE_TEST_SUITE_P(Sdk, DamagedSaves, testing::ValuesIn(kSdkFiles),
+                         [](const auto& info) { return fs::path(info.param).stem().string(); });
 INSTANTIATE_TEST_SUITE_P(Service, DamagedSaves, testing::ValuesIn(kServiceFiles),
                          [](const auto& info) { return fs::path(info.param).stem().string(); });
 

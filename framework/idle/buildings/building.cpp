@@ -133,17 +133,13 @@ void Building::DropZoneHandle(DropZone& zone) {
 
 Routine Building::SpendMoney() {
     Cost& cost = _persistData->cost;
-    const int step = PayIn::StepSize(cost);
-    const PayIn::CashSound sound;
-    while (cost.RemainingAmount() > 0) {
-        if (!PayIn::CanContinue(*dropZone))
-            co_return;
-        co_await PayIn::ThrowBill(*dropZone);
-        PayIn::Pay(cost, step);
-        if (cost.RemainingAmount() > 0)
-            UpdateDropZone();
-    }
-    if (!_isUnlocked)
+    co_await PayIn::PayBills(
+        dropZone, cost, [] { return true; },
+        [this, &cost] {
+            if (cost.RemainingAmount() > 0)
+                UpdateDropZone();
+        });
+    if (cost.RemainingAmount() <= 0 && !_isUnlocked)
         OpenBuilding(CostType::Currency);
 }
 

@@ -1,8 +1,6 @@
 #include "framework/idle/storages/pile_tools.h"
 
 #include "engine/scene/time.h"
-#include "engine/tweens/tweens.h"
-#include "engine/ui/rect.h"
 #include "framework/core/saves/idle_files.h"
 #include "framework/core/saves/saves.h"
 #include "framework/idle/economy/currency.h"
@@ -106,29 +104,6 @@ void SlotCreator::RemoveModels() {
         for (const auto& component : slot->Components())
             component->Destroy();
     }
-}
-
-void TrashUI::Describe(Fields& fields) {
-    fields.Required("content", _content)("slideSeconds", _slideSeconds);
-    fields.Method("Show", [this] { Show(); });
-    fields.Method("Hide", [this] { Hide(); });
-    fields.Method("TrashClick", [this] { TrashClick(); });
-}
-
-void TrashUI::OnStart() {
-    _content->SetAnchoredPosition({_content->Size().x, _content->AnchoredPosition().y});
-}
-
-void TrashUI::SlideTo(State state) {
-    if (std::exchange(_state, state) == state)
-        return;
-    Rect& content = *_content;
-    const Vec2 from = content.AnchoredPosition();
-    Tweens::Kill(content);
-    Tweens::Value(content, from.x, state == State::Visible ? 0 : content.Size().x, _slideSeconds,
-                  [&content, from](float x) {
-                      content.SetAnchoredPosition({x, from.y});
-                  });
 }
 
 } // namespace VornikStudio

@@ -1,12 +1,7 @@
 // Small components that content may put round a pile. No code needs any of them.
 #pragma once
 
-#include "framework/core/singleton.h"
 #include "framework/idle/storages/storage.h"
-
-namespace Engine {
-class Rect;
-}
 
 namespace VornikStudio {
 
@@ -58,26 +53,6 @@ private:
     bool _useCustomSize = false;
     Vec3 _itemSize{0};
     Ref<Object> _slotParent;
-};
-
-// A panel that slides in from the right by its own width.
-class TrashUI : public Singleton<TrashUI> {
-public:
-    enum class State { Invisible, Visible };
-
-    void Describe(Fields& fields) override;
-
-    void Show() { SlideTo(State::Visible); }
-    void Hide() { SlideTo(State::Invisible); }
-    void TrashClick() { Hide(); }
-
-private:
-    void OnStart() override;
-    void SlideTo(State state);
-
-    Ref<Rect> _content;
-    float _slideSeconds = 0.25f;
-    State _state = State::Invisible;
 };
 
 } // namespace VornikStudio

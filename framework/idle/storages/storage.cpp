@@ -15,8 +15,6 @@ constexpr float kMaxMarkerSeconds = 0.2f;
 constexpr float kMaxMarkerLift = 0.6f; // Metres above the top item.
 constexpr float kIndicatorSeconds = 0.4f;
 constexpr float kGenerateSeconds = 0.5f;
-constexpr Color kEmptyColor{1, 1, 1, 1};
-constexpr Color kStockedColor{0, 1, 0, 1};
 
 } // namespace
 
@@ -26,6 +24,7 @@ void Storage::Describe(Fields& fields) {
     fields("targetRotation", _targetRotation)("targetScale", _targetScale);
     fields("maxText", _maxText)("isShowingMaxText", _isShowingMaxText);
     fields("storageEndTransform", _storageEndTransform)("indicatorSpriteRenderer", _indicatorSpriteRenderer);
+    fields("emptyColor", _emptyColor)("stockedColor", _stockedColor);
     fields("onAddItem", onAddItem)("onTakeItem", onTakeItem);
     fields.Status("itemCount", ItemCount()).Status("currentState", _currentState);
 }
@@ -35,7 +34,7 @@ void Storage::Initialize() {
         _currentState = State::Empty;
     _verticalSlotOffset = 0;
     if (_indicatorSpriteRenderer)
-        _indicatorSpriteRenderer->color = kEmptyColor;
+        _indicatorSpriteRenderer->color = _emptyColor;
 }
 
 void Storage::SetFields(Currency& currency, int capacity) {
@@ -159,7 +158,7 @@ void Storage::UpdateStorageEndTransform() {
 void Storage::UpdateSpriteRenderer() {
     if (Image* indicator = _indicatorSpriteRenderer.Get()) {
         Tweens::Kill(indicator);
-        Tweens::Value(indicator, indicator->color, _items.empty() ? kEmptyColor : kStockedColor, kIndicatorSeconds,
+        Tweens::Value(indicator, indicator->color, _items.empty() ? _emptyColor : _stockedColor, kIndicatorSeconds,
                       [indicator](Color color) { indicator->color = color; });
     }
 }

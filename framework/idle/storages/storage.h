@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/content/template.h"
+#include "engine/math/color.h"
 #include "framework/idle/items/item_animation.h"
 #include "framework/idle/items/resource_item.h"
 
@@ -87,6 +88,8 @@ private:
     Ref<Object> _maxText;
     Ref<Object> _storageEndTransform;
     Ref<Image> _indicatorSpriteRenderer;
+    Color _emptyColor{1, 1, 1, 1};   // The indicator's tint while the pile is empty,
+    Color _stockedColor{0, 1, 0, 1}; // and while it holds anything.
 };
 
 ENGINE_ENUM_NAMES(Storage::State, Idle, Empty, Full)

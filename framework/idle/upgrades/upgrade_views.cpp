@@ -14,14 +14,6 @@ CostType ReportedCostType(IdleLevelUpgrade& line, bool isFree) {
     return next && next->cost.amount == 0 ? CostType::Free : CostType::Currency;
 }
 
-// Tickets, for the rows that take them.
-template <class View>
-void AddTickets(View& view, IdleLevelUpgrade& line) {
-    const IdleUpgradeSlot* next = line.NextUpgradeSlot();
-    view.TicketPrice = next ? next->cost.ticketAmount : 0;
-    view.CanBuyWithTicket = next && IdleInventory::CanBuyWithTicket(next->cost.ticketAmount);
-}
-
 } // namespace
 
 // Buildings
@@ -77,19 +69,8 @@ Event<>& CharacterUpgradeView::onIdleViewBuySuccess() {
 
 void CharacterUpgradeView::LoadData() {
     _data = IdleInventory::GetCharacterData(Item());
-    upgradeData = _data ? _data->GetUpgradeBy(item.upgradeType) : nullptr;
-    if (!upgradeData) {
-        // Records gain every line of their item at load, so only a line that the item lacks gets here.
-        if (!ViewItem) {
-            ViewItem = item;
-            ViewItem->IsAvailable = false;
-            ViewItem->IsMax = true;
-        }
-        return;
-    }
-    ViewItem = ViewOf(*upgradeData);
-    AddTickets(*ViewItem, *upgradeData);
-    ViewItem->IsAvailable = _data->buyCount != 0;
+    if (ShowLineOf(_data.get()))
+        ViewItem->IsAvailable = _data->buyCount != 0;
 }
 
 void CharacterUpgradeView::RaiseFollowers() {
@@ -131,17 +112,7 @@ void FeatureUpgradeView::OnEnable() {
 
 void FeatureUpgradeView::LoadData() {
     _data = IdleInventory::GetFeatureData(Item());
-    upgradeData = _data ? _data->GetUpgradeBy(item.upgradeType) : nullptr;
-    if (!upgradeData) {
-        if (!ViewItem) {
-            ViewItem = item;
-            ViewItem->IsAvailable = false;
-            ViewItem->IsMax = true;
-        }
-        return;
-    }
-    ViewItem = ViewOf(*upgradeData);
-    AddTickets(*ViewItem, *upgradeData);
+    ShowLineOf(_data.get());
 }
 
 void FeatureUpgradeView::BuyLevel(bool isFree) {

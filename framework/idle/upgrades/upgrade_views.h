@@ -55,6 +55,27 @@ protected:
 
     virtual void BuyLevel(bool isFree) = 0;
     virtual void BuyLevelWithTicket() = 0;
+
+    // Finds the row's line in `record` and shows it with its tickets; false when there is none to show.
+    template <class Record>
+    bool ShowLineOf(Record* record) {
+        this->upgradeData = record ? record->GetUpgradeBy(this->item.upgradeType) : nullptr;
+        if (!this->upgradeData) {
+            // Records gain every line of their item at load, so only a line that the item lacks gets here: the row
+            // stays shut, at its most.
+            if (!this->ViewItem) {
+                this->ViewItem = this->item;
+                this->ViewItem->IsAvailable = false;
+                this->ViewItem->IsMax = true;
+            }
+            return false;
+        }
+        this->ViewItem = this->ViewOf(*this->upgradeData);
+        const IdleUpgradeSlot* next = this->upgradeData->NextUpgradeSlot();
+        this->ViewItem->TicketPrice = next ? next->cost.ticketAmount : 0;
+        this->ViewItem->CanBuyWithTicket = next && IdleInventory::CanBuyWithTicket(next->cost.ticketAmount);
+        return true;
+    }
 };
 
 class BuildingUpgradeView : public UIUpgradeView<BuildingItem, BuildingUpgradeType> {

@@ -27,12 +27,18 @@ bool CanContinue(const Zone& zone) {
     return false;
 }
 
-Routine ThrowBill(const Zone& zone) {
-    return zone.GetPlayer().DropMoney(zone.GetObject().Position());
-}
-
-void Pay(Cost& cost, int step) {
-    cost.paidAmount += IdleInventory::SpendMoney(std::min(step, cost.RemainingAmount()));
+Routine PayBills(Ref<Zone> zone, Cost& cost, std::function<bool()> stillWanted, std::function<void()> paid) {
+    const CashSound sound;
+    while (cost.RemainingAmount() > 0) {
+        if (!zone || !CanContinue(*zone))
+            co_return;
+        const int step = StepSize(cost);
+        co_await zone->GetPlayer().DropMoney(zone->GetObject().Position());
+        if (!stillWanted())
+            co_return;
+        cost.paidAmount += IdleInventory::SpendMoney(std::min(step, cost.RemainingAmount()));
+        paid();
+    }
 }
 
 void PlayBoughtSound() {

@@ -5,6 +5,8 @@
 #include "engine/routines/routine.h"
 #include "framework/core/prelude.h"
 
+#include <functional>
+
 namespace Engine {
 class AudioSource;
 }
@@ -22,10 +24,12 @@ int StepSize(const Cost& cost);
 
 // False once the player has left the zone, or has no money; the HUD's money icon then pulses.
 bool CanContinue(const Zone& zone);
-// Ends when the next bill may follow. It spends nothing.
-Routine ThrowBill(const Zone& zone);
-// Moves up to `step` from the purse into the cost.
-void Pay(Cost& cost, int step);
+
+// Throws bills from the player at `zone` and moves each step from the purse into `cost`, with the rustle of cash,
+// until nothing remains or the player walks off or runs dry; the awaiting routine then sees which by what remains.
+// After each throw `stillWanted` may call it off, for a purchase made elsewhere meanwhile; after each step `paid`
+// shows or saves it. `cost` belongs to the awaiting method's instance, which ends this routine if it goes.
+Routine PayBills(Ref<Zone> zone, Cost& cost, std::function<bool()> stillWanted, std::function<void()> paid);
 
 void PlayBoughtSound();
 

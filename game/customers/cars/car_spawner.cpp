@@ -13,13 +13,9 @@
 #include <algorithm>
 
 namespace Game {
-namespace {
-
-constexpr int kLongestPause = 3; // Seconds between the first cars: one to this many.
-
-} // namespace
 
 void CarSpawner::Describe(Fields& fields) {
+    fields("carCount", carCount)("longestPause", longestPause)("mostProducts", mostProducts);
     fields("carPaints", carPaints).Required("queueHandler", queueHandler).Required("carTemplate", carTemplate);
     fields.Required("sellingStand", sellingStand).Required("customerInputStorage", customerInputStorage);
     fields.Required("customerOutputStorage", customerOutputStorage).Required("exitPoints", exitPoints);
@@ -34,9 +30,9 @@ void CarSpawner::StartSpawn() {
 }
 
 Routine CarSpawner::SpawnCars() {
-    for (int car = 0; car < kCarCount; ++car) {
+    for (int car = 0; car < carCount; ++car) {
         SpawnCustomer();
-        co_await Seconds(static_cast<float>(Random::Range(1, kLongestPause + 1)));
+        co_await Seconds(static_cast<float>(Random::Range(1, std::max(1, longestPause) + 1)));
     }
 }
 
@@ -91,7 +87,7 @@ void CarSpawner::DestroyCustomers() {
             Pool::Despawn(**car);
     activeCustomers.clear();
     // Slots left taken would send the next cars to the world's origin.
-    for (int slot = 0; slot < queueHandler->QueueLenght(); ++slot)
+    for (int slot = 0; slot < queueHandler->QueueLength(); ++slot)
         queueHandler->SetQueuePositionOccupancy(slot, false);
     _isSpawning = false;
 }

@@ -1,6 +1,7 @@
-// Keeps eight cars coming through the drive-through's lane. It sits under the drive-through stand, whose pile the
-// cars buy from and whose money pile they pay into. Once the stand is open it sends the cars in one to three seconds
-// apart; afterwards each car that leaves at the end of the way out is replaced at once at the end of the lane.
+// Keeps `carCount` cars coming through the drive-through's lane. It sits under the drive-through stand, whose pile
+// the cars buy from and whose money pile they pay into. Once the stand is open it sends the cars in one to
+// `longestPause` seconds apart; afterwards each car that leaves at the end of the way out is replaced at once at the
+// end of the lane.
 #pragma once
 
 #include "engine/content/template.h"
@@ -21,8 +22,9 @@ class SellingStand;
 
 class CarSpawner : public Component, public ICustomerSpawner {
 public:
-    static constexpr int kCarCount = 8;
-
+    int carCount = 8;             // Cars sent at the start; each one leaving sends the next.
+    int longestPause = 3;         // Seconds between the first cars: one to this many.
+    int mostProducts = 3;         // Each car orders one to this many.
     std::vector<Color> carPaints; // One drawn at random for each car's body.
     Ref<QueueHandler> queueHandler;
     Template<CarCustomer> carTemplate;

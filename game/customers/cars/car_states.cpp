@@ -17,8 +17,6 @@
 namespace Game {
 namespace {
 
-constexpr int kMostProducts = 3;
-
 // A product that knows no price of its own is paid as the milkshake it stands in for.
 SellableItemType PriceKindOf(const ResourceItem& item) {
     const auto* sellable = dynamic_cast<const SellableItem*>(&item);
@@ -62,7 +60,7 @@ void OnDriveThroughQueueState::OnUpdate() {
 }
 
 void OnDriveThroughSellingStandState::OnEnter() {
-    requiredMilkshakeCount = Random::Range(1, kMostProducts + 1);
+    requiredMilkshakeCount = Random::Range(1, std::max(1, dataPool.carSpawner->mostProducts) + 1);
     if (dataPool.noSeatIcon)
         dataPool.noSeatIcon->SetActive(false);
     if (dataPool.requiredChocoBackground)
@@ -83,18 +81,10 @@ void OnDriveThroughSellingStandState::UpdateCountText() const {
 }
 
 void OnDriveThroughSellingStandState::OnUpdate() {
-    SellingStand& stand = *dataPool.sellingStand;
-    IWorkerPlace* window = stand.OnStandPlace();
-    CharacterType carType = dataPool.carCustomer->characterType;
-    if (requiredMilkshakeCount <= 0 || stand.chocolateStorage->ItemCount() == 0 || !window ||
-        !window->RequestWorkerAction(carType, AnimationActionType::SellingStand))
+    if (requiredMilkshakeCount <= 0)
         return;
-    if (_timer > 0) {
-        _timer -= Time::Delta();
-        return;
-    }
-    window->UseAction();
-    ResourceItem* product = dataPool.stackHandler->CollectResourceItem(*dataPool.milkshakeInputStorage);
+    ResourceItem* product = dataPool.sellingStand->ServeOne(dataPool.carCustomer->characterType, *dataPool.stackHandler,
+                                                            *dataPool.milkshakeInputStorage, _timer);
     if (!product)
         return;
     --requiredMilkshakeCount;

@@ -52,7 +52,8 @@ private:
     float _timer = kWaitAtFront;
 };
 
-// Takes its one to three products from the window's pile, one at a time, while someone serves at the window.
+// Takes its one to `CarSpawner::mostProducts` products from the window's pile, one at a time, while someone serves at
+// the window.
 class OnDriveThroughSellingStandState : public CarState {
 public:
     static constexpr float kBubbleSeconds = 0.3f;

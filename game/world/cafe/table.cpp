@@ -11,8 +11,8 @@
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/world/cafe/chair.h"
-#include "game/world/cafe/land_prices.h"
 #include "game/world/cafe/table_garbage_storage.h"
+#include "game/world/storages/bills.h"
 #include "game/world/storages/money_storage.h"
 
 #include <algorithm>
@@ -21,7 +21,6 @@
 namespace Game {
 namespace {
 
-constexpr float kTipFlightSeconds = 0.3f;
 constexpr std::array<int, 2> kRandomAngles{-1, 1};
 
 float LandEatingTime() {
@@ -234,8 +233,7 @@ Routine Table::SleepingCompletion(int count) {
     Object& at = sleeperRef ? sleeperRef->GetObject() : GetObject();
     onSleepingPrizeGranted()(at, prize);
     // Until prizes fly to the HUD, the prize lands on the tip pile as bills, to be picked up like any tip.
-    for (int bill = 0; bill < prize; ++bill)
-        GenerateBill();
+    PayBills(*this, *moneyStorage, prize);
     if (sleeperRef)
         sleeperRef->GetStateMachine().SetState(CustomerStateMachine::OnGoToExitStateKey);
     target.SetSittingCustomer(nullptr);
@@ -249,17 +247,7 @@ Routine Table::SleepingCompletion(int count) {
 }
 
 void Table::GenerateTip() {
-    const int bills = LandPayPrice(SellableItemType::Tips);
-    for (int bill = 0; bill < bills; ++bill)
-        GenerateBill();
-}
-
-void Table::GenerateBill() {
-    ResourceItem& bill =
-        Pool::Spawn(Template<ResourceItem>(GameSettings::Current().moneyPoolObject), GetObject().Position());
-    bill.value = 1;
-    bill.GetObject().SetParent(&GetObject());
-    Start(moneyStorage->AddItem(bill, kTipFlightSeconds, ProduceMethod::JumpOut));
+    PayBills(*this, *moneyStorage, PayPriceOf(SellableItemType::Tips));
 }
 
 void Table::GenerateGarbage(int count) {

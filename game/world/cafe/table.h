@@ -97,7 +97,6 @@ protected:
     void MoveChairsBack();
     void InvokeTablesUpdated();
     void GenerateTip();
-    void GenerateBill(); // One bill of 1, jumping from the table onto the tip pile.
     void GenerateGarbage(int count);
     void SetEatingState(bool isEating);
     void ReleaseChair(Chair& chair, bool isSendingAway);

@@ -10,10 +10,8 @@ namespace Game {
 namespace {
 
 bool OpensDoors(const Collider& collider) {
-    for (const Object* object = &collider.GetObject(); object; object = object->Parent())
-        if (object->Get<Character>() || object->Get<IDoorOpener>())
-            return true;
-    return false;
+    const Object& object = collider.GetObject();
+    return object.GetInParents<Character>() || object.GetInParents<IDoorOpener>();
 }
 
 } // namespace
@@ -31,9 +29,18 @@ void Door::SetActive() {
     isChecking = true;
 }
 
+void Door::OpenGates() {
+    if (!std::exchange(isOpen, true))
+        MoveLeaves(true);
+}
+
+void Door::CloseGates() {
+    if (std::exchange(isOpen, false))
+        MoveLeaves(false);
+}
+
 void Door::SetInactive() {
     CloseGates();
-    isOpen = false;
     isChecking = false;
 }
 
@@ -62,7 +69,7 @@ Routine Door::CheckLoop() {
 
 // RadialDoor
 
-void RadialDoor::RadiaDoorPiece::Describe(Fields& fields) {
+void RadialDoor::RadialDoorPiece::Describe(Fields& fields) {
     fields.Required("transform", transform)("openEuler", openEuler)("closeEuler", closeEuler);
 }
 
@@ -71,23 +78,8 @@ void RadialDoor::Describe(Fields& fields) {
     fields("radialDoorPiece", radialDoorPiece);
 }
 
-void RadialDoor::OpenGates() {
-    if (isOpen)
-        return;
-    isOpen = true;
-    TurnLeaves(true);
-}
-
-void RadialDoor::CloseGates() {
-    if (!isOpen)
-        return;
-    isOpen = false;
-    TurnLeaves(false);
-}
-
-// From wherever the leaves are: a change halfway through a swing turns them back from there.
-void RadialDoor::TurnLeaves(bool open) {
-    for (const RadiaDoorPiece& piece : radialDoorPiece) {
+void RadialDoor::MoveLeaves(bool open) {
+    for (const RadialDoorPiece& piece : radialDoorPiece) {
         Tweens::Kill(piece.transform);
         Tweens::LocalRotate(piece.transform, open ? piece.openEuler : piece.closeEuler, kMoveSeconds);
     }
@@ -104,21 +96,7 @@ void SlidingDoor::Describe(Fields& fields) {
     fields("radialDoorPiece", radialDoorPiece);
 }
 
-void SlidingDoor::OpenGates() {
-    if (isOpen)
-        return;
-    isOpen = true;
-    SlideLeaves(true);
-}
-
-void SlidingDoor::CloseGates() {
-    if (!isOpen)
-        return;
-    isOpen = false;
-    SlideLeaves(false);
-}
-
-void SlidingDoor::SlideLeaves(bool open) {
+void SlidingDoor::MoveLeaves(bool open) {
     for (const SlidingDoorPiece& piece : radialDoorPiece) {
         Tweens::Kill(piece.transform);
         Tweens::LocalMove(piece.transform, open ? piece.openLocalPos : piece.closeLocalPos, kMoveSeconds);
@@ -136,18 +114,8 @@ void AnimatedDoor::Describe(Fields& fields) {
     fields.Required("doorAnimator", doorAnimator);
 }
 
-void AnimatedDoor::OpenGates() {
-    if (isOpen)
-        return;
-    isOpen = true;
-    doorAnimator->SetBool(kOpen, true);
-}
-
-void AnimatedDoor::CloseGates() {
-    if (!isOpen)
-        return;
-    isOpen = false;
-    doorAnimator->SetBool(kOpen, false);
+void AnimatedDoor::MoveLeaves(bool open) {
+    doorAnimator->SetBool(kOpen, open);
 }
 
 } // namespace Game

@@ -39,12 +39,14 @@ public:
 protected:
     void OnEnable() override;
 
-    virtual void OpenGates() = 0;
-    virtual void CloseGates() = 0;
+    // Moves the leaves to open or to shut, from wherever they are: a change halfway through a swing turns them back.
+    virtual void MoveLeaves(bool open) = 0;
 
     bool isOpen = false;
 
 private:
+    void OpenGates();
+    void CloseGates();
     Routine CheckLoop();
 
     bool isChecking = true;
@@ -52,7 +54,7 @@ private:
 
 class RadialDoor : public Door {
 public:
-    struct RadiaDoorPiece {
+    struct RadialDoorPiece {
         Ref<Object> transform;
         Vec3 openEuler{0};
         Vec3 closeEuler{0};
@@ -60,16 +62,12 @@ public:
         void Describe(Fields& fields);
     };
 
-    std::vector<RadiaDoorPiece> radialDoorPiece;
+    std::vector<RadialDoorPiece> radialDoorPiece;
 
     void Describe(Fields& fields) override;
 
 protected:
-    void OpenGates() override;
-    void CloseGates() override;
-
-private:
-    void TurnLeaves(bool open);
+    void MoveLeaves(bool open) override;
 };
 
 class SlidingDoor : public Door {
@@ -87,11 +85,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OpenGates() override;
-    void CloseGates() override;
-
-private:
-    void SlideLeaves(bool open);
+    void MoveLeaves(bool open) override;
 };
 
 // Doors whose model swings its own leaves: the animator opens them while its "Open" holds.
@@ -102,8 +96,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OpenGates() override;
-    void CloseGates() override;
+    void MoveLeaves(bool open) override;
 };
 
 } // namespace Game

@@ -14,19 +14,17 @@ namespace {
 
 constexpr float kPullRate = 9; // Shares of the way a second.
 const Vec3 kCircleOffset{0, 3, 0};
-const Color kStandingColor{0, 1, 0, 1};
-const Color kFreeColor{1, 1, 1, 1};
 
 } // namespace
 
 void PlayerPlace::Describe(Fields& fields) {
+    fields("standingColor", _standingColor)("freeColor", _freeColor);
     fields.Status("isWorkerStanding", _isWorkerStanding).Status("workerActionState", _workerActionState);
 }
 
 void PlayerPlace::OnCreate() {
     _workerActionState = WorkerActionState::Inactive;
-    for (Object* at = &GetObject(); at && !_durationGetter; at = at->Parent())
-        _durationGetter = at->Get<IDurationGetter>();
+    _durationGetter = GetObject().GetInParents<IDurationGetter>();
     if (!_durationGetter)
         Platform::Log::Error("{}: No duration getter found", GetObject().Path());
     _workerImage = GetObject().GetInChildren<Image>(Search::IncludeInactive);
@@ -54,7 +52,7 @@ void PlayerPlace::OnTriggerEnter(Collider& other) {
     _currentWorker = other.GetObject();
     _character = player->GetCharacter();
     if (_workerImage)
-        _workerImage->color = kStandingColor;
+        _workerImage->color = _standingColor;
     _isWorkerStanding = true;
 }
 
@@ -62,7 +60,7 @@ void PlayerPlace::OnTriggerExit(Collider& other) {
     if (!other.GetObject().Get<IPlayerCharacter>())
         return;
     if (_workerImage)
-        _workerImage->color = kFreeColor;
+        _workerImage->color = _freeColor;
     _currentWorker = nullptr;
     _character = nullptr;
     _isWorkerStanding = false;

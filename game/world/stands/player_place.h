@@ -2,6 +2,7 @@
 // the owner's own timing paces them. A stopped player is drawn onto the spot and turned as it is.
 #pragma once
 
+#include "engine/math/color.h"
 #include "game/world/stands/worker_place.h"
 
 namespace Engine {
@@ -37,6 +38,8 @@ private:
     const IDurationGetter* _durationGetter = nullptr;
     Ref<ProgressCircle> _progressCircle;
     Ref<Image> _workerImage;
+    Color _standingColor{0, 1, 0, 1}; // The image's tint while someone stands on the spot,
+    Color _freeColor{1, 1, 1, 1};     // and while it is free.
     WorkerActionState _workerActionState = WorkerActionState::Inactive;
     bool _isWorkerStanding = false;
 };

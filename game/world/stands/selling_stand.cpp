@@ -1,7 +1,9 @@
 #include "game/world/stands/selling_stand.h"
 
 #include "engine/content/fields.h"
+#include "engine/scene/time.h"
 #include "framework/idle/economy/upgrade_line.h"
+#include "framework/idle/stacks/stack_handler.h"
 #include "game/world/stands/customer_spawner.h"
 #include "game/world/zones/upgrade_zone.h"
 #include "game/world/zones/zone_reports.h"
@@ -73,6 +75,19 @@ void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {
     UpgradeZone* zone = UpgradeZone::Of(*this);
     if (_isUpgradeZoneSetToAvailable && zone && !zone->IsAvailable())
         zone->MakeAvailable(false, true);
+}
+
+ResourceItem* SellingStand::ServeOne(CharacterType buyer, StackHandler& stacks, InputStorage& pile, float& cooldown) {
+    IWorkerPlace* spot = OnStandPlace();
+    if (chocolateStorage->ItemCount() == 0 || !spot ||
+        !spot->RequestWorkerAction(buyer, AnimationActionType::SellingStand))
+        return nullptr;
+    if (cooldown > 0) {
+        cooldown -= Time::Delta();
+        return nullptr;
+    }
+    spot->UseAction();
+    return stacks.CollectResourceItem(pile);
 }
 
 } // namespace Game

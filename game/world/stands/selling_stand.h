@@ -9,6 +9,10 @@
 #include "game/world/stands/player_place.h"
 #include "game/world/stands/sold_item_type.h"
 
+namespace VornikStudio {
+class StackHandler;
+}
+
 namespace Game {
 
 class ICustomerSpawner;
@@ -27,11 +31,15 @@ public:
     void Initialize() override;
 
     float GetDuration() const override { return PersistData().produceDuration; }
-    float WorkerActionDuration() const { return GetDuration(); }
     IWorkerPlace* OnStandPlace() const override { return _onStandPlace.Get(); }
     void WorkerArrived(CharacterModelHandler& characterModelHandler) override;
 
     ICustomerSpawner* CustomerSpawner() const { return _customerSpawner; }
+
+    // A buyer's turn, asked every frame while it still wants something: once a product lies on the counter, someone
+    // serves at its spot and the buyer's `cooldown` has run out, the spot acts and one product moves from `pile` into
+    // the buyer's `stacks`. Null on every other frame.
+    ResourceItem* ServeOne(CharacterType buyer, StackHandler& stacks, InputStorage& pile, float& cooldown);
 
 protected:
     void OnEnable() override;

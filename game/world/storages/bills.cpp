@@ -22,12 +22,9 @@ void PayBills(Component& payer, Storage& moneyPile, int bills) {
 }
 
 int PayPriceOf(SellableItemType itemType) {
-    // A scene wired without a land container, such as a test's, may hold the manager on its own.
     const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
     EconomyManager* manager = land && land->economyManager ? land->economyManager.Get() : FindFirst<EconomyManager>();
-    if (!manager)
-        throw std::runtime_error("a sale needs an economy manager in the scene to price it");
-    return manager->GetPayPrice(itemType);
+    return manager ? manager->GetPayPrice(itemType) : EconomyManager::kMissingPrice;
 }
 
 } // namespace Game

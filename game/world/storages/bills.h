@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/prelude.h"
+#include "game/world/items/sellable_item_type.h"
 
 namespace VornikStudio {
 class Storage;
@@ -11,13 +12,12 @@ class Storage;
 
 namespace Game {
 
-enum class SellableItemType;
-
 inline constexpr float kBillFlightSeconds = 0.3f;
 
 void PayBills(Component& payer, Storage& moneyPile, int bills);
 
-// What one item of that kind pays in this land, by its economy manager; a scene without one is an error.
+// What one item of that kind pays in this land: its economy manager's price, which also announces the sale. A scene
+// wired without a land container asks the first economy manager it has; with none, the manager's missing price holds.
 int PayPriceOf(SellableItemType itemType);
 
 } // namespace Game

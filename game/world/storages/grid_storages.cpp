@@ -63,15 +63,12 @@ void InputGridStorage::AfterLaying() {
 void InputGridStorage::ReArrangeSlots() {
     if (!_isRearrangingItems)
         return;
-    int index = 0;
-    for (const auto* list : {&_items, &_potentialItems})
-        for (const Ref<ResourceItem>& item : *list) {
-            Object& object = item->GetObject();
-            Tweens::Kill(object);
-            Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);
-            Tweens::Scale(object, _targetScale, kReArrangeSeconds);
-            Tweens::Move(object, FirstSlot().ToWorld(PlaceOf(index++)), kReArrangeSeconds);
-        }
+    ForEachItem([this](Object& object, int index) {
+        Tweens::Kill(object);
+        Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);
+        Tweens::Scale(object, _targetScale, kReArrangeSeconds);
+        Tweens::Move(object, FirstSlot().ToWorld(PlaceOf(index)), kReArrangeSeconds);
+    });
 }
 
 // Output grid
@@ -91,17 +88,14 @@ ResourceItem* OutputGridStorage::TakeLastItem() {
 void OutputGridStorage::ReArrangeSlots() {
     if (!_isRearrangingItems)
         return;
-    int index = 0;
-    for (const auto* list : {&_items, &_potentialItems})
-        for (const Ref<ResourceItem>& item : *list) {
-            Object& object = item->GetObject();
-            const Vec3 place = PlaceOf(index++);
-            if (SquaredDistance(object.LocalPosition(), place) < kOutOfPlace)
-                continue;
-            Tweens::Kill(object);
-            Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);
-            Tweens::LocalMove(object, place, kReArrangeSeconds);
-        }
+    ForEachItem([this](Object& object, int index) {
+        const Vec3 place = PlaceOf(index);
+        if (SquaredDistance(object.LocalPosition(), place) < kOutOfPlace)
+            return;
+        Tweens::Kill(object);
+        Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);
+        Tweens::LocalMove(object, place, kReArrangeSeconds);
+    });
 }
 
 // Tile machine's grid

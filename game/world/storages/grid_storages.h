@@ -25,6 +25,15 @@ protected:
     virtual bool IsScalingItems() const = 0;
     virtual void AfterLaying() = 0;
 
+    // Calls `each(object, index)` for every item, landed ones first, with its index among the places.
+    template <class Each>
+    void ForEachItem(Each each) const {
+        int index = 0;
+        for (const auto* list : {&this->_items, &this->_potentialItems})
+            for (const Ref<ResourceItem>& item : *list)
+                each(item->GetObject(), index++);
+    }
+
     std::vector<GridPlace> _gridPlaces;
     bool _isRearrangingItems = false;
 };

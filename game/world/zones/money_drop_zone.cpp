@@ -31,19 +31,14 @@ void MoneyDropZone::OnZoneAction(const ZoneAction& action) {
 }
 
 Routine MoneyDropZone::DropMoney() {
-    const PayIn::CashSound sound;
-    while (_cost.RemainingAmount() > 0) {
-        if (!PayIn::CanContinue(*this))
-            co_return;
-        const int step = PayIn::StepSize(_cost);
-        co_await PayIn::ThrowBill(*this);
-        if (IsUnlocked())
-            co_return;
-        PayIn::Pay(_cost, step);
-        PersistData().paidAmount = _cost.paidAmount;
-        SetCostUI();
-    }
-    UnlockZone();
+    co_await PayIn::PayBills(
+        *this, _cost, [this] { return !IsUnlocked(); },
+        [this] {
+            PersistData().paidAmount = _cost.paidAmount;
+            SetCostUI();
+        });
+    if (_cost.RemainingAmount() <= 0)
+        UnlockZone();
 }
 
 void MoneyDropZone::UnlockZone() {

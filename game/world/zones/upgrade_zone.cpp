@@ -96,20 +96,15 @@ void UpgradeZone::BuyWithMoney() {
 Routine UpgradeZone::SpendMoney() {
     const int level = Line()->level;
     Cost& cost = Line()->NextUpgradeSlot()->cost;
-    const PayIn::CashSound sound;
-    while (cost.RemainingAmount() > 0) {
-        if (!PayIn::CanContinue(*this))
-            co_return;
-        const int step = PayIn::StepSize(cost);
-        co_await PayIn::ThrowBill(*this);
-        if (Line()->level != level) // Bought elsewhere meanwhile.
-            co_return;
-        PayIn::Pay(cost, step);
-        // The part paid lives in the building's record; saved at once, a player who walks off or quits keeps it.
-        _building->SaveData();
-        UpdateFields();
-    }
-    Upgrade(CostType::Currency);
+    co_await PayIn::PayBills(
+        *this, cost, [this, level] { return Line()->level == level; }, // Or bought elsewhere meanwhile.
+        [this] {
+            // The part paid lives in the building's record; saved at once, a player who walks off or quits keeps it.
+            _building->SaveData();
+            UpdateFields();
+        });
+    if (cost.RemainingAmount() <= 0 && Line()->level == level)
+        Upgrade(CostType::Currency);
 }
 
 void UpgradeZone::Upgrade(CostType costType) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "platform/files.h"
+#include "services/publishing_sdk/file_utils.h"
 
 #include <gmock/gmock.h>
 
@@ -68,7 +69,7 @@ TEST(BackendExchangeTest, AHealthyServerGetsSignedHealthOpenUpdateAndEvents) {
         else if (arrival.path == "/v2/events" && arrival.Payload().at("eventName") == "tutorial_done")
             EXPECT_EQ(arrival.Payload().at("parameters").at("values"), R"({"step":4})");
 
-    const auto ids = nlohmann::json::parse(run.test.host.Get<Platform::DataFolder>().Read("Zephrin/ZephrinId.json"));
+    const auto ids = FileUtils::ReadJson(FileType::ZephrinId).value();
     EXPECT_EQ(ids.at("zephrinId"), "server-id-7");
     EXPECT_EQ(ids.at("clientId"), run.Core().ClientId());
 }

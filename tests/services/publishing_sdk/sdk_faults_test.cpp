@@ -1,6 +1,7 @@
 // The SDK's behaviour where a plain reading of its design would lose data, stall the game or leak a secret.
 #include "tests/services/publishing_sdk/sdk_fixture.h"
 
+#include "services/publishing_sdk/file_utils.h"
 #include "services/publishing_sdk/sdk_utilities.h"
 #include "services/publishing_sdk/utils.h"
 
@@ -69,8 +70,7 @@ TEST(SdkFaultsTest, AnUnhealthyServerKeepsDueRequestsListedForALaterBatch) {
     run.test.world.SetFocused(true);
     run.test.world.SetFocused(false);
 
-    const auto saved =
-        nlohmann::json::parse(run.test.host.Get<Platform::DataFolder>().Read("Zephrin/ZephrinDataQueue.json"));
+    const auto saved = FileUtils::ReadJson(FileType::ZephrinDataQueue).value();
     std::vector<std::string> names;
     for (const auto& request : saved.at("queue"))
         names.push_back(nlohmann::json::parse(request.at("data").get<std::string>()).value("eventName", ""));

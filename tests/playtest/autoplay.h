@@ -1,0 +1,27 @@
+// The autoplayer: plays the land that is loaded as a player would, until nothing is left to buy. It reads the scene
+// as it likes, but acts only through the joystick and presses on the screen, and gives itself nothing. Its policy is
+// a loop: pick the job worth most for its walk, walk there by joystick, do it by standing there, and again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Playtest {
+
+class Session;
+
+struct Purchase {
+    std::string id;  // The building's or the zone's.
+    double time = 0; // Game seconds.
+};
+
+struct AutoplayResult {
+    double seconds = 0;
+    bool isFinished = false; // Nothing was left to buy.
+    std::vector<Purchase> purchases;
+};
+
+// Plays for up to `seconds` of game time, by chance seeded from the session's seed.
+AutoplayResult Autoplay(Session& session, double seconds);
+
+} // namespace Playtest

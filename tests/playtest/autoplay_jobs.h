@@ -1,0 +1,79 @@
+// The autoplayer's work: what it can do in the scene as it stands, and which of it to do next. Nothing here knows a
+// land; every job is found from the kinds of things in the scene: floor zones with a price, piles and what they
+// accept and hold, things lying on the ground, the operator spots of stands, and fields to mow.
+#pragma once
+
+#include "engine/base/ref.h"
+#include "engine/math/vectors.h"
+#include "engine/scene/object.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace VornikStudio {
+struct Cost;
+}
+
+namespace Playtest::Jobs {
+
+// What each kind of job is worth, before the walk to it: the whole of the autoplayer's policy. Buying comes first,
+// since buying is the point; then what is in the hands, since nothing else can be carried while they are full; then
+// tending tables, which hold guests up; then the steps that bring money in, and the money itself, which is worth more
+// the larger the sum.
+namespace Worth {
+constexpr float kPay = 100;
+constexpr float kDeliver = 45; // For an empty pile twice as much: what it feeds stands idle.
+constexpr float kTend = 35;    // Wiping a table, waking a guest, clearing garbage.
+constexpr float kServe = 30;
+constexpr float kFetch = 25;
+constexpr float kMoney = 20; // And up to 40 more.
+constexpr float kMow = 15;
+// Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
+// is to be done.
+constexpr float kPartPay = 1;
+} // namespace Worth
+
+struct Job {
+    std::string what; // For the log: a verb and the object's path.
+    Engine::Ref<Engine::Object> place;
+    Engine::Vec3 point{0}; // Where the player stands to do it.
+    float reach = 0.5f;    // How near the end of a walk must come to the point for the job to be done from there.
+    float worth = 0;       // Before the walk there is counted.
+
+    // Read while standing at the point: the job is over once `isDone` says so, or once `progress` has not changed
+    // for `patienceSeconds`.
+    std::function<bool()> isDone;
+    std::function<long()> progress;
+    double patienceSeconds = 2;
+};
+
+// A place that walks keep their distance from, lest the player's touch trade with it on the way.
+struct KeepClear {
+    int objectId = 0;
+    Engine::Vec3 point{0};
+};
+
+// The piles of goods that the player's touch would take from. Goods picked up in passing could fill the hands with
+// what no pile has room for, and full hands can neither clear a table nor wipe it.
+std::vector<KeepClear> PilesToPassBy();
+
+// Whether a price is paid in money, not with ads, tickets or diamonds, which the autoplayer leaves alone.
+bool IsSoldForMoney(const VornikStudio::Cost& cost);
+
+// Every job that the scene offers the player now.
+std::vector<Job> Survey(const Engine::Object& player);
+
+// Places that could not be walked to, or where nothing came of a job, by object id, and the unscaled time until which
+// they are left alone.
+using AvoidList = std::map<int, double>;
+
+// The job worth the most for the walk it takes, among those whose point the navigation mesh reaches; a little
+// chance, from `random`, parts jobs of nearly equal worth. Null when there is none.
+std::optional<Job> Choose(std::vector<Job> jobs, Engine::Vec3 from, const AvoidList& avoid, double now,
+                          std::mt19937_64& random);
+
+} // namespace Playtest::Jobs

@@ -1,0 +1,159 @@
+// Reads the scene for the autoplayer's jobs. It reads anything, but each job is something a player does by walking
+// and standing: paying on a zone, standing on a spot while a stand serves, tending tables, and the jobs of goods.
+#include "engine/scene/scenes.h"
+#include "framework/idle/buildings/building.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/storages/storage.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
+#include "game/customers/customer_sleeping_system.h"
+#include "game/customers/table_customer.h"
+#include "game/world/stands/player_place.h"
+#include "game/world/zones/money_drop_zone.h"
+#include "tests/playtest/autoplay_goods.h"
+
+#include <algorithm>
+
+namespace Playtest::Jobs {
+namespace {
+
+using Engine::Object;
+using Engine::Ref;
+using VornikStudio::InputStorage;
+
+constexpr float kZoneReach = 0.6f;
+constexpr float kSpotReach = 0.45f;
+// A table is wiped, and a guest woken, from beside it.
+constexpr float kTableReach = 1.4f;
+
+Job PayJob(Object& zone, int remaining, std::function<int()> remainingNow) {
+    const int money = VornikStudio::IdleInventory::TotalMoney();
+    const Ref<Object> place(zone);
+    return {.what = "pay " + zone.Path(),
+            .place = place,
+            .point = zone.Position(),
+            .reach = kZoneReach,
+            .worth = money >= remaining ? Worth::kPay : Worth::kPartPay,
+            .isDone =
+                [place, remainingNow] {
+                    return !place || !place->IsActive() || remainingNow() <= 0 ||
+                           VornikStudio::IdleInventory::TotalMoney() <= 0;
+                },
+            .progress = [remainingNow] { return remainingNow(); },
+            // Standing still fills the zone before the first bill flies.
+            .patienceSeconds = 3};
+}
+
+void AddPayJobs(std::vector<Job>& jobs) {
+    const int money = VornikStudio::IdleInventory::TotalMoney();
+    std::vector<Job> partPays;
+    const auto add = [&](Job job, int remaining) {
+        if (money >= remaining)
+            jobs.push_back(std::move(job));
+        else if (money > 0)
+            partPays.push_back(std::move(job));
+    };
+    for (VornikStudio::Building* building : Engine::FindAll<VornikStudio::Building>()) {
+        VornikStudio::DropZone* zone = building->dropZone.Get();
+        if (building->IsUnlocked() || !zone || !zone->GetObject().IsActive() ||
+            !IsSoldForMoney(building->PersistData().cost))
+            continue;
+        const Ref<VornikStudio::Building> owner(building);
+        add(PayJob(zone->GetObject(), building->PersistData().cost.RemainingAmount(),
+                   [owner] { return owner && !owner->IsUnlocked() ? owner->PersistData().cost.RemainingAmount() : 0; }),
+            building->PersistData().cost.RemainingAmount());
+    }
+    for (Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>()) {
+        if (zone->IsUnlocked() || !zone->IsAvailable() || !IsSoldForMoney(zone->GetCost()))
+            continue;
+        const Ref<Game::MoneyDropZone> held(zone);
+        add(PayJob(zone->GetObject(), zone->GetCost().RemainingAmount(),
+                   [held] { return held && !held->IsUnlocked() ? held->GetCost().RemainingAmount() : 0; }),
+            zone->GetCost().RemainingAmount());
+    }
+    // Only the nearest price to meet takes part payments, so that they add up to a purchase.
+    const auto cheapest = std::ranges::min_element(partPays, {}, [](const Job& job) { return job.progress(); });
+    if (cheapest != partPays.end())
+        jobs.push_back(std::move(*cheapest));
+}
+
+// A stand that waits for someone on its spot: its goods are there and its customers take them only while the spot
+// is stood on. The player stays while the goods go.
+void AddServeJobs(std::vector<Job>& jobs) {
+    for (Game::PlayerPlace* spot : Engine::FindAll<Game::PlayerPlace>()) {
+        if (!spot->IsEnabled())
+            continue;
+        auto* owner = spot->GetObject().GetInParents<VornikStudio::Building>();
+        if (!owner || !owner->IsUnlocked())
+            continue;
+        const Ref<VornikStudio::Building> held(owner);
+        const auto goods = [held] {
+            long count = 0;
+            if (held)
+                for (const InputStorage* pile : held->GetObject().GetAllInChildren<InputStorage>())
+                    count += pile->ItemCount();
+            return count;
+        };
+        if (goods() == 0)
+            continue;
+        jobs.push_back({.what = "serve at " + spot->GetObject().Path(),
+                        .place = Ref<Object>(spot->GetObject()),
+                        .point = spot->GetObject().Position(),
+                        .reach = kSpotReach,
+                        .worth = Worth::kServe,
+                        .isDone = [goods] { return goods() == 0; },
+                        .progress = goods,
+                        // Customers walk up between sales.
+                        .patienceSeconds = 6});
+    }
+}
+
+// Standing by a table: to wipe it while it is dirty, which needs empty hands, and to wake a guest asleep at it.
+void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
+    const bool isEmptyHanded = hands.IsEmpty();
+    for (Game::TableDirtHandler* dirt : Engine::FindAll<Game::TableDirtHandler>()) {
+        if (!dirt->isDirty || !isEmptyHanded)
+            continue;
+        const Ref<Game::TableDirtHandler> held(dirt);
+        jobs.push_back({.what = "wipe " + dirt->GetObject().Path(),
+                        .place = Ref<Object>(dirt->GetObject()),
+                        .point = dirt->GetObject().Position(),
+                        .reach = kTableReach,
+                        .worth = Worth::kTend,
+                        .isDone = [held] { return !held || !held->isDirty; },
+                        .progress = [held] { return held ? std::lround(held->Progress() * 1000) : 0L; },
+                        .patienceSeconds = 1});
+    }
+    for (Game::CustomerSleepingSystem* sleeping : Engine::FindAll<Game::CustomerSleepingSystem>()) {
+        Game::TableCustomer* sleeper = sleeping->TargetCustomer();
+        if (!sleeping->ActiveSleeperPresent() || !sleeper)
+            continue;
+        const Ref<Game::CustomerSleepingSystem> held(sleeping);
+        jobs.push_back({.what = "wake " + sleeper->GetObject().Path(),
+                        .place = Ref<Object>(sleeper->GetObject()),
+                        .point = sleeper->GetObject().Position(),
+                        .reach = kTableReach,
+                        .worth = Worth::kTend,
+                        .isDone = [held] { return !held || !held->ActiveSleeperPresent(); },
+                        .progress = [] { return 0L; },
+                        // The dial runs for a few seconds.
+                        .patienceSeconds = 8});
+    }
+}
+
+} // namespace
+
+bool IsSoldForMoney(const VornikStudio::Cost& cost) {
+    return cost.costType == VornikStudio::CostType::Currency || cost.costType == VornikStudio::CostType::Free;
+}
+
+std::vector<Job> Survey(const Object& player) {
+    const Hands hands(player);
+    std::vector<Job> jobs;
+    AddPayJobs(jobs);
+    AddServeJobs(jobs);
+    AddTendJobs(jobs, hands);
+    AddGoodsJobs(jobs, player, hands);
+    return jobs;
+}
+
+} // namespace Playtest::Jobs

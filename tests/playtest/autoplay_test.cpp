@@ -1,0 +1,125 @@
+// The autoplayer, run through the playtest driver on the game's own scenes from an empty data folder: it must buy
+// what a player could buy, with nothing but the joystick and presses, and play the same way for the same seed.
+#include "tests/support/playtest_process.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::HasSubstr;
+
+const fs::path kSource = MELVRA_SOURCE_FOLDER;
+
+struct Played {
+    int status = -1;
+    std::string log;
+    std::vector<json> answers;
+};
+
+class Autoplay : public testing::Test {
+protected:
+    // The game started on `scene`, or as it starts for a player when that is empty, with a data folder of its own,
+    // driven by `commands`; `more` adds to its options.
+    Played Play(std::string_view scene, const std::vector<std::string>& commands,
+                const std::vector<std::string>& more = {}) {
+        const fs::path folder = _folder.Path() / fmt::format("run{}", ++_runs);
+        fs::create_directories(folder / "start");
+        if (!scene.empty())
+            std::ofstream(folder / "start/LaunchSettings.json")
+                << fmt::format(R"({{ "type": "LaunchSettings", "startScene": "{}" }})", scene);
+        std::vector<std::string> options = {"--data-dir", (folder / "data").string(),
+                                            "--content",  (kSource / "content").string(),
+                                            "--content",  (folder / "start").string()};
+        options.insert(options.end(), more.begin(), more.end());
+        Testing::PlaytestProcess game(options, folder / "log");
+        Played run;
+        for (const std::string& command : commands)
+            run.answers.push_back(game.Ask(command));
+        run.status = game.Finish();
+        run.log = game.Log();
+        return run;
+    }
+
+private:
+    Testing::TempFolder _folder;
+    int _runs = 0;
+};
+
+std::vector<std::string> IdsOf(const json& purchases) {
+    std::vector<std::string> ids;
+    for (const json& purchase : purchases)
+        ids.push_back(purchase.at("id"));
+    return ids;
+}
+
+// It starts with the upgrade list open over the yard, which it must close first as a player would.
+TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
+    const Played run = Play("IdleYard", {"ready", "tap Hud/UpgradeList/Opener", "wait 1", "autoplay 600", "state"});
+    ASSERT_EQ(run.answers.size(), 5u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    const json& played = run.answers[3];
+    EXPECT_EQ(played.at("finished"), true) << played.dump();
+    EXPECT_EQ(IdsOf(played.at("purchases")), std::vector<std::string>{"yard_hay_barn"});
+    EXPECT_LT(played.at("seconds").get<double>(), 600) << "it stops once nothing is left";
+    const json& state = run.answers[4];
+    EXPECT_EQ(state.at("locked"), json::array());
+    EXPECT_EQ(state.at("popUp"), nullptr);
+    // The heap paid for the barn, and nothing was given: what remains is the heap less the price.
+    EXPECT_EQ(state.at("currencies").at("money"), 20);
+    const double boughtAt = played.at("purchases")[0].at("time");
+    EXPECT_GT(boughtAt, 1);
+    EXPECT_LE(boughtAt, state.at("time").get<double>());
+}
+
+// With no money to start with, the price must be earned: by selling at the drive-through, standing in its booth, and
+// by tipping garbage into the recycler.
+TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
+    const Played run = Play("AutoplayCafe", {"ready", "state", "autoplay 300", "state"},
+                            {"--content", (kSource / "tests/playtest/autoplay_content").string()});
+    ASSERT_EQ(run.answers.size(), 4u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.answers[1].at("currencies").at("money"), 0);
+    EXPECT_EQ(run.answers[2].at("finished"), true) << run.answers[2].dump();
+    EXPECT_EQ(IdsOf(run.answers[2].at("purchases")), std::vector<std::string>{"autoplay_table"});
+    EXPECT_THAT(run.log, HasSubstr("serve at DriveThrough/Objects/Spot"));
+    EXPECT_THAT(run.log, HasSubstr("collect Recycler/Money"));
+}
+
+// The first land as a new player meets it: from the starting money to the last table, every building and hire, within
+// the game time that a first land should take at most.
+TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
+    const Played run = Play("", {"ready", "autoplay 3600", "state", "get MoneyPile StarterMoney"}, {"--seed", "1"});
+    ASSERT_EQ(run.answers.size(), 4u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    const json& played = run.answers[1];
+    EXPECT_EQ(played.at("finished"), true) << played.dump();
+    EXPECT_LT(played.at("seconds").get<double>(), 45 * 60) << played.dump();
+    EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
+    EXPECT_EQ(run.answers[2].at("locked"), json::array());
+    const std::vector<std::string> bought = IdsOf(played.at("purchases"));
+    EXPECT_THAT(bought, testing::IsSupersetOf({"milk_band", "chocolate_counter", "table_1", "cashier_hire",
+                                               "farmer_hire", "drive_through", "milkshake_machine", "table_8"}));
+    EXPECT_EQ(run.answers[3].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
+}
+
+TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
+    const std::vector<std::string> script = {"ready",      "autoplay 30", "state",      "pause",
+                                             "autoplay 5", "resume",      "autoplay -1"};
+    const Played first = Play("IdleYard", script, {"--seed", "3"});
+    const Played again = Play("IdleYard", script, {"--seed", "3"});
+    ASSERT_EQ(first.answers.size(), 7u) << first.log;
+    ASSERT_EQ(again.answers.size(), 7u) << again.log;
+    EXPECT_EQ(first.answers[2].at("hash"), again.answers[2].at("hash"));
+    EXPECT_EQ(first.answers[1].at("purchases"), again.answers[1].at("purchases"));
+    EXPECT_THAT(first.answers[4].value("error", ""), HasSubstr("background"));
+    EXPECT_THAT(first.answers[6].value("error", ""), HasSubstr("at least 0"));
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "tests/playtest/steering.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/rendering/camera.h"
+#include "engine/ui/interface.h"
+#include "platform/input.h"
+#include "tests/playtest/session.h"
+
+namespace Playtest {
+
+Engine::Vec2 StickTowards(Engine::Vec3 direction) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    const Engine::Quat view = camera ? camera->GetObject().Rotation() : Engine::kNoRotation;
+    const auto flat = [](Engine::Vec3 vector) {
+        const Engine::Vec3 ground(vector.x, 0, vector.z);
+        return glm::length(ground) > 0 ? glm::normalize(ground) : ground;
+    };
+    const Engine::Vec2 axes(glm::dot(direction, flat(view * Engine::kRight)),
+                            glm::dot(direction, flat(view * Engine::kForward)));
+    return glm::length(axes) > 0 ? glm::normalize(axes) : axes;
+}
+
+Engine::Vec3 Route::Next(Engine::Vec3 position) {
+    if (_framesToReplan-- <= 0) {
+        _corners = Engine::Navigation::PathCorners(position, _target);
+        if (_corners.empty())
+            _corners = {_target};
+        _framesToReplan = kReplanFrames;
+    }
+    while (_corners.size() > 1 && FlatDistance(position, _corners.front()) < kCornerMetres)
+        _corners.erase(_corners.begin());
+    return _corners.front();
+}
+
+bool Route::IsOver(Engine::Vec3 position) const {
+    return FlatDistance(position, _target) < kArrivalMetres ||
+           (_corners.size() == 1 && FlatDistance(position, _corners.front()) < kArrivalMetres);
+}
+
+float Route::FlatDistance(Engine::Vec3 from, Engine::Vec3 to) {
+    return glm::length(Engine::Vec2(to.x - from.x, to.z - from.z));
+}
+
+Engine::Vec2 PixelOf(const Engine::Object& object, glm::ivec2 screen) {
+    if (!object.IsActive())
+        throw CommandError(fmt::format("\"{}\" is hidden", object.Path()));
+    Engine::Interface& interface = Engine::Shared<Engine::Interface>();
+    interface.Settle();
+    if (std::optional<Engine::Vec2> center = interface.ScreenCenterOf(object)) {
+        if (!interface.IsReachable(object))
+            throw CommandError(fmt::format("\"{}\" is covered", object.Path()));
+        return *center;
+    }
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        throw CommandError(fmt::format("no camera shows \"{}\"", object.Path()));
+    const Engine::Vec3 pixel = camera->WorldToScreen(object.Position());
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.x || pixel.y >= screen.y)
+        throw CommandError(fmt::format("\"{}\" is out of view", object.Path()));
+    if (Engine::Object* cover = interface.HitAt(Engine::Vec2(pixel)))
+        throw CommandError(fmt::format("\"{}\" is covered by \"{}\"", object.Path(), cover->Path()));
+    return Engine::Vec2(pixel);
+}
+
+void Press(Session& session, Engine::Vec2 pixel) {
+    // A finger, not the mouse, so that no hover comes before the press.
+    constexpr int kFinger = 1;
+    auto& input = session.Host().Get<Platform::Input>();
+    input.Push(Platform::PointerEvent{Platform::PointerPhase::Down, pixel, kFinger});
+    session.StepFrame();
+    input.Push(Platform::PointerEvent{Platform::PointerPhase::Up, pixel, kFinger});
+    session.StepFrame();
+}
+
+} // namespace Playtest
