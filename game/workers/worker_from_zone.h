@@ -69,6 +69,7 @@ public:
     NavAgent& NavMeshAgent() override { return this->GetObject().template Require<NavAgent>(); }
     CharacterModelHandler& GetCharacterModelHandler() override { return RequireModelHandler(*this); }
     void SetToAvailableState() override;
+    bool IsReadyToWalk() const override { return this->IsBound(); }
     void SetToAvailableProcessComplete() override { this->workerState = WorkerState::Idle; }
     void GoToTargetWorkerPlace() override {}
     void TeleportToTargetWorkerPlace() override {}

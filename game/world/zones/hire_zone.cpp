@@ -63,15 +63,18 @@ void WorkerHireMeGenericDropZone::MakeAvailable(bool isCameraShowTarget, bool /*
 
 Routine WorkerHireMeGenericDropZone::WorkerBecomesAvailable(bool isCameraFollow) {
     const Ref<CanvasGroup> markings = GetObject().GetInChildren<CanvasGroup>(Search::IncludeInactive);
+    ZoneCollider().SetEnabled(false);
+    markings->alpha = 0;
+    // A land's start-up may open the zone, catching up on an old save, before the workers' manager has started.
+    while (!_dropZoneWorker->IsReadyToWalk())
+        co_await NextFrame();
+
     const Ref<Object> worker = _dropZoneWorker->Transform();
     const Ref<NavAgent> agent = _dropZoneWorker->NavMeshAgent();
     const auto showSpeed = [this](float speed) {
         if (auto* animation = _dropZoneWorker->GetCharacterModelHandler().CurrentModelAnimationHandler())
             animation->SetMovementFloat(speed);
     };
-
-    ZoneCollider().SetEnabled(false);
-    markings->alpha = 0;
     _dropZoneWorker->SetToAvailableState();
     agent->avoidance = Avoidance::None;
     agent->Warp(_spawnPosition);

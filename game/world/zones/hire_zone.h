@@ -27,6 +27,8 @@ public:
     virtual void GoToTargetWorkerPlace() = 0;
     virtual void TeleportToTargetWorkerPlace() = 0;
     virtual void SendBuyEvent(const ZoneData& zoneData) = 0;
+    // Whether it can walk yet. A worker that its manager binds is not until then.
+    virtual bool IsReadyToWalk() const { return true; }
 };
 
 class WorkerHireMeGenericDropZone : public MoneyDropZone {

@@ -29,7 +29,9 @@ constexpr std::string_view kReferences = R"({ "type": "IdleReferences", "moneyCu
 // machine's pile switched off, and a café worker waiting behind its hire zone in the south.
 class CafeWorkersTest : public testing::Test {
 protected:
-    CafeWorkersTest() {
+    // With `isManagerStarted` false the workers' manager is left switched off, as it is while a land's start-up
+    // catches up on what an old save left unoffered.
+    explicit CafeWorkersTest(bool isManagerStarted = true) {
         run.UseGameContent();
         run.Write("IdleReferences.json", kReferences);
         run.Load(R"([
@@ -58,7 +60,7 @@ protected:
         // The land's wiring loads the economy before the workers and zones start.
         IdleInventory::Instance()->Init();
         ContentWorld::Find("Hire").SetActive(true);
-        ContentWorld::Find("Workers").SetActive(true);
+        ContentWorld::Find("Workers").SetActive(isManagerStarted);
         for (int bar = 1; bar <= 6; ++bar)
             Pile("Press").AddItem(ContentWorld::Find(fmt::format("Bar{}", bar)).Require<ResourceItem>());
         manager = &ContentWorld::Find("Workers").Require<Game::WorkerManager>();
@@ -129,6 +131,26 @@ TEST_F(CafeWorkersTest, ASecondHireIsMadeAtTheCafeDoorAndWorks) {
 
     Seconds(25);
     EXPECT_EQ(Pile("Counter").ItemCount(), 6);
+}
+
+class CafeWorkersBeforeTheirManagerTest : public CafeWorkersTest {
+protected:
+    CafeWorkersBeforeTheirManagerTest() : CafeWorkersTest(false) {}
+};
+
+TEST_F(CafeWorkersBeforeTheirManagerTest, AZoneOpenedBeforeTheManagerStartsWalksItsWorkerInAndHiresIt) {
+    Zone().MakeAvailable(false, false);
+    Seconds(1);
+    for (const std::string& error : run.TakeErrors())
+        ADD_FAILURE() << error;
+
+    ContentWorld::Find("Workers").SetActive(true);
+    Seconds(6);
+    EXPECT_LT(SquaredDistance(zoneWorker->GetObject().Position(), Vec3(0, 0, -2.4)), 0.5f) << "it waits by its zone";
+    Zone().UnlockZone();
+    Seconds(20);
+    EXPECT_EQ(Pile("Counter").ItemCount(), 6);
+    EXPECT_TRUE(run.TakeErrors().empty());
 }
 
 // With nothing to carry the worker stays at its idle point and asks again and again; a pile the handler queues
