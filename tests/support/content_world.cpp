@@ -23,6 +23,19 @@ void ContentWorld::Write(const std::string& file, std::string_view text) {
     std::ofstream(path) << text;
 }
 
+void ContentWorld::WriteBoughtBuildings(const std::vector<std::string>& ids) {
+    std::string list;
+    for (const std::string& id : ids) {
+        list += (list.empty() ? "\"" : ", \"") + id + "\"";
+        Write(id + ".json", R"({ "type": "BuildingItem", "id": ")" + id + R"(", "isAvailable": true,
+            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
+    }
+    Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
+        "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
+        "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
+        "buildings": [)" + list + "] }");
+}
+
 Engine::Scene& ContentWorld::Load(std::string_view objects) {
     Write("scenes/Test.json", std::string(R"({ "scene": )") + std::string(objects) + " }");
     if (!_isOpen) {

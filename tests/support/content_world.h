@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 class Object;
@@ -25,6 +26,9 @@ public:
     // The game's own content comes first, so that a test can use its models and templates. Before `Load`.
     void UseGameContent() { _isUsingGameContent = true; }
     void Write(const std::string& file, std::string_view text);
+    // Writes references to the four basic currencies and to these buildings, each an item of its own id that is
+    // already bought for 10 money.
+    void WriteBoughtBuildings(const std::vector<std::string>& ids);
     // Writes the objects as the scene "Test" and loads it; the first frame then runs their start steps.
     Engine::Scene& Load(std::string_view objects);
     static Engine::Object& Find(std::string_view path); // Throws naming the path.

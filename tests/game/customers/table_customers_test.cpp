@@ -42,14 +42,7 @@ class TableCustomersTest : public testing::Test {
 protected:
     TableCustomersTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "buildings": ["test_counter", "test_table"] })");
-        run.Write("test_counter.json", R"({ "type": "BuildingItem", "id": "test_counter", "isAvailable": true,
-            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
-        run.Write("test_table.json", R"({ "type": "BuildingItem", "id": "test_table", "isAvailable": true,
-            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
+        run.WriteBoughtBuildings({"test_counter", "test_table"});
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "Land", "components": { "TableManager": {} } },

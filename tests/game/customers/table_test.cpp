@@ -23,12 +23,7 @@ class TableTest : public testing::Test {
 protected:
     TableTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "buildings": ["test_table"] })");
-        run.Write("test_table.json", R"({ "type": "BuildingItem", "id": "test_table", "isAvailable": true,
-            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
+        run.WriteBoughtBuildings({"test_table"});
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "Land", "components": { "TableManager": {} } },

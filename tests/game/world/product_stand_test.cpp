@@ -23,12 +23,7 @@ class ProductStandTest : public testing::Test {
 protected:
     ProductStandTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "buildings": ["test_shelf"] })");
-        run.Write("test_shelf.json", R"({ "type": "BuildingItem", "id": "test_shelf", "isAvailable": true,
-            "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 } })");
+        run.WriteBoughtBuildings({"test_shelf"});
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "Shelf", "components": { "DefaultOpener": {}, "ProductStand": {
