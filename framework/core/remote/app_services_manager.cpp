@@ -5,6 +5,7 @@
 #include "framework/core/remote/remote_defaults.h"
 #include "framework/core/settings/app_settings.h"
 #include "platform/app_services.h"
+#include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/save_store.h"
@@ -144,6 +145,9 @@ Routine AppServicesManager::FetchDataAsync() {
 // Whatever the outcome, the game goes on with the best values it has.
 void AppServicesManager::FetchComplete(Status status) {
     LogOutcome(status);
+    if (status == Status::Success)
+        if (const auto* clock = World::Current().GetHost().Find<Platform::Clock>())
+            Log::Info("Remote data loaded and ready (last fetch time {}).", Platform::ToIso(clock->UtcNow()));
     SetRemoteConfigData(Source().ActiveValues());
 }
 
