@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
+#include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/upgrades/upgrade_links.h"
 
 #include <fmt/format.h>
@@ -38,6 +39,10 @@ void AdsManager::Init(AdsManager& layer) {
         else
             done(false);
     };
+    // No interstitial may come up over a land's open pop-up.
+    PopUpCanvas::onAnyPopUpOpenChange().Subscribe(&layer, [&layer](bool isAnyOpen) {
+        layer.interstitialAdConditionHandler.SetCondition(kGamePopUpsClosed, !isAnyOpen);
+    });
     if (layer.dontDestroy)
         layer.GetObject().KeepAcrossLoads();
     layer.InitAds();

@@ -14,6 +14,9 @@ namespace VornikStudio {
 
 class AdsManager : public Component {
 public:
+    // The interstitial condition that holds while no pop-up of the land is open.
+    static constexpr std::string_view kGamePopUpsClosed = "isGamePopUpsClosed";
+
     using Completion = std::function<void(bool isRewarded)>;
 
     // Bound by `Init` alone, and empty before it.

@@ -141,8 +141,9 @@ void MediationAdsManager::AddDefaultConditions() {
     bannerAdConditionHandler.AddNewCondition("isBannerAdLoaded", false);
     bannerAdConditionHandler.AddNewCondition("isEditorPermissionGranted", true);
     bannerAdConditionHandler.AddNewCondition("notOnSplashScreen", false);
-    for (const std::string_view key : {"isEditorPermissionGranted", "isNotShowingAds", "isAdNotLocked",
-                                       "isGamePopUpsClosed", "isChanging", "isNotChangingScene"})
+    for (const std::string_view key :
+         std::initializer_list<std::string_view>{"isEditorPermissionGranted", "isNotShowingAds", "isAdNotLocked",
+                                                 kGamePopUpsClosed, "isChanging", "isNotChangingScene"})
         interstitialAdConditionHandler.AddNewCondition(std::string(key), true);
 }
 

@@ -1,9 +1,13 @@
 #include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "framework/core/popups/base_pop_up.h"
+#include "framework/core/popups/pop_up_canvas.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "services/ads/ad_controller.h"
 #include "services/ads/ad_placeholder.h"
 #include "tests/support/ad_world.h"
+#include "tests/support/field_setter.h"
 #include "tests/support/scripted_mediation.h"
 
 #include <gmock/gmock.h>
@@ -181,6 +185,37 @@ TEST_F(ScriptedAdsTest, ASecondLayerTakesOverAtOnceAndTheLandsControllerComplete
     controller.Initialize();
     controller.SetInterstitialConditionToComplete();
     EXPECT_TRUE(second.interstitialAdConditionHandler.IsAllConditionsFulfilled());
+}
+
+TEST_F(ScriptedAdsTest, InterstitialsWaitWhileAPopUpOfTheLandIsOpenAndNotAfterTheLandHasGone) {
+    MediationAdsManager& ads = world.StartAds();
+    const auto popUpsClosed = [&] {
+        const auto& conditions = ads.interstitialAdConditionHandler.Conditions();
+        return std::ranges::find(conditions, AdsManager::kGamePopUpsClosed, &AdCondition::conditionKey)
+            ->isConditionFulfilled;
+    };
+
+    Engine::Object& land = Engine::Object::Create("PopUpCanvas");
+    PopUpCanvas& canvas = land.Add<PopUpCanvas>();
+    Testing::SetFields(canvas, {{"overlayImage", &Engine::Object::Create("Overlay", &land).Add<Engine::Image>()}});
+    Engine::Object& shop = Engine::Object::Create("Shop", &land);
+    BasePopUp& popUp = shop.Add<BasePopUp>();
+    Engine::Object& content = Engine::Object::Create("Content", &shop);
+    Testing::SetFields(popUp, {{"popUpType", static_cast<int>(PopUpTypes::Shop)},
+                               {"popUpTransform", &content},
+                               {"closeButton", &Engine::Object::Create("Close", &shop).Add<Engine::Button>()}});
+    canvas.SetReference();
+    canvas.Initialize();
+
+    canvas.OpenPopUp(PopUpTypes::Shop);
+    EXPECT_FALSE(popUpsClosed());
+    canvas.ClosePopUp(PopUpTypes::Shop);
+    EXPECT_TRUE(popUpsClosed());
+
+    canvas.OpenPopUp(PopUpTypes::Shop);
+    land.Destroy();
+    world.test.Step();
+    EXPECT_TRUE(popUpsClosed()) << "the land went with its pop-up open";
 }
 
 TEST(AdConditionHandlerTest, SetAndRemoveReachTheFirstEntryOfAKeyAndAnEmptyListHolds) {

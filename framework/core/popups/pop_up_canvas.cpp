@@ -15,6 +15,11 @@ Event<bool, int>& PopUpCanvas::onPopUpStateChange() {
     return event;
 }
 
+Event<bool>& PopUpCanvas::onAnyPopUpOpenChange() {
+    static Event<bool> event;
+    return event;
+}
+
 void PopUpCanvas::Describe(Fields& fields) {
     fields("frontCanvas", frontCanvas)("frontCanvasOverlay", frontCanvasOverlay)
         .Required("overlayImage", _overlayImage);
@@ -101,6 +106,14 @@ void PopUpCanvas::UpdateOpenPopups(bool isOpen, int instanceId) {
         _openPopups.push_back(instanceId);
     else if (!isOpen && isKnown)
         std::erase(_openPopups, instanceId);
+    onAnyPopUpOpenChange()(IsAnyPopUpOpen());
+}
+
+// The land's pop-ups go with it, so none of them holds anything back any more.
+void PopUpCanvas::OnDestroy() {
+    Singleton::OnDestroy();
+    if (IsAnyPopUpOpen())
+        onAnyPopUpOpenChange()(false);
 }
 
 } // namespace VornikStudio

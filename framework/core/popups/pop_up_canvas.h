@@ -19,6 +19,9 @@ public:
 
     // (is open, the pop-up's id). The canvas subscribes first, so later listeners see it up to date.
     static Event<bool, int>& onPopUpStateChange();
+    // (is any pop-up open), after the canvas has taken in each state change, and false when a land's canvas ends.
+    // The ads hold their interstitials back on it.
+    static Event<bool>& onAnyPopUpOpenChange();
 
     // The layer above the pop-ups, and its dimming, for whatever must stand out over one.
     Ref<Object> frontCanvas;
@@ -47,6 +50,7 @@ public:
     void CloseOverlay();
 
 private:
+    void OnDestroy() override;
     BasePopUp* ExpectPopUp(PopUpTypes type) const;
     void UpdateOpenPopups(bool isOpen, int instanceId);
 
