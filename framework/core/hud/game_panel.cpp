@@ -1,10 +1,15 @@
 #include "framework/core/hud/game_panel.h"
 
 #include "engine/content/fields.h"
+#include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "framework/core/feedback/feedback_manager.h"
+#include "framework/core/hud/tester_gate.h"
+#include "framework/core/utilities/v_logger.h"
+
+#include <fmt/format.h>
 
 namespace VornikStudio {
 
@@ -35,9 +40,9 @@ void GamePanel::Describe(Fields& fields) {
 
 void GamePanel::OnStart() {
     Panel::OnStart();
-    // No tester has been recognised yet; the testers' tools show the button when they do.
+    const TesterGate& gate = Shared<TesterGate>();
     if (_editorButton)
-        _editorButton->SetActive(false);
+        _editorButton->SetActive(gate.isPremiumUser && gate.isPremiumUser());
 }
 
 void GamePanel::UpdateLevelIndex(const std::string& displayingLevelText, int displayingLevelIndex) {
@@ -65,8 +70,20 @@ void GamePanel::SettingsButtonTapped() {
 }
 
 void GamePanel::EditorButtonTapped() {
-    if (listener)
-        listener->GamePanelEditorButtonTapped(*this);
+    const TesterGate& gate = Shared<TesterGate>();
+    const RemoteDebuggerStatus status = gate.status ? gate.status() : RemoteDebuggerStatus::None;
+    VLogger::Log(fmt::format("RemoteDebugger status is {}", NameOf(status)));
+    switch (status) {
+    case RemoteDebuggerStatus::Permitted:
+        if (listener)
+            listener->GamePanelEditorButtonTapped(*this);
+        break;
+    case RemoteDebuggerStatus::None:
+        if (gate.showPinUI)
+            gate.showPinUI();
+        break;
+    case RemoteDebuggerStatus::NotPermitted: break;
+    }
 }
 
 } // namespace VornikStudio

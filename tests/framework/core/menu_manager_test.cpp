@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "framework/core/hud/game_panel.h"
 #include "framework/core/hud/settings_panel.h"
+#include "framework/core/hud/tester_gate.h"
 #include "framework/core/popups/popup.h"
 #include "tests/support/field_setter.h"
 #include "tests/support/test_world.h"
@@ -112,6 +113,34 @@ TEST_F(MenuManagerTest, EditorPausesTheGameAndItsCloseResumesIt) {
     EXPECT_EQ(Engine::Time::Scale(), 1);
     EXPECT_FALSE(editor.GetObject().IsActiveSelf());
     EXPECT_THROW(menu->EditorPanelLoadLevelButtonTapped(editor, 2), std::logic_error);
+}
+
+TEST_F(MenuManagerTest, TheEditorButtonShowsForTestersAndItsTapAsksTheGateFirst) {
+    TesterGate& gate = Engine::Shared<TesterGate>();
+    gate.isPremiumUser = [] { return true; };
+    Engine::Object& panelObject = Engine::Object::Create("TesterPanel");
+    panelObject.SetActive(false);
+    Engine::Object& editorButton = Engine::Object::Create("Editor", &panelObject);
+    Testing::SetFields(panelObject.Add<GamePanel>(), {{"editorButton", &editorButton}});
+    panelObject.SetActive(true);
+    world.Step();
+    EXPECT_TRUE(editorButton.IsActiveSelf());
+
+    Panel& editor = Engine::Object::Create("EditorPanel").Add<Panel>();
+    editor.Hide();
+    Testing::SetFields(*menu, {{"editorPanel", &editor}});
+    int pinShown = 0;
+    gate.showPinUI = [&] { ++pinShown; };
+    for (const auto [status, opens, asksForPin] :
+         {std::tuple(RemoteDebuggerStatus::None, false, 1), std::tuple(RemoteDebuggerStatus::NotPermitted, false, 0),
+          std::tuple(RemoteDebuggerStatus::Permitted, true, 0)}) {
+        pinShown = 0;
+        gate.status = [status] { return status; };
+        gamePanel->EditorButtonTapped();
+        EXPECT_EQ(editor.GetObject().IsActiveSelf(), opens) << NameOf(status);
+        EXPECT_EQ(pinShown, asksForPin) << NameOf(status);
+    }
+    EXPECT_EQ(Engine::Time::Scale(), 0) << "the editor pauses the game";
 }
 
 } // namespace
