@@ -13,9 +13,9 @@
 
 namespace VornikStudio {
 
-constexpr float kFollowRate = 20;         // Share of the way to its point that a plus text makes each second.
-constexpr float kMarkPulseScale = 1.2f;   // The exclamation mark swells to this and back.
-constexpr float kMarkPulseSeconds = 0.5f; // For each way.
+constexpr float kFollowRate = 20;          // Share of the way to its point that a plus text makes each second.
+constexpr float kMarkPulseScale = 1.2f;    // The exclamation mark swells to this and back.
+constexpr float kMarkPulseSeconds = 0.35f; // For each way.
 
 Vec3 PositionOverWorld(const Object& element, const Camera& camera, Vec3 worldPoint) {
     const Canvas* canvas = element.GetInParents<Canvas>();
@@ -72,7 +72,7 @@ void TableExclamationMark::OnEnable() {
     Object& mark = GetObject().Child(0);
     Tweens::Kill(mark);
     mark.SetLocalScale(1);
-    Tweens::Scale(mark, kMarkPulseScale, kMarkPulseSeconds).Ease(Ease::InOutSine).Loops(Tween::kEndless, Loop::Yoyo);
+    Tweens::Scale(mark, kMarkPulseScale, kMarkPulseSeconds).Loops(Tween::kEndless, Loop::Yoyo);
 }
 
 void TableExclamationMark::OnDisable() {
