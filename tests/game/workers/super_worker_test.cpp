@@ -14,6 +14,7 @@
 #include "framework/idle/economy/records.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
+#include "game/workers/fields/grass_cutter.h"
 #include "game/workers/super/super_worker.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/cafe/table_garbage_storage.h"
@@ -212,6 +213,25 @@ TEST_F(SuperWorkerOnTheFarmTest, PutToWorkItMowsTheFieldAndFeedsTheTroughTwoBund
     EXPECT_GT(field.GetFieldProgressHandler().ProgressRatio(), 0.2f) << "its own mower cut the field";
     EXPECT_GE(fed, 4);
     EXPECT_EQ(mostCarried, 2) << "it sets off to the trough as soon as it carries two";
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+TEST_F(SuperWorkerOnTheFarmTest, LeavingInTheMiddleOfTheFieldItTakesItsMowerOutOfTheField) {
+    PutToWorkAt("Workers/FarmIdle");
+    for (int frame = 0; frame < 20 * kFramesPerSecond && !worker->GrassCutter()->IsCutting(); ++frame)
+        run.Step();
+    ASSERT_TRUE(worker->GrassCutter()->IsCutting());
+    worker->Deactivate();
+    for (int frame = 0; frame < 20 * kFramesPerSecond && worker->GetObject().IsActive(); ++frame)
+        run.Step();
+    ASSERT_FALSE(worker->GetObject().IsActive());
+    EXPECT_FALSE(worker->GrassCutter()->IsCutting()) << "the field no longer counts it in";
+
+    // The same worker is lent again by the next prize.
+    worker->DiveInToZone(ContentWorld::Find("Workers/FarmIdle"), Vec3(0));
+    Seconds(2);
+    EXPECT_FALSE(worker->GrassCutter()->IsCutting());
+    EXPECT_TRUE(Stack(StackPlaces::WorkerBack).IsEmpty());
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
