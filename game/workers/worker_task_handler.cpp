@@ -237,7 +237,8 @@ std::string_view WorkerTaskHandler::ChocolateDecision() const {
                : WorkerTaskNames::kChocolateToSellingStand;
 }
 
-// A table of the café that is open, left dirty or with garbage on it, and not claimed by another worker.
+// A table of the café left dirty or with garbage on it, and not claimed by another worker; open, unless the caller
+// does not mind.
 bool WorkerTaskHandler::HasGarbageWork(const TableGarbageStorage& storage, bool isTableUnlockNeeded) {
     const Table* table = TableOf(storage);
     if (!table || (isTableUnlockNeeded && !table->IsUnlocked()) || storage.IsClaimed())
