@@ -103,6 +103,8 @@ TEST_F(SuperWorkerInTheCafeTest, ItDivesOntoItsPrizeInASecondThenHoversThereSwin
     EXPECT_NEAR(lowestYaw, 90 - 22.5f, 0.5f);
     EXPECT_NEAR(highestYaw, 90 + 22.5f, 0.5f);
     EXPECT_NEAR(highest, 0.5f, 0.02f);
+    EXPECT_EQ(worker->CurrentAnimation()->GetAnimator().CurrentState(), Animator::Hash("SuperWorkerIdlePose"));
+    EXPECT_EQ(worker->capeAnimator->CurrentState(), Animator::Hash("CapeIdle"));
     EXPECT_EQ(worker->CurrentTask(), nullptr) << "it asks for nothing while it hovers";
 
     worker->Activate(prize.Position());
