@@ -93,15 +93,20 @@ TEST_F(SuperWorkerInTheCafeTest, ItDivesOntoItsPrizeInASecondThenHoversThereSwin
     EXPECT_LT(glm::distance(worker->GetObject().Position(), prize.Position()), 0.05f) << "landed after 1 s";
 
     float lowestYaw = 360, highestYaw = -360, highest = -1;
+    int lowestFrame = 0, highestFrame = 0;
     for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) {
         run.Step();
         const float yaw = ToEuler(worker->GetObject().Rotation()).y;
-        lowestYaw = std::min(lowestYaw, yaw);
-        highestYaw = std::max(highestYaw, yaw);
+        if (yaw < lowestYaw)
+            lowestYaw = yaw, lowestFrame = frame;
+        if (yaw > highestYaw)
+            highestYaw = yaw, highestFrame = frame;
         highest = std::max(highest, worker->GetObject().Position().y - prize.Position().y);
     }
     EXPECT_NEAR(lowestYaw, 90 - 22.5f, 0.5f);
     EXPECT_NEAR(highestYaw, 90 + 22.5f, 0.5f);
+    EXPECT_NEAR(static_cast<float>(std::abs(highestFrame - lowestFrame)) / kFramesPerSecond, 2.2f, 0.05f)
+        << "side to side";
     EXPECT_NEAR(highest, 0.5f, 0.02f);
     EXPECT_EQ(worker->CurrentAnimation()->GetAnimator().CurrentState(), Animator::Hash("SuperWorkerIdlePose"));
     EXPECT_EQ(worker->capeAnimator->CurrentState(), Animator::Hash("CapeIdle"));
