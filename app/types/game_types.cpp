@@ -32,6 +32,7 @@
 #include "game/workers/fields/grass_cutter.h"
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/stand_workers.h"
+#include "game/workers/super/super_worker.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
@@ -160,6 +161,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
+    types.Add<Game::SuperWorker>();
+    types.Add<Game::SuperWorkerBrain>();
     types.Add<Game::QueueHandler>();
     types.Add<Game::TableCustomer>();
     types.Add<Game::TableCustomerSpawner>();

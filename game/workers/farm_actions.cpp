@@ -72,7 +72,7 @@ ActionState CollectCollectableAction::ActionUpdate() {
     }
     if (!IsWithin(Distance()))
         return ActionState::Ongoing;
-    if (backStack->StackState() == StackStates::Full) {
+    if (IsBackFull()) {
         ReleaseReservation();
         return ActionState::Succeed;
     }
@@ -84,7 +84,7 @@ ActionState CollectCollectableAction::ActionUpdate() {
 
 void DropFarmItemAction::OnActionEntrance() {
     _backStack = BackOf(*worker);
-    _isFullStack = _backStack && _backStack->StackState() == StackStates::Full;
+    _isFullStack = _backStack && IsLoaded(*_backStack);
     // Chosen again now, at the time of delivery: the least filled pile may have changed since the task began.
     _inputStorage = worker->TaskHandler().GetFarmerInputStorage();
     _targetPosition.reset();
@@ -102,12 +102,15 @@ ActionState DropFarmItemAction::ActionUpdate() {
         return ActionState::Ongoing;
     if (_backStack->IsEmpty())
         return ActionState::Succeed;
-    if (_inputStorage->ItemCount() >= _inputStorage->Capacity())
+    if (!_isForcingDrops && _inputStorage->ItemCount() >= _inputStorage->Capacity())
         return ActionState::Failed;
     _cooldown -= Time::Delta();
     if (_cooldown <= 0) {
-        worker->stackHandler->TryDropResourceItem(*_inputStorage);
-        _cooldown = kCooldownSeconds;
+        if (_isForcingDrops)
+            worker->stackHandler->ForceDropResourceItem(*_inputStorage);
+        else
+            worker->stackHandler->TryDropResourceItem(*_inputStorage);
+        _cooldown = _cooldownSeconds;
     }
     return ActionState::Ongoing;
 }

@@ -62,6 +62,8 @@ public:
 
 protected:
     virtual float Distance() const { return kReachSquared; }
+    // A full back leaves the bundle lying and goes on to the delivery.
+    virtual bool IsBackFull() const { return backStack->StackState() == StackStates::Full; }
     void ReleaseReservation() const;
 
     BaseStack* backStack = nullptr;
@@ -75,9 +77,17 @@ public:
     void OnActionEntrance() override;
     ActionState ActionUpdate() override;
 
+protected:
+    // Whether the back carries enough to be worth the walk.
+    virtual bool IsLoaded(const BaseStack& back) const { return back.StackState() == StackStates::Full; }
+
+    BaseStack* _backStack = nullptr;
+    // Drops past the pile's capacity instead of waiting for room.
+    bool _isForcingDrops = false;
+    float _cooldownSeconds = kCooldownSeconds;
+
 private:
     Ref<Storage> _inputStorage;
-    BaseStack* _backStack = nullptr;
     std::optional<Vec3> _targetPosition;
     bool _isFullStack = false;
     // Left over from the last delivery, not reset: the first drop of a visit may come sooner.

@@ -7,11 +7,17 @@
 
 namespace Game {
 
+std::vector<IFieldCutter<Worker>*> BindFieldCutters(Worker& worker) {
+    std::vector<IFieldCutter<Worker>*> cutters =
+        worker.GetObject().GetAllInChildren<IFieldCutter<Worker>>(Search::IncludeInactive);
+    for (IFieldCutter<Worker>* cutter : cutters)
+        cutter->SetReferences(worker);
+    return cutters;
+}
+
 void FarmerWorker::Initialize() {
     Worker::Initialize();
-    fieldCutters = GetObject().GetAllInChildren<IFieldCutter<Worker>>(Search::IncludeInactive);
-    for (IFieldCutter<Worker>* cutter : fieldCutters)
-        cutter->SetReferences(*this);
+    fieldCutters = BindFieldCutters(*this);
     workerGrassCutter = GetObject().GetInChildren<WorkerGrassCutter>(Search::IncludeInactive);
     if (_hasTasks)
         return;

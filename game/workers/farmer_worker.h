@@ -10,6 +10,10 @@ namespace Game {
 
 class WorkerGrassCutter;
 
+// Every field cutter among the worker's children, each told whose it is, so that it cuts whatever field the worker
+// walks through.
+std::vector<IFieldCutter<Worker>*> BindFieldCutters(Worker& worker);
+
 class FarmerWorker : public Worker {
 public:
     void Initialize() override;

@@ -2,10 +2,12 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/random.h"
+#include "framework/idle/stacks/stack_handler.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/farmer_worker.h"
 #include "game/workers/fields/grass_field.h"
+#include "game/workers/super/super_worker.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/cafe/table_garbage_storage.h"
 #include "game/world/items/collectable_item.h"
@@ -66,12 +68,32 @@ void WorkerTaskHandler::RequestWorkerTask(Worker& worker) {
         worker.StartTask(SearchAvailableCafeTasks());
     else if (dynamic_cast<FarmerWorker*>(&worker))
         worker.StartTask(SearchAvailableFarmTasks());
+    else if (dynamic_cast<SuperWorker*>(&worker))
+        worker.StartTask(SearchSuperWorkerTasks(worker));
+}
+
+std::string_view WorkerTaskHandler::SearchSuperWorkerTasks(const Worker& worker) {
+    const BaseStack* back = worker.stackHandler ? worker.stackHandler->FindStack(StackPlaces::WorkerBack) : nullptr;
+    const int carried = back ? back->ItemCount() : 0;
+    if (carried == 1 || carried == 2)
+        return SearchAvailableFarmTasks();
+    const std::string_view cafeTask = SearchAvailableCafeTasksForSuperWorker();
+    return cafeTask == WorkerTaskNames::kNone ? SearchAvailableFarmTasks() : cafeTask;
 }
 
 std::string_view WorkerTaskHandler::SearchAvailableCafeTasks() {
+    return SearchCafeTasks({});
+}
+
+std::string_view WorkerTaskHandler::SearchAvailableCafeTasksForSuperWorker() {
+    return SearchCafeTasks({.minimumChocolates = 3, .isSkippingQueuedGarbage = true, .isTableUnlockNeeded = false});
+}
+
+std::string_view WorkerTaskHandler::SearchCafeTasks(const CafeSearchRules& rules) {
     _availableCafeTasks.clear();
     for (const Ref<OutputStorage>& storage : chocolateStorages) {
-        if (!storage || storage->CurrentState() == Storage::State::Empty || !IsActiveInScene(*storage))
+        if (!storage || storage->CurrentState() == Storage::State::Empty || !IsActiveInScene(*storage) ||
+            storage->ItemCount() < rules.minimumChocolates)
             continue;
         Enqueue(_availableChocolateStorages, *storage);
         _availableCafeTasks.push_back(ChocolateDecision());
@@ -83,7 +105,9 @@ std::string_view WorkerTaskHandler::SearchAvailableCafeTasks() {
         _availableCafeTasks.push_back(WorkerTaskNames::kMilkshakeToSellingStand);
     }
     for (const Ref<TableGarbageStorage>& storage : garbageStorages) {
-        if (!storage || !HasGarbageWork(*storage))
+        if (!storage || !HasGarbageWork(*storage, rules.isTableUnlockNeeded))
+            continue;
+        if (rules.isSkippingQueuedGarbage && IsQueued(_availableTableGarbageStorages, *storage))
             continue;
         Enqueue(_availableTableGarbageStorages, *storage);
         _availableCafeTasks.push_back(WorkerTaskNames::kGarbage);
@@ -213,10 +237,11 @@ std::string_view WorkerTaskHandler::ChocolateDecision() const {
                : WorkerTaskNames::kChocolateToSellingStand;
 }
 
-// A table of the café that is open, left dirty or with garbage on it, and not claimed by another worker.
-bool WorkerTaskHandler::HasGarbageWork(const TableGarbageStorage& storage) {
+// A table of the café left dirty or with garbage on it, and not claimed by another worker; open, unless the caller
+// does not mind.
+bool WorkerTaskHandler::HasGarbageWork(const TableGarbageStorage& storage, bool isTableUnlockNeeded) {
     const Table* table = TableOf(storage);
-    if (!table || !table->IsUnlocked() || storage.IsClaimed())
+    if (!table || (isTableUnlockNeeded && !table->IsUnlocked()) || storage.IsClaimed())
         return false;
     const TableDirtHandler* dirt = DirtOf(storage);
     return (dirt && dirt->isDirty) || storage.CurrentState() != Storage::State::Empty;

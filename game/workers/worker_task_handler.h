@@ -8,6 +8,7 @@
 #include "game/workers/farm_actions.h"
 #include "game/workers/farm_reach.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace Game {
@@ -47,6 +48,9 @@ public:
     // Chooses and starts the worker's next task.
     void RequestWorkerTask(Worker& worker);
     std::string_view SearchAvailableCafeTasks();
+    // The café search with the super worker's own rules: a chocolate pile needs a few bars before it is worth its
+    // trip, a garbage pile already queued for someone gives it nothing, and a table need not be open.
+    std::string_view SearchAvailableCafeTasksForSuperWorker();
     std::string_view SearchAvailableFarmTasks();
 
     // The oldest queued pile, taken off its queue; null when none is queued.
@@ -75,8 +79,19 @@ private:
     // Each search offers the same piles again; queued once, a pile cannot pile up entries that no task will take.
     template <class T>
     static void Enqueue(std::deque<Ref<T>>& queue, T& storage);
+    template <class T>
+    static bool IsQueued(const std::deque<Ref<T>>& queue, const T& storage);
+    // What sets the super worker's café search apart.
+    struct CafeSearchRules {
+        int minimumChocolates = 1;
+        bool isSkippingQueuedGarbage = false;
+        bool isTableUnlockNeeded = true;
+    };
+    std::string_view SearchCafeTasks(const CafeSearchRules& rules);
+    // Its back decides: a few bundles on it are fed to the animals first, or else the café comes first.
+    std::string_view SearchSuperWorkerTasks(const Worker& worker);
     std::string_view ChocolateDecision() const;
-    static bool HasGarbageWork(const TableGarbageStorage& storage);
+    static bool HasGarbageWork(const TableGarbageStorage& storage, bool isTableUnlockNeeded);
     void RefreshCollectables();
     Routine ClearAppointedCollectables();
 
@@ -106,11 +121,14 @@ T* WorkerTaskHandler::TakeFirst(std::deque<Ref<T>>& queue) {
 }
 
 template <class T>
+bool WorkerTaskHandler::IsQueued(const std::deque<Ref<T>>& queue, const T& storage) {
+    return std::ranges::any_of(queue, [&storage](const Ref<T>& queued) { return queued.Get() == &storage; });
+}
+
+template <class T>
 void WorkerTaskHandler::Enqueue(std::deque<Ref<T>>& queue, T& storage) {
-    for (const Ref<T>& queued : queue)
-        if (queued.Get() == &storage)
-            return;
-    queue.emplace_back(storage);
+    if (!IsQueued(queue, storage))
+        queue.emplace_back(storage);
 }
 
 } // namespace Game
