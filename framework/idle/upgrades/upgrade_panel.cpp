@@ -39,7 +39,7 @@ void UpgradePanel::Describe(Fields& fields) {
     fields("scrollRect", _scrollRect)("backgroundOutline", _backgroundOutline)("headerChocolate", _headerChocolate);
     fields("background", _background)("upgradePanelController", _upgradePanelController);
     fields("upgradeViews", _upgradeViews)("exclamationMarkTransform", _exclamationMarkTransform);
-    fields("isActive", _isActive);
+    fields("isActive", _isActive)("upgradePanelType", _upgradePanelType);
     fields.Method("SetAsLastChild", [this] { SetAsLastChild(); });
 }
 

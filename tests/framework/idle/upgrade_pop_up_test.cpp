@@ -116,6 +116,15 @@ TEST_F(UpgradePopUpTest, ASecondSetUpKeepsThePlacesOfTheWindowAndTheHeaders) {
     EXPECT_EQ(header.LocalPosition(), headerRest) << "a selected tab's header comes down to where it was designed";
 }
 
+// An opener in another scene than its pop-up cannot name the tabs, and is handed them by type.
+TEST_F(UpgradePopUpTest, AnOpenerFindsATabItDoesNotNameByItsType) {
+    Load();
+    const UIIdleViewBase& shed = list.Get<UIIdleViewBase>(std::string(kTabs) + "Machine/Rows/Shed");
+    EXPECT_TRUE(shed.IsLocked());
+    list.Opener().MakePanelAvailable(UpgradePanelTypes::Machine);
+    EXPECT_FALSE(shed.IsLocked());
+}
+
 TEST_F(UpgradePopUpTest, SavedAvailabilityRestoresTheTabsItHoldsAndLeavesTheRest) {
     list.run.Open();
     ExtraDataHandler& extra = Shared<ExtraDataHandler>();
