@@ -10,6 +10,8 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/table_manager.h"
+#include "game/lands/upgrade_list_links.h"
+#include "game/workers/worker_manager.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
@@ -26,6 +28,7 @@ void SceneWiring::OnStart() {
     IdleInventory::Instance()->Init();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
+    ConnectUpgradeList(*this, FindFirst<WorkerManager>(Search::IncludeInactive));
     if (_popUpCanvas) {
         _popUpCanvas->SetReference();
         _popUpCanvas->Initialize();

@@ -413,3 +413,27 @@ state
     EXPECT_EQ(second.answers[8].at("currencies").at("money"), states[4].at("currencies").at("money"))
         << "the bills picked up are gone from the heap";
 }
+
+// The first land's upgrade list, whose HUD button is the land's and whose pop-up waits in the persistent scene: the
+// starting money buys the player's first speed level by taps, and a restart offers the second.
+TEST_F(Playtest, BuysAnUpgradeInTheFirstLandsListAndFindsItAgainAfterARestart) {
+    const std::string speed = "PopUpCanvas/Upgrade/Window/Tabs/Player/Scroll/Rows/Speed";
+    const Outcome first =
+        PlayGame(fmt::format("ready\nwalk MoneyPile\nwait 1\ntap UpgradeHud/UpgradeList/Opener\n"
+                             "wait 1.5\ntap {}/BuyHolder/Buy\nstate\ntap PopUpCanvas/Upgrade/Window/Close\n"
+                             "wait 1\nstate\n",
+                             speed));
+    for (const ordered_json& answer : first.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    const std::vector<ordered_json> states = StatesOf(first);
+    ASSERT_EQ(states.size(), 2u) << first.log;
+    EXPECT_EQ(states[0].at("currencies").at("money"), 170) << "200 to start, 30 for the first level";
+    EXPECT_EQ(states[0].at("popUp"), "Upgrade");
+    EXPECT_EQ(states[1].at("popUp"), nullptr);
+
+    const Outcome second = PlayGameAgain("ready\ntap UpgradeHud/UpgradeList/Opener\nwait 1.5\ntexts\n");
+    ASSERT_EQ(second.answers.size(), 4u) << second.log;
+    EXPECT_THAT(second.answers[3].dump(),
+                HasSubstr(fmt::format(R"("path":"{}/BuyHolder/Buy/Label","text":"$90")", speed)))
+        << "the second level's price, for the first is bought";
+}

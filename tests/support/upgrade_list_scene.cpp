@@ -34,11 +34,13 @@ std::string Row(std::string_view name, std::string_view component, std::string_v
                        name, component, fields);
 }
 
-std::string Tab(std::string_view name, bool isActive, const std::vector<std::string>& rows) {
+// `fields` are more of the tab's own, each followed by a comma.
+std::string Tab(std::string_view name, bool isActive, const std::vector<std::string>& rows,
+                std::string_view fields = "") {
     std::string joined;
     for (const std::string& row : rows)
         joined += (joined.empty() ? "" : ", ") + row;
-    return fmt::format(R"({{ "name": "{0}", "components": {{ "UpgradePanel": {{ "isActive": {1},
+    return fmt::format(R"({{ "name": "{0}", "components": {{ "UpgradePanel": {{ {3} "isActive": {1},
         "background": "./Button:Button", "backgroundOutline": "./Button/Outline:Image",
         "headerChocolate": "./Button/Header:Image", "upgradeViews": "./Rows/*", "exclamationMarkTransform": "./Mark" }} }},
       "children": [
@@ -47,7 +49,7 @@ std::string Tab(std::string_view name, bool isActive, const std::vector<std::str
         {{ "name": "Mark", "active": false }},
         {{ "name": "Rows", "children": [{2}] }}
       ] }})",
-                       name, isActive, joined);
+                       name, isActive, joined, fields);
 }
 
 } // namespace
@@ -78,7 +80,8 @@ UpgradeListScene::UpgradeListScene()
     const std::string machine =
         Tab("Machine", false,
             {Row("Shed", "BuildingUpgradeView",
-                 R"("item": { "idleItem": "buildings/shed", "upgradeType": "InputCapacity" })")});
+                 R"("item": { "idleItem": "buildings/shed", "upgradeType": "InputCapacity" })")},
+            R"("upgradePanelType": "Machine",)");
 
     run.Write("scenes/List", fmt::format(R"({{ "scene": [
         {{ "name": "Economy", "components": {{ "EconomyStarter": {{ "popUpCanvas": "PopUps:PopUpCanvas" }} }} }},
@@ -90,7 +93,7 @@ UpgradeListScene::UpgradeListScene()
                 {{ "upgradePanelType": "Player", "isAvailable": true, "updatedPanel": "/PopUps/Upgrade/Window/Tabs/Player:UpgradePanel" }},
                 {{ "upgradePanelType": "Farm", "isAvailable": false, "updatedPanel": "/PopUps/Upgrade/Window/Tabs/Farm:UpgradePanel" }},
                 {{ "upgradePanelType": "Cafe", "isAvailable": false, "updatedPanel": "/PopUps/Upgrade/Window/Tabs/Cafe:UpgradePanel" }},
-                {{ "upgradePanelType": "Machine", "isAvailable": false, "updatedPanel": "/PopUps/Upgrade/Window/Tabs/Machine:UpgradePanel" }}
+                {{ "upgradePanelType": "Machine", "isAvailable": false }}
             ] }} }},
           "children": [{{ "name": "Opener", "components": {{ "Button": {{}} }}, "children": [{{ "name": "Mark", "active": false }}] }}] }},
         {{ "name": "PopUps", "components": {{ "PopUpCanvas": {{ "overlayImage": "PopUps/Overlay:Image" }} }}, "children": [

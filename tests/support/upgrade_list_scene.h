@@ -1,6 +1,7 @@
 // A land's upgrade list as content, for the tests of its rows, tabs, pop-up and opener: a Player tab with a hire row
 // and two character rows, and a Machine tab with a building row, over an economy of a player, a farmer who follows the
-// player's lines, and a shed. `Load` writes the scene and loads it after the economy has started.
+// player's lines, and a shed. The opener names every tab but the Machine tab, which it finds by type. `Load` writes the
+// scene and loads it after the economy has started.
 #pragma once
 
 #include "tests/support/economy_world.h"

@@ -163,10 +163,17 @@ void UIIdleViewBase::BuyButtonClick() {
     const IdleViewNumbers* view = View();
     if (!view || !view->CanBuy) {
         OnBuyCompleted(false);
+        SendEvent(false, CostType::Currency);
         return;
     }
+    // The tap is answered before the purchase, which may set off a save, so the feedback is not held up by the disk.
+    CelebratePurchase();
+    BuySuccess()();
+    PlayUpgradeSound();
     OnBuyCompleted(true);
-    Succeed(onBuyComplete, CostType::Currency);
+    Reload();
+    onBuyComplete();
+    SendEvent(true, CostType::Currency);
 }
 
 void UIIdleViewBase::TicketButtonClick() {

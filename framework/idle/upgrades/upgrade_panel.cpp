@@ -39,7 +39,7 @@ void UpgradePanel::Describe(Fields& fields) {
     fields("scrollRect", _scrollRect)("backgroundOutline", _backgroundOutline)("headerChocolate", _headerChocolate);
     fields("background", _background)("upgradePanelController", _upgradePanelController);
     fields("upgradeViews", _upgradeViews)("exclamationMarkTransform", _exclamationMarkTransform);
-    fields("isActive", _isActive);
+    fields("isActive", _isActive)("upgradePanelType", _upgradePanelType);
     fields.Method("SetAsLastChild", [this] { SetAsLastChild(); });
 }
 
@@ -51,7 +51,8 @@ void UpgradePanel::Initialize() {
         _background->onClick.Unsubscribe(this);
         _background->onClick.Subscribe(this, &UpgradePanel::SetAsLastChild);
     }
-    if (_headerChocolate)
+    // Set up again at each land's wiring, when the header of a tab not selected stands raised.
+    if (_headerChocolate && !_isInitialized)
         _initialChocoPos = HeaderPosition(*_headerChocolate);
     _upgradeViewInterfaces = GetObject().GetAllInChildren<IUpgradeExclamation>(Search::IncludeInactive);
     _isInitialized = true;

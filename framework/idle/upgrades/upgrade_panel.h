@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/idle/upgrades/exclamation_mark.h"
+#include "framework/idle/upgrades/upgrade_panel_button.h"
 
 namespace Engine {
 class Button;
@@ -31,6 +32,8 @@ public:
     void Deactivate();
     void SetExclamationMark(bool setOpen);
     bool IsActive() const { return _isActive; }
+    // The kind of tab, by which an opener that cannot name the tab itself finds it.
+    std::optional<UpgradePanelTypes> UpgradePanelType() const { return _upgradePanelType; }
 
     // IUpgradeExclamation
     bool IsReadyToActivateCheckmark() const override { return _isReadyToActivateCheckmark; }
@@ -53,6 +56,7 @@ private:
     Ref<UpgradePanelController> _upgradePanelController;
     std::vector<Ref<Object>> _upgradeViews;
     Ref<Object> _exclamationMarkTransform;
+    std::optional<UpgradePanelTypes> _upgradePanelType;
 
     bool _isActive = false;
     bool _isInitialized = false;

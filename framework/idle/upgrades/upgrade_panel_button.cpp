@@ -12,7 +12,7 @@
 namespace VornikStudio {
 
 void UI::UpgradePanel::Describe(Fields& fields) {
-    fields("isAvailable", isAvailable)("upgradePanelType", upgradePanelType).Required("updatedPanel", updatedPanel);
+    fields("isAvailable", isAvailable)("upgradePanelType", upgradePanelType)("updatedPanel", updatedPanel);
 }
 
 void UpgradePanelButton::Describe(Fields& fields) {
@@ -48,10 +48,21 @@ void UpgradePanelButton::OnDisable() {
     CharacterUpgradeView::onIdleViewBuySuccess().Unsubscribe(this);
 }
 
-void UpgradePanelButton::Initialize() {
+void UpgradePanelButton::Initialize(const std::vector<Ref<UpgradePanelSystem::UpgradePanel>>& tabs) {
     if (_saveString.empty())
         throw std::invalid_argument(
             fmt::format("{}: UpgradePanelButton.saveString: each land needs a key of its own", GetObject().Path()));
+    for (UI::UpgradePanel& entry : _upgradePanels) {
+        if (entry.updatedPanel)
+            continue;
+        const auto tab = std::ranges::find_if(tabs, [&entry](const Ref<UpgradePanelSystem::UpgradePanel>& candidate) {
+            return candidate && candidate->UpgradePanelType() == entry.upgradePanelType;
+        });
+        if (tab == tabs.end())
+            throw std::invalid_argument(fmt::format("{}: UpgradePanelButton.upgradePanels: no tab of the type {}",
+                                                    GetObject().Path(), NameOf(entry.upgradePanelType)));
+        entry.updatedPanel = *tab;
+    }
     ShowOpener();
     Tweens::Delay(this, kShowReportDelaySeconds, [this] {
         if (!_isAvailable)
@@ -114,7 +125,8 @@ void UpgradePanelButton::MakePanelAvailable(UpgradePanelTypes type) {
         if (entry.upgradePanelType != type)
             continue;
         entry.isAvailable = true;
-        entry.updatedPanel->SetAvailability(true);
+        if (entry.updatedPanel) // Until the pop-up has set the opener up, the flag alone is kept.
+            entry.updatedPanel->SetAvailability(true);
     }
 }
 

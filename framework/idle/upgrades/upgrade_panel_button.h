@@ -22,7 +22,8 @@ class UpgradePanel;
 
 namespace UI {
 
-// One tab as the opener keeps it.
+// One tab as the opener keeps it. An opener in another scene than its pop-up leaves `updatedPanel` out, and the
+// pop-up hands it the tab of the same type when it sets the opener up.
 struct UpgradePanel {
     bool isAvailable = false;
     UpgradePanelTypes upgradePanelType = UpgradePanelTypes::Machine;
@@ -47,7 +48,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void Initialize();
+    // With the pop-up's tabs, for the entries that do not name theirs. Throws for an entry that finds none.
+    void Initialize(const std::vector<Ref<UpgradePanelSystem::UpgradePanel>>& tabs = {});
     void MakeAvailable();             // Pops in and pulses until the next tap.
     void MakeAvailableWithoutTween(); // Pops in.
     void StopUpgradeFeedback();

@@ -23,7 +23,7 @@ void UpgradePanelController::Initialize(UpgradePopUp& popUp) {
     for (const Ref<UpgradePanelSystem::UpgradePanel>& panel : _upgradePanels)
         panel->Initialize();
     if (_upgradePanelButton)
-        _upgradePanelButton->Initialize();
+        _upgradePanelButton->Initialize(_upgradePanels);
 
     if (_closeButton) {
         _closeButton->onClick.Unsubscribe(this);

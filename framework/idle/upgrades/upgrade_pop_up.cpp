@@ -14,7 +14,9 @@ void UpgradePopUp::Describe(Fields& fields) {
 
 void UpgradePopUp::Initialize(PopUpCanvas& canvas) {
     BasePopUp::Initialize(canvas);
-    _restPosition = _popUpTransform->LocalPosition();
+    // Every land that loads sets the pop-ups up again, and by then this one may be closed, below the screen.
+    if (!_restPosition)
+        _restPosition = _popUpTransform->LocalPosition();
     _upgradePanelController->Initialize(*this);
 }
 
@@ -25,8 +27,8 @@ void UpgradePopUp::OpenPopUp() {
     Tweens::Kill(_popUpTransform);
     if (_popUpCanvas)
         _popUpCanvas->OpenOverlay(kOverlayAlpha);
-    _popUpTransform->SetLocalPosition(_restPosition - Vec3(0, kTravel, 0));
-    Tweens::LocalMove(_popUpTransform, _restPosition, kSlideSeconds).Ease(Ease::OutBack).OnComplete(this, [this] {
+    _popUpTransform->SetLocalPosition(*_restPosition - Vec3(0, kTravel, 0));
+    Tweens::LocalMove(_popUpTransform, *_restPosition, kSlideSeconds).Ease(Ease::OutBack).OnComplete(this, [this] {
         onPopUpOpened();
     });
 }
@@ -39,8 +41,8 @@ void UpgradePopUp::ClosePopUp() {
     if (_popUpCanvas)
         _popUpCanvas->CloseOverlay();
     Tweens::Kill(_popUpTransform);
-    _popUpTransform->SetLocalPosition(_restPosition);
-    Tweens::LocalMove(_popUpTransform, _restPosition - Vec3(0, kTravel, 0), kSlideSeconds)
+    _popUpTransform->SetLocalPosition(*_restPosition);
+    Tweens::LocalMove(_popUpTransform, *_restPosition - Vec3(0, kTravel, 0), kSlideSeconds)
         .Ease(Ease::InBack)
         .OnComplete(this, [this] { FinishClosing(); });
 }

@@ -5,6 +5,8 @@
 #include "engine/math/vectors.h"
 #include "framework/core/popups/base_pop_up.h"
 
+#include <optional>
+
 namespace VornikStudio {
 
 class UpgradePanelController;
@@ -25,7 +27,7 @@ public:
 
 private:
     Ref<UpgradePanelController> _upgradePanelController;
-    Vec3 _restPosition{0};
+    std::optional<Vec3> _restPosition;
 };
 
 } // namespace VornikStudio

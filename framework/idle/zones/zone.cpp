@@ -114,6 +114,8 @@ void Zone::Reset() {
 void Zone::SetZoneAvailable(float duration) {
     Reset();
     ZoneCollider().SetEnabled(true);
+    if (!_canvasHolder)
+        return;
     Tweens::Kill(*_canvasHolder); // A fade-out still under way would hide the markings again.
     _canvasHolder->SetActive(true);
     Tweens::Scale(*_canvasHolder, Vec3(_canvasScale), duration).Ease(Ease::InOutQuad);
@@ -121,6 +123,8 @@ void Zone::SetZoneAvailable(float duration) {
 
 void Zone::SetZoneUnavailable(float duration) {
     SetZoneUnavailableOnInstant();
+    if (!_canvasHolder)
+        return;
     Tweens::Scale(*_canvasHolder, Vec3(0), duration).Ease(Ease::InOutQuad).OnComplete(this, [this] {
         _canvasHolder->SetActive(false);
     });

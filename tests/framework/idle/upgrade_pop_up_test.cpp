@@ -1,4 +1,5 @@
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/upgrades/upgrade_links.h"
@@ -90,6 +91,38 @@ TEST_F(UpgradePopUpTest, ADisabledOpenerHearsNoPurchase) {
     opener.SetEnabled(false);
     Click(std::string(kTabs) + "Player/Rows/Speed/BuyHolder/Buy");
     EXPECT_FALSE(opener.IsBoughtAnything());
+}
+
+// Each land that loads sets the pop-ups up again, while this list may be closed below the screen and its tabs'
+// headers raised.
+TEST_F(UpgradePopUpTest, ASecondSetUpKeepsThePlacesOfTheWindowAndTheHeaders) {
+    Load();
+    Engine::Object& window = *list.PopUp().GetObject().Find("Window");
+    Engine::Object& header = list.Get<Engine::Image>(std::string(kTabs) + "Machine/Button/Header").GetObject();
+    const Engine::Vec3 rest = window.LocalPosition();
+    const Engine::Vec3 headerRest =
+        header.LocalPosition() - Engine::Vec3(0, UpgradePanelSystem::UpgradePanel::kHeaderRise, 0);
+    list.Opener().OpenWithClick();
+    list.run.World().Step(kPastAnimations);
+    Click("PopUps/Upgrade/Window/Close");
+    list.run.World().Step(kPastAnimations);
+
+    list.PopUp().Initialize(*PopUpCanvas::Instance());
+    list.Opener().OpenWithClick();
+    list.run.World().Step(kPastAnimations);
+    EXPECT_EQ(window.LocalPosition(), rest);
+    Click(std::string(kTabs) + "Machine/Button");
+    list.run.World().Step(kPastAnimations);
+    EXPECT_EQ(header.LocalPosition(), headerRest) << "a selected tab's header comes down to where it was designed";
+}
+
+// An opener in another scene than its pop-up cannot name the tabs, and is handed them by type.
+TEST_F(UpgradePopUpTest, AnOpenerFindsATabItDoesNotNameByItsType) {
+    Load();
+    const UIIdleViewBase& shed = list.Get<UIIdleViewBase>(std::string(kTabs) + "Machine/Rows/Shed");
+    EXPECT_TRUE(shed.IsLocked());
+    list.Opener().MakePanelAvailable(UpgradePanelTypes::Machine);
+    EXPECT_FALSE(shed.IsLocked());
 }
 
 TEST_F(UpgradePopUpTest, SavedAvailabilityRestoresTheTabsItHoldsAndLeavesTheRest) {

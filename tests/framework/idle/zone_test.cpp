@@ -100,4 +100,16 @@ TEST_F(ZoneTest, AZoneThatAppearsElsewhereFillsOnTheFirstVisit) {
     EXPECT_EQ(firings, 1);
 }
 
+// Markings are optional: a zone without them still shuts and opens its trigger.
+TEST_F(ZoneTest, AZoneWithoutMarkingsStillShutsAndOpens) {
+    zone->SetZoneUnavailable(0.3f);
+    player.MoveTo(Vec3(0));
+    Seconds(2);
+    EXPECT_EQ(firings, 0);
+
+    zone->SetZoneAvailable(0.3f);
+    Seconds(1.2f);
+    EXPECT_EQ(firings, 1);
+}
+
 } // namespace
