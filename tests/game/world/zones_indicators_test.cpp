@@ -1,3 +1,5 @@
+#include "engine/rendering/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/idle/items/resource_item.h"
@@ -110,6 +112,32 @@ TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
     EXPECT_TRUE(bubble.GetObject().IsActive());
     EXPECT_FLOAT_EQ(bubble.GetObject().Require<CanvasGroup>().alpha, 1);
     EXPECT_EQ(ContentWorld::Find("IndicatorSystem/OutOfMilkIndicator/Bubble/Text").Require<Label>().Text(), "Dry");
+}
+
+TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardWhileItsTailStaysOverThePoint) {
+    Object& view = Object::Create("Camera");
+    view.SetPosition({0, 10, -10});
+    view.SetRotation(FromEuler({45, 0, 0}));
+    view.Add<Camera>();
+    run.Step();
+    const Canvas& canvas = system->GetObject().Require<Canvas>();
+    const auto across = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).x; };
+
+    // A point in the middle, one near the right side and one past the left.
+    for (const float x : {0.0f, 6.0f, -40.0f}) {
+        Object& spot = Object::Create("Spot");
+        spot.SetPosition({x, 0, 0});
+        StorageInputIndicator& indicator = system->GetType(IndicatorType::LockedTable);
+        indicator.Activate(spot);
+        run.Step();
+        const Object& bubble = *indicator.GetObject().Find("Bubble");
+        const float halfWidth = bubble.Require<Rect>().Size().x / 2;
+        EXPECT_LE(std::abs(across(bubble)) + halfWidth, canvas.Size().x / 2) << "a point at x " << x;
+        EXPECT_NEAR(across(*indicator.GetObject().Find("Tail")), across(indicator.GetObject()), 0.01f);
+        if (x == 0)
+            EXPECT_NEAR(across(bubble), across(indicator.GetObject()), 0.01f) << "a bubble with room stays centred";
+        indicator.Deactivate();
+    }
 }
 
 } // namespace
