@@ -123,21 +123,31 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardWhileItsTailStaysOver
     const Canvas& canvas = system->GetObject().Require<Canvas>();
     const auto across = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).x; };
 
-    // A point in the middle, one near the right side and one past the left.
-    for (const float x : {0.0f, 6.0f, -40.0f}) {
+    // Points across the whole screen and past both sides: some of them close enough to a side to need the slide.
+    const float halfScreen = canvas.Size().x / 2;
+    int slid = 0;
+    for (float x = -30; x <= 30; x += 0.5f) {
         Object& spot = Object::Create("Spot");
         spot.SetPosition({x, 0, 0});
         StorageInputIndicator& indicator = system->GetType(IndicatorType::LockedTable);
         indicator.Activate(spot);
         run.Step();
         const Object& bubble = *indicator.GetObject().Find("Bubble");
-        const float halfWidth = bubble.Require<Rect>().Size().x / 2;
-        EXPECT_LE(std::abs(across(bubble)) + halfWidth, canvas.Size().x / 2) << "a point at x " << x;
-        EXPECT_NEAR(across(*indicator.GetObject().Find("Tail")), across(indicator.GetObject()), 0.01f);
-        if (x == 0)
-            EXPECT_NEAR(across(bubble), across(indicator.GetObject()), 0.01f) << "a bubble with room stays centred";
+        const float point = across(indicator.GetObject());
+        EXPECT_NEAR(across(*indicator.GetObject().Find("Tail")), point, 0.01f) << "the tail keeps to the point";
+        if (std::abs(point) > halfScreen) {
+            EXPECT_NEAR(across(bubble), point, 0.01f) << "a point off the screen at x " << x << " keeps its bubble";
+        } else {
+            const float halfWidth = bubble.Require<Rect>().Size().x / 2;
+            EXPECT_LE(std::abs(across(bubble)) + halfWidth, halfScreen) << "a point at x " << x;
+            slid += std::abs(across(bubble) - point) > 1;
+            if (x == 0)
+                EXPECT_NEAR(across(bubble), point, 0.01f) << "a bubble with room stays centred";
+        }
         indicator.Deactivate();
+        spot.Destroy();
     }
+    EXPECT_GT(slid, 0) << "no point came near enough to a side";
 }
 
 } // namespace
