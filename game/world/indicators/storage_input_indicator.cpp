@@ -61,8 +61,7 @@ void StorageInputIndicator::IndicatorUpdate() {
 }
 
 // Over a point near the screen's side the bubble slides inward, its tail still over the point, so that none of its
-// words are cut off. Over a point off the screen it stays centred and out of sight, or it would seem to speak of
-// whatever stands at the side.
+// words are cut off. Past the side it follows the point out of sight at the point's own pace, so that it never jumps.
 void StorageInputIndicator::KeepBubbleOnScreen() {
     const Canvas* canvas = GetObject().GetInParents<Canvas>();
     if (!_bubble || !canvas)
@@ -70,10 +69,9 @@ void StorageInputIndicator::KeepBubbleOnScreen() {
     const float halfScreen = canvas->Size().x / 2;
     const float room = std::max(0.0f, halfScreen - _bubble->Size().x / 2 - kScreenMargin);
     const float x = canvas->GetObject().ToLocal(GetObject().Position()).x;
-    const float slide = std::abs(x) <= halfScreen ? std::clamp(x, -room, room) - x : 0;
     Object& bubble = _bubble->GetObject();
     const Vec3 place = bubble.LocalPosition();
-    bubble.SetLocalPosition({slide, place.y, place.z});
+    bubble.SetLocalPosition({std::clamp(x, -room, room) - std::clamp(x, -halfScreen, halfScreen), place.y, place.z});
 }
 
 void StorageInputIndicator::SetText(const std::string& text) {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using namespace Game;
@@ -114,7 +116,7 @@ TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
     EXPECT_EQ(ContentWorld::Find("IndicatorSystem/OutOfMilkIndicator/Bubble/Text").Require<Label>().Text(), "Dry");
 }
 
-TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardWhileItsTailStaysOverThePoint) {
+TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOutOfSightWithoutAJump) {
     Object& view = Object::Create("Camera");
     view.SetPosition({0, 10, -10});
     view.SetRotation(FromEuler({45, 0, 0}));
@@ -123,10 +125,11 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardWhileItsTailStaysOver
     const Canvas& canvas = system->GetObject().Require<Canvas>();
     const auto across = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).x; };
 
-    // Points across the whole screen and past both sides: some of them close enough to a side to need the slide.
+    // Points from far past the left side to far past the right, a step apart.
     const float halfScreen = canvas.Size().x / 2;
     int slid = 0;
-    for (float x = -30; x <= 30; x += 0.5f) {
+    std::optional<std::pair<float, float>> last; // The point and its bubble, a step before.
+    for (float x = -30; x <= 30; x += 0.25f) {
         Object& spot = Object::Create("Spot");
         spot.SetPosition({x, 0, 0});
         StorageInputIndicator& indicator = system->GetType(IndicatorType::LockedTable);
@@ -134,16 +137,20 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardWhileItsTailStaysOver
         run.Step();
         const Object& bubble = *indicator.GetObject().Find("Bubble");
         const float point = across(indicator.GetObject());
+        const float middle = across(bubble);
+        const float halfWidth = bubble.Require<Rect>().Size().x / 2;
         EXPECT_NEAR(across(*indicator.GetObject().Find("Tail")), point, 0.01f) << "the tail keeps to the point";
-        if (std::abs(point) > halfScreen) {
-            EXPECT_NEAR(across(bubble), point, 0.01f) << "a point off the screen at x " << x << " keeps its bubble";
-        } else {
-            const float halfWidth = bubble.Require<Rect>().Size().x / 2;
-            EXPECT_LE(std::abs(across(bubble)) + halfWidth, halfScreen) << "a point at x " << x;
-            slid += std::abs(across(bubble) - point) > 1;
-            if (x == 0)
-                EXPECT_NEAR(across(bubble), point, 0.01f) << "a bubble with room stays centred";
+        if (std::abs(point) <= halfScreen) {
+            EXPECT_LE(std::abs(middle) + halfWidth, halfScreen) << "a point on the screen at x " << x;
+            slid += std::abs(middle - point) > 1;
         }
+        if (std::abs(point) > 2 * halfScreen)
+            EXPECT_GE(std::abs(middle) - halfWidth, halfScreen) << "a point far off the screen at x " << x;
+        if (x == 0)
+            EXPECT_NEAR(middle, point, 0.01f) << "a bubble with room stays centred";
+        if (last)
+            EXPECT_LE(std::abs(middle - last->second), std::abs(point - last->first) + 0.01f) << "a jump at x " << x;
+        last = {point, middle};
         indicator.Deactivate();
         spot.Destroy();
     }
