@@ -2,13 +2,18 @@
 
 #include "engine/content/fields.h"
 #include "engine/rendering/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/progress/world_marks.h"
 #include "game/lands/land_system_container.h"
 
+#include <algorithm>
+
 namespace Game {
+
+constexpr float kScreenMargin = 16; // Layout pixels kept between a bubble and the screen's side.
 
 void StorageInputIndicator::Describe(Fields& fields) {
     fields.Required("indicatorType", _indicatorType);
@@ -18,6 +23,8 @@ void StorageInputIndicator::Describe(Fields& fields) {
 void StorageInputIndicator::OnCreate() {
     Group().alpha = 0;
     _descriptionText = GetObject().GetInChildren<Label>(Search::IncludeInactive);
+    if (Object* bubble = GetObject().Find("Bubble"))
+        _bubble = bubble->Get<Rect>();
     const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
     _landCamera = land && land->sceneCamera ? land->sceneCamera : Ref<Camera>(Camera::Main());
 }
@@ -47,8 +54,24 @@ void StorageInputIndicator::Deactivate() {
 }
 
 void StorageInputIndicator::IndicatorUpdate() {
-    if (_isOpen && _targetTransform && _landCamera)
+    if (_isOpen && _targetTransform && _landCamera) {
         PlaceOverWorld(GetObject(), *_landCamera, _targetTransform->Position());
+        KeepBubbleOnScreen();
+    }
+}
+
+// Over a point near the screen's side the bubble slides inward, its tail still over the point, so that none of its
+// words are cut off. Past the side it follows the point out of sight at the point's own pace, so that it never jumps.
+void StorageInputIndicator::KeepBubbleOnScreen() {
+    const Canvas* canvas = GetObject().GetInParents<Canvas>();
+    if (!_bubble || !canvas)
+        return;
+    const float halfScreen = canvas->Size().x / 2;
+    const float room = std::max(0.0f, halfScreen - _bubble->Size().x / 2 - kScreenMargin);
+    const float x = canvas->GetObject().ToLocal(GetObject().Position()).x;
+    Object& bubble = _bubble->GetObject();
+    const Vec3 place = bubble.LocalPosition();
+    bubble.SetLocalPosition({std::clamp(x, -room, room) - std::clamp(x, -halfScreen, halfScreen), place.y, place.z});
 }
 
 void StorageInputIndicator::SetText(const std::string& text) {

@@ -11,6 +11,7 @@ namespace Engine {
 class Camera;
 class CanvasGroup;
 class Label;
+class Rect;
 } // namespace Engine
 
 namespace Game {
@@ -34,10 +35,12 @@ public:
 private:
     void OnCreate() override;
     CanvasGroup& Group();
+    void KeepBubbleOnScreen();
 
     IndicatorType _indicatorType = IndicatorType::Chocolate;
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _descriptionText;
+    Ref<Rect> _bubble;
     Ref<Camera> _landCamera;
     Ref<Object> _targetTransform;
     Tween _fade;

@@ -1,3 +1,5 @@
+#include "engine/rendering/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "framework/idle/items/resource_item.h"
@@ -7,6 +9,8 @@
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -110,6 +114,47 @@ TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
     EXPECT_TRUE(bubble.GetObject().IsActive());
     EXPECT_FLOAT_EQ(bubble.GetObject().Require<CanvasGroup>().alpha, 1);
     EXPECT_EQ(ContentWorld::Find("IndicatorSystem/OutOfMilkIndicator/Bubble/Text").Require<Label>().Text(), "Dry");
+}
+
+TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOutOfSightWithoutAJump) {
+    Object& view = Object::Create("Camera");
+    view.SetPosition({0, 10, -10});
+    view.SetRotation(FromEuler({45, 0, 0}));
+    view.Add<Camera>();
+    run.Step();
+    const Canvas& canvas = system->GetObject().Require<Canvas>();
+    const auto across = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).x; };
+
+    // Points from far past the left side to far past the right, a step apart.
+    const float halfScreen = canvas.Size().x / 2;
+    int slid = 0;
+    std::optional<std::pair<float, float>> last; // The point and its bubble, a step before.
+    for (float x = -30; x <= 30; x += 0.25f) {
+        Object& spot = Object::Create("Spot");
+        spot.SetPosition({x, 0, 0});
+        StorageInputIndicator& indicator = system->GetType(IndicatorType::LockedTable);
+        indicator.Activate(spot);
+        run.Step();
+        const Object& bubble = *indicator.GetObject().Find("Bubble");
+        const float point = across(indicator.GetObject());
+        const float middle = across(bubble);
+        const float halfWidth = bubble.Require<Rect>().Size().x / 2;
+        EXPECT_NEAR(across(*indicator.GetObject().Find("Tail")), point, 0.01f) << "the tail keeps to the point";
+        if (std::abs(point) <= halfScreen) {
+            EXPECT_LE(std::abs(middle) + halfWidth, halfScreen) << "a point on the screen at x " << x;
+            slid += std::abs(middle - point) > 1;
+        }
+        if (std::abs(point) > 2 * halfScreen)
+            EXPECT_GE(std::abs(middle) - halfWidth, halfScreen) << "a point far off the screen at x " << x;
+        if (x == 0)
+            EXPECT_NEAR(middle, point, 0.01f) << "a bubble with room stays centred";
+        if (last)
+            EXPECT_LE(std::abs(middle - last->second), std::abs(point - last->first) + 0.01f) << "a jump at x " << x;
+        last = {point, middle};
+        indicator.Deactivate();
+        spot.Destroy();
+    }
+    EXPECT_GT(slid, 0) << "no point came near enough to a side";
 }
 
 } // namespace
