@@ -109,6 +109,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::InputGridStorage>();
     types.Add<Game::OutputGridStorage>();
     types.Add<Game::TileMachineOutputGridStorage>();
+    types.Add<Game::TileMachineOutputStorage>();
+    types.Add<Game::ChickenInputGridStorage>();
     types.Add<Game::PlayerPlace>();
     types.Add<Game::SellingStand>();
     types.Add<Game::ProductStand>();
