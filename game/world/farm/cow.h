@@ -15,7 +15,7 @@ namespace Game {
 class Cow;
 class MilkCarrierBand;
 
-// The cow's coat, chosen on a card when she is bought. It lives with the cosmetics, beside the cow on her object.
+// The cow's coat, chosen on a card when she is bought: a component beside the cow on her object.
 class ICowModelHandler {
 public:
     virtual ~ICowModelHandler() = default;

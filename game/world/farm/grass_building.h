@@ -7,7 +7,6 @@
 #include "framework/idle/buildings/building.h"
 #include "game/world/farm/cosmetic_model_handler.h"
 #include "game/world/farm/grass_field_look.h"
-#include "services/analytics/event_parts.h"
 
 namespace Engine {
 class GrassTufts;
@@ -65,7 +64,6 @@ public:
 private:
     void OnBuildingUnlocked();
     void ApplyLook(const GrassModelContainer& look);
-    void SendEvent(std::string_view id, EventOutcome outcome) const;
 
     std::vector<GrassModelContainer> _modelContainers;
     std::string _headerText;
