@@ -87,6 +87,7 @@ private:
     float _eatingDuration = kDefaultEatingSeconds;
     std::string _eatingSound = "eating"; // For each sheaf.
     std::string _milkingSound = "cow_moo";
+    float _soundVolume = 0.7f; // Of both: a farm of several cows must not drown the café.
 };
 
 } // namespace Game

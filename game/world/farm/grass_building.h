@@ -37,6 +37,8 @@ struct GrassModelContainer {
 
 class GrassModelHandler : public ICosmeticModelHandler {
 public:
+    static constexpr float kPanelOrthographicSize = 14.5f; // The card panel shows the whole field.
+
     Event<> onModelApplied; // Tutorials and tables wait for the look to be settled.
 
     void Describe(Fields& fields);
