@@ -6,13 +6,20 @@
 #include "platform/log.h"
 
 namespace Game {
+namespace {
+
+// The colour slots of a cow's model that a coat paints.
+constexpr std::string_view kCoatSlot = "coat";
+constexpr std::string_view kPatchSlot = "patch";
+
+} // namespace
 
 void CowModelSaveData::Describe(Fields& fields) {
     fields("selectedCowModelIndex", selectedCowModelIndex)("isCowModelSelected", isCowModelSelected);
 }
 
 void CowModelContainer::Describe(Fields& fields) {
-    fields("cardId", cardId)("cowColor", cowColor);
+    fields("cardId", cardId).Required("coat", coat).Required("patch", patch);
 }
 
 void CowModelHandler::Describe(Fields& fields) {
@@ -100,7 +107,8 @@ void CowModelHandler::SetStorageTrigger(bool isEnabled) const {
 }
 
 void CowModelHandler::ApplyLook(const CowModelContainer& look) const {
-    _meshRenderer->tint = look.cowColor;
+    _meshRenderer->SetColor(kCoatSlot, look.coat);
+    _meshRenderer->SetColor(kPatchSlot, look.patch);
 }
 
 } // namespace Game

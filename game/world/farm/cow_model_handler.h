@@ -1,6 +1,6 @@
-// The coats a cow may wear, offered on cards when she is bought. A coat tints her model; the first is the model as it
-// is drawn. While the cards are up her trough takes no grass, so that nothing is fed to her behind the pop-up. The
-// coat chosen is saved with the cow.
+// The coats a cow may wear, offered on cards when she is bought. A coat colours her model's "coat" and "patch" slots.
+// While the cards are up her trough takes no grass, so that nothing is fed to her behind the pop-up. The coat chosen
+// is saved with the cow.
 #pragma once
 
 #include "engine/math/color.h"
@@ -21,8 +21,9 @@ struct CowModelSaveData {
 };
 
 struct CowModelContainer {
-    std::string cardId;         // What analytics call this coat.
-    Color cowColor{1, 1, 1, 1}; // Multiplies her colours: the default leaves her as drawn.
+    std::string cardId; // What analytics call this coat.
+    Color coat;         // Her hide,
+    Color patch;        // and the patches on it.
 
     void Describe(Fields& fields);
 };

@@ -242,12 +242,12 @@ TEST_F(StarProgressionCowTest, TheBarrierNeverShows) {
     EXPECT_FALSE(Saves::Load<bool>("test_barrier", false));
 }
 
-// Her purchase offers the coats on cards. While they are up her trough takes nothing; the coat picked tints her, and
+// Her purchase offers the coats on cards. While they are up her trough takes nothing; the coat picked colours her, and
 // comes back with her from the save.
 TEST_F(CowTest, TheCoatPickedOnHerCardsIsWornAndKept) {
     auto& coats = ContentWorld::Find("Cow").Require<CowModelHandler>();
     auto& model = ContentWorld::Find("Cow/Objects/Model").Require<ModelRenderer>();
-    const Color drawn = model.tint;
+    const Color drawn = model.GetColor("coat");
     Collider& trough = *cow->inputStorage->trigger;
     ICosmeticModelHandler* offered = nullptr;
     ICosmeticModelHandler::onChoiceOffered().Subscribe(cow,
@@ -258,20 +258,20 @@ TEST_F(CowTest, TheCoatPickedOnHerCardsIsWornAndKept) {
     EXPECT_FALSE(trough.IsEnabled()) << "no grass while she is being dressed";
     EXPECT_TRUE(coats.selectedModelSave.isCowModelSelected) << "a game closed now comes back with the first coat";
     coats.PreviewModel(1);
-    EXPECT_NE(model.tint, drawn);
+    EXPECT_NE(model.GetColor("coat"), drawn);
     coats.ApplyCosmeticModel(2);
     EXPECT_TRUE(trough.IsEnabled());
-    const Color silver = model.tint;
-    EXPECT_NE(silver, drawn);
+    const Color cocoa = model.GetColor("coat");
+    EXPECT_NE(cocoa, drawn);
     ICosmeticModelHandler::onChoiceOffered().Unsubscribe(cow);
 
     cow->SaveExtraData();
     coats.selectedModelSave = {};
-    model.tint = drawn;
+    model.SetColor("coat", drawn);
     cow->LoadExtraData();
     coats.Initialize();
     EXPECT_EQ(coats.selectedModelSave.selectedCowModelIndex, 2);
-    EXPECT_EQ(model.tint, silver);
+    EXPECT_EQ(model.GetColor("coat"), cocoa);
 }
 
 TEST_F(CowTest, WithNobodyToShowTheCardsSheTakesHerFirstCoatAtOnce) {
