@@ -45,6 +45,7 @@
 #include "game/world/camera/compass_button.h"
 #include "game/world/farm/cow.h"
 #include "game/world/farm/cow_farm_openers.h"
+#include "game/world/farm/cow_model_handler.h"
 #include "game/world/farm/door.h"
 #include "game/world/farm/grass_building.h"
 #include "game/world/indicators/indicator_listener.h"
@@ -110,6 +111,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::InputGridStorage>();
     types.Add<Game::OutputGridStorage>();
     types.Add<Game::TileMachineOutputGridStorage>();
+    types.Add<Game::TileMachineOutputStorage>();
+    types.Add<Game::ChickenInputGridStorage>();
     types.Add<Game::PlayerPlace>();
     types.Add<Game::SellingStand>();
     types.Add<Game::ProductStand>();
@@ -147,6 +150,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WallJumper>();
     types.Add<Game::CompassButton>();
     types.Add<Game::Cow>();
+    types.Add<Game::CowModelHandler>();
     types.Add<Game::MilkMachineObstacle>();
     types.Add<Game::BuildingOpener>();
     types.Add<Game::RadialDoor>();

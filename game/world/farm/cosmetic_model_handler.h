@@ -5,6 +5,9 @@
 
 #include "engine/scene/world.h"
 #include "game/prelude.h"
+#include "services/analytics/event_parts.h"
+
+#include <functional>
 
 namespace Game {
 
@@ -22,5 +25,11 @@ public:
     virtual void ActivateStorageTrigger() = 0;    // Gives the building its input back after the choice.
     virtual void SendSkipEvent() = 0;             // The player closed the pop-up without picking.
 };
+
+// What every chooser does when its building is bought: it reports the offer and each of its cards, then hands itself
+// to whoever shows the cards; with nobody to show them it takes `applyFree`, its first look.
+void OfferCosmeticChoice(ICosmeticModelHandler& chooser, const std::vector<std::string>& cardIds,
+                         const std::function<void()>& applyFree);
+void SendCosmeticEvent(std::string_view id, EventOutcome outcome); // Nothing for an empty id.
 
 } // namespace Game

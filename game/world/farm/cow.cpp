@@ -19,7 +19,6 @@ namespace Game {
 namespace {
 
 constexpr float kSwallowSeconds = 0.5f;
-constexpr float kSoundVolume = 0.7f;
 
 void ShowCircle(const Object& at, float seconds) {
     if (const Ref<ProgressCircleHandler> circles = ProgressCircleHandler::Instance())
@@ -31,9 +30,9 @@ void Play(const Ref<ParticleSystem>& particles) {
         particles->Play();
 }
 
-void PlaySound(const std::string& name) {
+void PlaySound(const std::string& name, float volume) {
     if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !name.empty())
-        sounds->PlaySound(name, kSoundVolume);
+        sounds->PlaySound(name, volume);
 }
 
 // Settings of 0 or less would make a cow that eats or milks forever for nothing.
@@ -53,7 +52,7 @@ void Cow::Describe(Fields& fields) {
     fields("eatingFeedbackParticles", eatingFeedbackParticles)("productionBoost", productionBoost);
     fields("sadnessBubble", _sadnessBubble)("sadCowSprites", _sadCowSprites);
     fields("fieldHungrynessContainers", fieldHungrynessContainers)("eatingDuration", _eatingDuration);
-    fields("eatingSound", _eatingSound)("milkingSound", _milkingSound);
+    fields("eatingSound", _eatingSound)("milkingSound", _milkingSound)("soundVolume", _soundVolume);
     fields.Status("eatenGrassCount", eatenGrassCount).Status("isEatingGrass", _isEatingGrass);
 }
 
@@ -190,7 +189,7 @@ Routine Cow::EatGrass() {
         ShowCircle(*_craftingPoint, step);
         cowFeedingHandler.SetEatingPlaceTexture(*grass);
         cowFeedingHandler.FeedCow();
-        PlaySound(_eatingSound);
+        PlaySound(_eatingSound, _soundVolume);
         ++eatenGrassCount;
         Play(particles);
         // Its kind is all that is still needed of it: the milk is chosen by kind.
@@ -219,7 +218,7 @@ Routine Cow::EatGrass() {
 Routine Cow::MakeMilk(Ref<CollectableGrass> grass, Ref<ParticleSystem> particles) {
     SetCurrentState(State::Working);
     cowFeedingHandler.PlayLoveParticle();
-    PlaySound(_milkingSound);
+    PlaySound(_milkingSound, _soundVolume);
     onSadnessStateChange();
     const float step = PersistData().produceDuration / productionBoost;
     const int milkPerBatch = AtLeastOne(GameSettings::Current().y);

@@ -15,7 +15,7 @@ namespace Game {
 class Cow;
 class MilkCarrierBand;
 
-// The cow's coat, chosen on a card when she is bought. It lives with the cosmetics, beside the cow on her object.
+// The cow's coat, chosen on a card when she is bought: a component beside the cow on her object.
 class ICowModelHandler {
 public:
     virtual ~ICowModelHandler() = default;
@@ -87,6 +87,7 @@ private:
     float _eatingDuration = kDefaultEatingSeconds;
     std::string _eatingSound = "eating"; // For each sheaf.
     std::string _milkingSound = "cow_moo";
+    float _soundVolume = 0.7f; // Of both: a farm of several cows must not drown the café.
 };
 
 } // namespace Game

@@ -5,7 +5,6 @@
 #include "engine/scene/object.h"
 #include "game/workers/fields/grass_field.h"
 #include "platform/log.h"
-#include "services/events/land_event_handler.h"
 
 #include <fmt/format.h>
 
@@ -58,13 +57,10 @@ void GrassModelHandler::OnBuildingUnlocked() {
     _grassBuilding->onUnlocked.Unsubscribe(&*_grassBuilding);
     // Saved before any pick, so that a game closed during the choice comes back with the first look.
     selectedModelSave = {0, true};
-    SendEvent(_eventID, EventOutcome::Show);
+    std::vector<std::string> cardIds;
     for (const GrassModelContainer& look : _modelContainers)
-        SendEvent(look.cardId, EventOutcome::Show);
-    if (onChoiceOffered().HasSubscribers())
-        onChoiceOffered()(*this);
-    else
-        ApplyFreeCosmetic();
+        cardIds.push_back(look.cardId);
+    OfferCosmeticChoice(*this, cardIds, [this] { ApplyFreeCosmetic(); });
 }
 
 void GrassModelHandler::PreviewModel(int index) {
@@ -83,7 +79,7 @@ void GrassModelHandler::ApplyCosmeticModel(int index) {
 }
 
 void GrassModelHandler::SendSkipEvent() {
-    SendEvent(_eventID, EventOutcome::Skip);
+    SendCosmeticEvent(_eventID, EventOutcome::Skip);
 }
 
 GrassTextureTypes GrassModelHandler::CurrentGrassTextureType() const {
@@ -95,13 +91,6 @@ void GrassModelHandler::ApplyLook(const GrassModelContainer& look) {
     _targetMaterial->color = look.rootColor;
     _targetMaterial->tipColor = look.tipColor;
     _targetMaterial->rainbow = look.rainbow;
-}
-
-void GrassModelHandler::SendEvent(std::string_view id, EventOutcome outcome) const {
-    if (id.empty())
-        return;
-    if (const auto events = BrindelleEvents::LandEventHandler::Instance())
-        events->GetOtherEventSender().SendCosmeticPopUpEvent(id, outcome, CostType::Free);
 }
 
 void GrassBuilding::Describe(Fields& fields) {

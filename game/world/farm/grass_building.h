@@ -7,7 +7,6 @@
 #include "framework/idle/buildings/building.h"
 #include "game/world/farm/cosmetic_model_handler.h"
 #include "game/world/farm/grass_field_look.h"
-#include "services/analytics/event_parts.h"
 
 namespace Engine {
 class GrassTufts;
@@ -38,6 +37,8 @@ struct GrassModelContainer {
 
 class GrassModelHandler : public ICosmeticModelHandler {
 public:
+    static constexpr float kPanelOrthographicSize = 14.5f; // The card panel shows the whole field.
+
     Event<> onModelApplied; // Tutorials and tables wait for the look to be settled.
 
     void Describe(Fields& fields);
@@ -65,7 +66,6 @@ public:
 private:
     void OnBuildingUnlocked();
     void ApplyLook(const GrassModelContainer& look);
-    void SendEvent(std::string_view id, EventOutcome outcome) const;
 
     std::vector<GrassModelContainer> _modelContainers;
     std::string _headerText;

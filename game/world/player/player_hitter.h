@@ -49,8 +49,10 @@ private:
     Ref<ParticleSystem> _hitParticle;
     Ref<SphereCollider> _sphereCollider;
     float _checkRadius = 1;
-    float _maxDistance = 1.5f; // Length of both casts: an arm and a bat, so only a tree right ahead is struck.
-    float _angle1 = 0;         // Radians swept in one swing, sideways and forward.
+    // Length of both casts. Ten metres reaches trees far off the path, so a scene sets its own: an arm and a bat,
+    // about 1.5, strikes only the tree right ahead.
+    float _maxDistance = 10;
+    float _angle1 = 0; // Radians swept in one swing, sideways and forward.
     float _angle2 = 0;
     float _magnitude = 0;
     float _swingDuration = 0.5f;

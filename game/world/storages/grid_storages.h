@@ -1,12 +1,14 @@
 // Piles that lay their items side by side on a designer grid instead of stacking them: shelves take products on a
-// grid, some producers lay their output on one, and a tile machine's pile takes its capacity from the machine's
-// record and shows a marker while it is full.
+// grid, some producers lay their output on one, a coop keeps its corn on a grid of nine columns, and a tile
+// machine's pile takes its capacity from the machine's record and shows a marker while it is full.
 #pragma once
 
 #include "framework/idle/buildings/tile_machine.h"
 #include "framework/idle/storages/storage.h"
 #include "game/prelude.h"
 #include "game/world/storages/grid_place.h"
+
+#include <optional>
 
 namespace Game {
 
@@ -55,7 +57,16 @@ protected:
     void ReArrangeSlots() override;
 };
 
-// The marker over a tile machine's full pile, and the capacity that the machine's upgrades set.
+// The marker over a tile machine's full pile: it grows in when the pile reaches the machine's capacity and shrinks
+// away once something is taken.
+class FullMarker {
+public:
+    Ref<Object> object;
+
+    void Check(const Storage& pile);
+};
+
+// A tile machine's grid, whose capacity the machine's upgrades set.
 class TileMachineOutputGridStorage : public OutputGridStorage {
 public:
     void Describe(Fields& fields) override;
@@ -68,10 +79,54 @@ protected:
     void AfterLaying() override;
 
 private:
-    void CheckFullness();
-
     Ref<TileMachine> _tileMachine;
-    Ref<Object> _maxMarkerObject;
+    FullMarker _maxMarker;
+};
+
+// A tile machine's column: stacked like any pile, but each item lands upright in the world and keeps its size, and
+// the marker takes the place of the pile's own full label.
+class TileMachineOutputStorage : public OutputStorage {
+public:
+    void Describe(Fields& fields) override;
+    int Capacity() const override;
+    void SetCapacity(int) override {}
+
+    using OutputStorage::AddItem;
+    Routine AddItem(Ref<ResourceItem> item, float duration, ProduceMethod produceMethod) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<TileMachine> _tileMachine;
+    FullMarker _maxMarker;
+};
+
+// The coop's trough. Place i belongs to column i mod 9, one column to each chicken, which eats from its own column;
+// a piece keeps its place until it is eaten, so the grid lays a new piece on the first free place, not in turn.
+class ChickenInputGridStorage : public InputGridStorage {
+public:
+    static constexpr int kColumns = 9;
+
+    using InputGridStorage::AddItem;
+    Routine AddItem(Ref<ResourceItem> item, float duration, ProduceMethod produceMethod) override;
+    Routine ForceAddItem(Ref<ResourceItem> item, float duration, ProduceMethod produceMethod) override;
+
+    // The first place of `targetColumn` that holds a piece, in place order.
+    std::optional<int> GetIndexInTargetColumn(int targetColumn) const;
+    // Out of the pile and its place freed; the grid still remembers it lay there.
+    ResourceItem* GetItemFromGrid(int index);
+    int GetAvailableGridPlace() const; // The first free place; 0 when every place is taken.
+
+protected:
+    void OnCreate() override;
+    void ReArrangeSlots() override {} // A piece stays on its place until it is eaten.
+
+private:
+    Routine LayOnPlace(Ref<ResourceItem> item, float duration, bool isForced);
+
+    std::vector<Ref<ResourceItem>> _resourceItemsOnGrid;
 };
 
 } // namespace Game

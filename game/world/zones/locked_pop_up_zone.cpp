@@ -111,8 +111,16 @@ void ZoneLockedPopUpZone::OnCreate() {
     if (!_targetZone)
         throw ContentError(GetObject().Path() + ": a zone hint needs its targetZone");
     LockedHintZone::OnCreate();
-    _targetIndicatorType = Shared<ProgressionMode>().isStarSystemActive ? _starIndicatorType : _diamondIndicatorType;
+    const bool isStarMode = Shared<ProgressionMode>().isStarSystemActive;
+    _targetIndicatorType = isStarMode ? _starIndicatorType : _diamondIndicatorType;
     TakeIndicator();
+    if (isStarMode && _indicator)
+        onStarIndicatorTaken()(*_indicator);
+}
+
+Event<StorageInputIndicator&>& ZoneLockedPopUpZone::onStarIndicatorTaken() {
+    struct StarIndicatorTaken : Event<StorageInputIndicator&> {};
+    return Shared<StarIndicatorTaken>();
 }
 
 bool ZoneLockedPopUpZone::IsTargetOpen() const {

@@ -59,6 +59,10 @@ private:
 
 class ZoneLockedPopUpZone : public LockedHintZone {
 public:
+    // In the star mode a hint says at which level its zone opens. The levels of a land are not built in yet: whoever
+    // knows the land's opening level writes it on the bubble handed here.
+    static Event<StorageInputIndicator&>& onStarIndicatorTaken();
+
     void Describe(Fields& fields) override;
     IndicatorType TargetIndicatorType() const { return _targetIndicatorType; }
 

@@ -1,4 +1,5 @@
-// What the floor zones have to tell analytics: `Shared<ZoneReports>()`. The land connects its event senders to these.
+// What the floor zones have to tell analytics: `Shared<ZoneReports>()`. Each report goes on to the land's event
+// senders once the start-up chain has made them; a yard without any has nobody to tell. Tests listen here too.
 #pragma once
 
 #include "engine/base/event.h"
@@ -14,7 +15,9 @@ struct IdleLevelUpgrade;
 
 namespace Game {
 
-struct ZoneReports {
+struct ZoneReports : Tracked {
+    ZoneReports();
+
     Event<Building&, const IdleLevelUpgrade&, CostType> onBuildingUpgraded;
     Event<const std::string&> onLockedZoneShown;   // With the zone's id.
     Event<const std::string&> onLockedZoneVisited; // Likewise.

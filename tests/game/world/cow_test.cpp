@@ -1,5 +1,7 @@
 #include "game/world/farm/cow.h"
 
+#include "engine/models/model_renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "framework/core/saves/saves.h"
@@ -7,6 +9,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/farm/cow_farm_openers.h"
+#include "game/world/farm/cow_model_handler.h"
 #include "game/world/zones/progression_mode.h"
 #include "tests/support/content_world.h"
 
@@ -237,6 +240,46 @@ protected:
 TEST_F(StarProgressionCowTest, TheBarrierNeverShows) {
     EXPECT_FALSE(ContentWorld::Find("Barrier").IsActiveSelf());
     EXPECT_FALSE(Saves::Load<bool>("test_barrier", false));
+}
+
+// Her purchase offers the coats on cards. While they are up her trough takes nothing; the coat picked colours her, and
+// comes back with her from the save.
+TEST_F(CowTest, TheCoatPickedOnHerCardsIsWornAndKept) {
+    auto& coats = ContentWorld::Find("Cow").Require<CowModelHandler>();
+    auto& model = ContentWorld::Find("Cow/Objects/Model").Require<ModelRenderer>();
+    const Color drawn = model.GetColor("coat");
+    Collider& trough = *cow->inputStorage->trigger;
+    ICosmeticModelHandler* offered = nullptr;
+    ICosmeticModelHandler::onChoiceOffered().Subscribe(cow,
+                                                       [&](ICosmeticModelHandler& chooser) { offered = &chooser; });
+
+    cow->onUnlocked(*cow);
+    ASSERT_EQ(offered, &coats);
+    EXPECT_FALSE(trough.IsEnabled()) << "no grass while she is being dressed";
+    EXPECT_TRUE(coats.selectedModelSave.isCowModelSelected) << "a game closed now comes back with the first coat";
+    coats.PreviewModel(1);
+    EXPECT_NE(model.GetColor("coat"), drawn);
+    coats.ApplyCosmeticModel(2);
+    EXPECT_TRUE(trough.IsEnabled());
+    const Color cocoa = model.GetColor("coat");
+    EXPECT_NE(cocoa, drawn);
+    ICosmeticModelHandler::onChoiceOffered().Unsubscribe(cow);
+
+    cow->SaveExtraData();
+    coats.selectedModelSave = {};
+    model.SetColor("coat", drawn);
+    cow->LoadExtraData();
+    coats.Initialize();
+    EXPECT_EQ(coats.selectedModelSave.selectedCowModelIndex, 2);
+    EXPECT_EQ(model.GetColor("coat"), cocoa);
+}
+
+TEST_F(CowTest, WithNobodyToShowTheCardsSheTakesHerFirstCoatAtOnce) {
+    auto& coats = ContentWorld::Find("Cow").Require<CowModelHandler>();
+    cow->onUnlocked(*cow);
+    EXPECT_TRUE(cow->inputStorage->trigger->IsEnabled());
+    EXPECT_EQ(coats.selectedModelSave.selectedCowModelIndex, 0);
+    EXPECT_TRUE(coats.selectedModelSave.isCowModelSelected);
 }
 
 } // namespace

@@ -73,4 +73,71 @@ TEST_F(GridStoragesTest, TakingFromAnOutputGridMovesOnlyWhatIsOutOfPlace) {
     EXPECT_NEAR(bars[1]->GetObject().LocalPosition().z, 0, 0.01f);
 }
 
+// A coop's trough of two rows of nine, a metre apart each way, that takes four pieces. The second row's place in
+// column 2 is marked taken from the start, as if a piece lay there.
+constexpr int kTakenPlace = ChickenInputGridStorage::kColumns + 2;
+
+class ChickenGridTest : public testing::Test {
+protected:
+    ChickenGridTest() {
+        run.UseGameContent();
+        std::string places;
+        for (int index = 0; index < 2 * ChickenInputGridStorage::kColumns; ++index)
+            places += fmt::format(R"({}{{ "position": [{}, 0, {}], "isAvailable": {} }})", index == 0 ? "" : ", ",
+                                  index % ChickenInputGridStorage::kColumns, index / ChickenInputGridStorage::kColumns,
+                                  index != kTakenPlace);
+        run.Load(fmt::format(R"([
+            {{ "name": "Trough", "position": [0, 0, 10], "components": {{ "ChickenInputGridStorage": {{
+                "currencies": ["currencies/chocolate"], "capacity": 4, "slots": ["Trough/Slot"], "gridPlaces": [{}] }} }},
+              "children": [{{ "name": "Slot" }}] }},
+            {{ "name": "Corn", "template": "items/chocolate", "copies": [[0, 0, 0], [1, 0, 0], [2, 0, 0], [3, 0, 0], [4, 0, 0]] }}
+        ])",
+                             places));
+        trough = &ContentWorld::Find("Trough").Require<ChickenInputGridStorage>();
+        for (const char* name : {"Corn1", "Corn2", "Corn3", "Corn4", "Corn5"})
+            corn.push_back(&ContentWorld::Find(name).Require<ResourceItem>());
+    }
+
+    void Lay(ResourceItem& piece) {
+        trough->Start(trough->AddItem(piece, 0.3f, ProduceMethod::JumpOut));
+        run.Step(kFramesToLand);
+    }
+    // Where a piece lies, in the trough's places.
+    static Vec3 Place(const ResourceItem& piece) { return piece.GetObject().Position() - Vec3(0, 0, 10); }
+
+    ContentWorld run;
+    ChickenInputGridStorage* trough = nullptr;
+    std::vector<ResourceItem*> corn;
+};
+
+TEST_F(ChickenGridTest, APieceTakesTheFirstFreePlaceAndKeepsItUntilItIsEaten) {
+    for (int piece = 0; piece < 3; ++piece)
+        Lay(*corn[piece]);
+    for (int piece = 0; piece < 3; ++piece)
+        EXPECT_NEAR(glm::distance(Place(*corn[piece]), Vec3(piece, 0, 0)), 0, 0.01f) << piece;
+    EXPECT_NEAR(ToEuler(corn[0]->GetObject().LocalRotation()).y, 90, 0.1f);
+
+    EXPECT_EQ(trough->GetItemFromGrid(1), corn[1]);
+    EXPECT_EQ(trough->ItemCount(), 2);
+    Lay(*corn[3]);
+    EXPECT_NEAR(glm::distance(Place(*corn[3]), Vec3(1, 0, 0)), 0, 0.01f) << "into the eaten piece's place";
+    EXPECT_NEAR(glm::distance(Place(*corn[2]), Vec3(2, 0, 0)), 0, 0.01f) << "the others stay put";
+
+    Lay(*corn[1]);
+    Lay(*corn[4]);
+    EXPECT_EQ(trough->ItemCount(), 4) << "a full trough takes nothing";
+    EXPECT_EQ(corn[4]->GetObject().Parent(), nullptr);
+}
+
+TEST_F(ChickenGridTest, AChickenLooksDownItsOwnColumnInPlaceOrder) {
+    EXPECT_EQ(trough->GetIndexInTargetColumn(3), std::nullopt) << "nothing in column 3";
+    EXPECT_EQ(trough->GetIndexInTargetColumn(2), kTakenPlace) << "the second row's piece of column 2";
+    for (int piece = 0; piece < 3; ++piece)
+        Lay(*corn[piece]);
+    EXPECT_EQ(trough->GetIndexInTargetColumn(2), 2) << "the first row comes first";
+    trough->GetItemFromGrid(2);
+    EXPECT_EQ(trough->GetIndexInTargetColumn(2), kTakenPlace);
+    EXPECT_EQ(trough->GetAvailableGridPlace(), 2);
+}
+
 } // namespace

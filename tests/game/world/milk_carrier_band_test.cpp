@@ -18,7 +18,8 @@ constexpr float kTileSpeed = 2;       // Metres a second, on a track 10 metres l
 constexpr float kProduceDuration = 4; // Seconds a bar.
 constexpr int kOutputCapacity = 2;
 
-// A band of three slots on a straight track, whose producer lays bars on a pile of two.
+// A band of three slots on a straight track, whose producer lays bars on a pile that holds what the band's record
+// says: two.
 class MilkCarrierBandTest : public testing::Test {
 protected:
     MilkCarrierBandTest() {
@@ -47,13 +48,15 @@ protected:
                 {{ "name": "Track", "components": {{ "Spline": {{ "points": [[0, 0, 0], [10, 0, 0]] }} }} }},
                 {{ "name": "Belt", "components": {{ "ModelRenderer": {{ "model": "models/items/milk" }} }} }},
                 {{ "name": "Machine", "position": [10, 1, 0] }},
-                {{ "name": "Out", "position": [12, 0, 0], "template": "piles/output", "components": {{ "OutputStorage": {{
-                    "currencies": ["currencies/chocolate"], "capacity": {} }} }} }},
+                {{ "name": "Out", "position": [12, 0, 0], "components": {{ "TileMachineOutputStorage": {{
+                    "tileMachine": "Band", "currencies": ["currencies/chocolate"], "slots": ["Band/Out/Slot"],
+                    "maxMarkerObject": "Band/Out/Max" }} }},
+                  "children": [{{ "name": "Slot" }}, {{ "name": "Max", "active": false }}] }},
                 {} ] }},
             {{ "name": "Milk", "template": "items/milk", "position": [3.5, 0, 0],
               "copies": [[3.5, 0, 0], [3.5, 0, 0], [3.5, 0, 0], [3.5, 0, 0]] }}
         ])",
-                             kOutputCapacity, slot));
+                             slot));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
         band->SetReferences();
@@ -152,6 +155,12 @@ TEST_F(MilkCarrierBandTest, MilkWaitsWhileThePileIsFullAndIsMadeOnceABarIsTaken)
     EXPECT_EQ(std::ssize(Pile().PotentialItems()) + Pile().ItemCount(), 1) << "the first at once, one a second";
     Seconds(3);
     EXPECT_EQ(Pile().ItemCount(), kOutputCapacity) << "the third finds the pile full";
+    Object& max = ContentWorld::Find("Band/Out/Max");
+    EXPECT_TRUE(max.IsActiveSelf()) << "the full pile shows its marker";
+    EXPECT_NEAR(max.LocalScale().x, 0.23f, 0.01f);
+    EXPECT_NEAR(max.Position().y, Pile().LastItem()->GetObject().Position().y + 0.5f, 0.01f);
+    for (const Ref<ResourceItem>& bar : Pile().Items())
+        EXPECT_LT(DegreesBetween(bar->GetObject().Rotation(), kNoRotation), 0.1f) << "bars land upright";
 
     ChocolateProducer& producer = band->GetChocolateProducer();
     producer.InteractWithTarget(*milk[0]);
@@ -163,6 +172,8 @@ TEST_F(MilkCarrierBandTest, MilkWaitsWhileThePileIsFullAndIsMadeOnceABarIsTaken)
     run.Step();
     EXPECT_EQ(producer.CurrentState(), Building::State::Working);
     EXPECT_TRUE(producer.InputResources().empty());
+    Seconds(0.7f);
+    EXPECT_FALSE(max.IsActiveSelf()) << "and drops it once there is room";
 }
 
 } // namespace
