@@ -6,6 +6,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "framework/core/popups/base_pop_up.h"
 #include "framework/idle/buildings/building.h"
+#include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/upgrades/upgrade_pop_up.h"
 #include "game/world/storages/money_storage.h"
 #include "game/world/zones/money_drop_zone.h"
@@ -190,33 +191,36 @@ bool IsAnyPopUpOpen() {
                                [](const VornikStudio::BasePopUp* popUp) { return popUp->IsOpen(); });
 }
 
-// Deals with an open pop-up as a player would to get back to the land: in an upgrade list, buys the rows worth buying
-// with taps on their buy buttons, then presses its close button. True if one was open; `isListShutUnused` says that it
-// was an upgrade list closed with nothing bought in this press.
-bool DealWithOpenPopUp(Session& session, bool& isListShutUnused) {
+// Deals with an open pop-up as a player would to get back to the land: in an upgrade list, while `mayBuy`, taps the buy
+// button of a row worth buying, and otherwise presses its close button. Says whether a pop-up was open, whether it was
+// an upgrade list, and what came of the press.
+enum class PopUpPress { None, Closed, ListClosed, Bought, BoughtNothing };
+
+PopUpPress DealWithOpenPopUp(Session& session, bool mayBuy) {
     for (const VornikStudio::BasePopUp* popUp :
          Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive)) {
         if (!popUp->IsOpen())
             continue;
-        const Engine::Object* target = Jobs::UpgradeRowWorthBuying(*popUp, session.ScreenSize());
-        isListShutUnused = !target && dynamic_cast<const VornikStudio::UpgradePopUp*>(popUp);
+        const Engine::Object* row = mayBuy ? Jobs::UpgradeRowWorthBuying(*popUp, session.ScreenSize()) : nullptr;
+        const int money = VornikStudio::IdleInventory::TotalMoney();
         try {
-            if (target) {
-                Platform::Log::Info("autoplay: tap {} at {:.1f} s", target->Path(), Engine::Time::Now());
-            } else {
-                target = CloseButtonOf(*popUp);
-                if (!target)
-                    throw CommandError("it shows no Close button");
-            }
+            const Engine::Object* target = row ? row : CloseButtonOf(*popUp);
+            if (!target)
+                throw CommandError("it shows no Close button");
+            if (row)
+                Platform::Log::Info("autoplay: tap {} at {:.1f} s", row->Path(), Engine::Time::Now());
             Press(session, PixelOf(*target, session.ScreenSize()));
         } catch (const CommandError& error) {
-            Platform::Log::Warning("autoplay: cannot close the pop-up {}: {}", popUp->GetObject().Path(), error.what());
+            Platform::Log::Warning("autoplay: cannot press in the pop-up {}: {}", popUp->GetObject().Path(),
+                                   error.what());
         }
         // Whatever the press did, the pop-up has a moment to go, or to show the row's next level, before the next look.
         session.Run(kIdleSeconds);
-        return true;
+        if (row)
+            return VornikStudio::IdleInventory::TotalMoney() != money ? PopUpPress::Bought : PopUpPress::BoughtNothing;
+        return dynamic_cast<const VornikStudio::UpgradePopUp*>(popUp) ? PopUpPress::ListClosed : PopUpPress::Closed;
     }
-    return false;
+    return PopUpPress::None;
 }
 
 } // namespace
@@ -232,7 +236,7 @@ AutoplayResult Autoplay(Session& session, double seconds) {
     const Ledger first = Ledger::Read();
     std::set<std::string> bought = first.bought;
     std::map<std::string, int> upgradeLevels = first.upgradeLevels;
-    // Unscaled time until which upgrade lists are left shut, after one was opened for nothing.
+    // Unscaled time until which upgrade lists are left shut, after one was shut or a tap in it came to nothing.
     double listRestUntil = 0;
     Jobs::AvoidList avoid;
     std::optional<Task> task;
@@ -264,23 +268,25 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             session.Run(kIdleSeconds);
             continue;
         }
-        if (bool isListShutUnused = false; DealWithOpenPopUp(session, isListShutUnused)) {
-            if (isListShutUnused)
+        const bool isListWanted = Engine::Time::RealNow() >= listRestUntil;
+        if (const PopUpPress press = DealWithOpenPopUp(session, isListWanted); press != PopUpPress::None) {
+            // A list shut, or a tap in it that bought nothing, leaves the lists alone for a while.
+            if (press == PopUpPress::ListClosed || press == PopUpPress::BoughtNothing)
                 listRestUntil = Engine::Time::RealNow() + kListRestSeconds;
             task.reset();
             continue;
         }
-        const bool isListWanted = Engine::Time::RealNow() >= listRestUntil;
         if (!task && isListWanted) {
             if (const Engine::Object* opener = Jobs::UpgradeListOpenerWorthPressing()) {
                 Platform::Log::Info("autoplay: open the upgrade list at {:.1f} s", Engine::Time::Now());
-                listRestUntil = Engine::Time::RealNow() + kListRestSeconds;
                 try {
                     Press(session, PixelOf(*opener, session.ScreenSize()));
                 } catch (const CommandError& error) {
                     Platform::Log::Info("autoplay: cannot open the upgrade list: {}", error.what());
                 }
                 session.Run(kIdleSeconds);
+                if (!IsAnyPopUpOpen())
+                    listRestUntil = Engine::Time::RealNow() + kListRestSeconds;
                 continue;
             }
         }
