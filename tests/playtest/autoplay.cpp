@@ -202,7 +202,8 @@ PopUpPress DealWithOpenPopUp(Session& session, bool mayBuy) {
         if (!popUp->IsOpen())
             continue;
         const Engine::Object* row = mayBuy ? Jobs::UpgradeRowWorthBuying(*popUp, session.ScreenSize()) : nullptr;
-        const int money = VornikStudio::IdleInventory::TotalMoney();
+        // Only a list's rows ask for the purse, and a scene may have pop-ups but no economy.
+        const int money = row ? VornikStudio::IdleInventory::TotalMoney() : 0;
         try {
             const Engine::Object* target = row ? row : CloseButtonOf(*popUp);
             if (!target)

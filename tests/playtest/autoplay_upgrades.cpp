@@ -140,6 +140,8 @@ void AddListZoneJobs(std::vector<Job>& jobs) {
 
 std::map<std::string, int> UpgradeLevels() {
     std::map<std::string, int> levels;
+    if (!VornikStudio::IdleInventory::Instance()) // A scene without an economy.
+        return levels;
     const auto add = [&levels](const auto& table) {
         for (const auto& [id, record] : table)
             if (record)
