@@ -6,12 +6,17 @@
 #include "engine/ui/controls/joystick.h"
 #include "framework/core/popups/base_pop_up.h"
 #include "framework/idle/buildings/building.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/upgrades/upgrade_pop_up.h"
+#include "game/world/storages/money_storage.h"
 #include "game/world/zones/money_drop_zone.h"
 #include "platform/log.h"
 #include "tests/playtest/autoplay_jobs.h"
+#include "tests/playtest/autoplay_upgrades.h"
 #include "tests/playtest/session.h"
 #include "tests/playtest/steering.h"
 
+#include <map>
 #include <set>
 
 namespace Playtest {
@@ -19,7 +24,7 @@ namespace {
 
 using Jobs::Job;
 
-// How often the purchases are counted.
+// How often, at least, the purchases are counted.
 constexpr int kCheckFrames = 15;
 // With nothing to do, the player stands this long before looking again.
 constexpr double kIdleSeconds = 0.5;
@@ -31,15 +36,19 @@ constexpr double kLongestWalkSeconds = 40;
 constexpr double kAvoidSeconds = 20;
 // Walks give piles that they do not go to this much room, unless the pile lies this near the walk's end.
 constexpr float kKeepClearMetres = 1.8f;
+// An upgrade list opened for nothing, its rows out of a finger's reach, is left shut this long.
+constexpr double kListRestSeconds = 20;
 
 // The ids of what is bought, and whether anything is left to buy: the buildings and the zones sold for money, those
 // not yet on offer included.
 struct Ledger {
     std::set<std::string> bought;
     bool isAnyLeft = false;
+    std::map<std::string, int> upgradeLevels;
 
     static Ledger Read() {
         Ledger ledger;
+        ledger.upgradeLevels = Jobs::UpgradeLevels();
         for (const VornikStudio::Building* building :
              Engine::FindAll<VornikStudio::Building>(Engine::Search::IncludeInactive)) {
             // Its zone holds its record once the land has wired it.
@@ -62,6 +71,28 @@ struct Ledger {
         }
         return ledger;
     }
+};
+
+// The piles where customers' money lands, watched every frame for the first sale: the player may take a bill soon after
+// it lands.
+class SaleWatch {
+public:
+    void Refresh() {
+        _piles.clear();
+        for (Game::MoneyStorage* pile : Engine::FindAll<Game::MoneyStorage>(Engine::Search::IncludeInactive))
+            _piles.emplace_back(*pile);
+    }
+
+    void Look(AutoplayResult& result) const {
+        if (result.firstSale)
+            return;
+        if (std::ranges::any_of(
+                _piles, [](const Engine::Ref<Game::MoneyStorage>& pile) { return pile && pile->TotalValue() > 0; }))
+            result.firstSale = Engine::Time::Now();
+    }
+
+private:
+    std::vector<Engine::Ref<Game::MoneyStorage>> _piles;
 };
 
 // One job under way: the walk to its point, then the standing there.
@@ -155,25 +186,42 @@ const Engine::Object* CloseButtonOf(const VornikStudio::BasePopUp& popUp) {
     return nullptr;
 }
 
-// Presses the close button of an open pop-up, as a player would to get back to the land. True if one was open.
-bool CloseOpenPopUp(Session& session) {
+bool IsAnyPopUpOpen() {
+    return std::ranges::any_of(Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive),
+                               [](const VornikStudio::BasePopUp* popUp) { return popUp->IsOpen(); });
+}
+
+// Deals with an open pop-up as a player would to get back to the land: in an upgrade list, while `mayBuy`, taps the buy
+// button of a row worth buying, and otherwise presses its close button. Says whether a pop-up was open, whether it was
+// an upgrade list, and what came of the press.
+enum class PopUpPress { None, Closed, ListClosed, Bought, BoughtNothing };
+
+PopUpPress DealWithOpenPopUp(Session& session, bool mayBuy) {
     for (const VornikStudio::BasePopUp* popUp :
          Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive)) {
         if (!popUp->IsOpen())
             continue;
+        const Engine::Object* row = mayBuy ? Jobs::UpgradeRowWorthBuying(*popUp, session.ScreenSize()) : nullptr;
+        // Only a list's rows ask for the purse, and a scene may have pop-ups but no economy.
+        const int money = row ? VornikStudio::IdleInventory::TotalMoney() : 0;
         try {
-            const Engine::Object* close = CloseButtonOf(*popUp);
-            if (!close)
+            const Engine::Object* target = row ? row : CloseButtonOf(*popUp);
+            if (!target)
                 throw CommandError("it shows no Close button");
-            Press(session, PixelOf(*close, session.ScreenSize()));
+            if (row)
+                Platform::Log::Info("autoplay: tap {} at {:.1f} s", row->Path(), Engine::Time::Now());
+            Press(session, PixelOf(*target, session.ScreenSize()));
         } catch (const CommandError& error) {
-            Platform::Log::Warning("autoplay: cannot close the pop-up {}: {}", popUp->GetObject().Path(), error.what());
+            Platform::Log::Warning("autoplay: cannot press in the pop-up {}: {}", popUp->GetObject().Path(),
+                                   error.what());
         }
-        // Whatever the press did, the pop-up has a moment to go before the next look.
+        // Whatever the press did, the pop-up has a moment to go, or to show the row's next level, before the next look.
         session.Run(kIdleSeconds);
-        return true;
+        if (row)
+            return VornikStudio::IdleInventory::TotalMoney() != money ? PopUpPress::Bought : PopUpPress::BoughtNothing;
+        return dynamic_cast<const VornikStudio::UpgradePopUp*>(popUp) ? PopUpPress::ListClosed : PopUpPress::Closed;
     }
-    return false;
+    return PopUpPress::None;
 }
 
 } // namespace
@@ -186,19 +234,32 @@ AutoplayResult Autoplay(Session& session, double seconds) {
 
     std::mt19937_64 random(session.Seed());
     AutoplayResult result;
-    std::set<std::string> bought = Ledger::Read().bought;
+    const Ledger first = Ledger::Read();
+    std::set<std::string> bought = first.bought;
+    std::map<std::string, int> upgradeLevels = first.upgradeLevels;
+    // Unscaled time until which upgrade lists are left shut, after one was shut or a tap in it came to nothing.
+    double listRestUntil = 0;
     Jobs::AvoidList avoid;
     std::optional<Task> task;
     std::string lastTold;
     // Counted in frames, which a time scale of nothing does not stop.
     const double start = Engine::Time::RealNow();
+    SaleWatch sales;
     for (int frame = 0; Engine::Time::RealNow() - start < seconds; ++frame) {
-        if (frame % kCheckFrames == 0) {
+        sales.Look(result);
+        // Counted too before each new job, so that the play ends as soon as the last purchase does.
+        if (frame % kCheckFrames == 0 || !task) {
+            if (!result.firstSale)
+                sales.Refresh();
             const Ledger ledger = Ledger::Read();
             for (const std::string& id : ledger.bought)
                 if (bought.insert(id).second)
                     result.purchases.push_back({.id = id, .time = Engine::Time::Now()});
-            if (!ledger.isAnyLeft) {
+            for (const auto& [line, level] : ledger.upgradeLevels)
+                for (int& known = upgradeLevels[line]; known < level;)
+                    result.upgrades.push_back({.line = line, .level = ++known, .time = Engine::Time::Now()});
+            // An open window is dealt with first, so that the land is left as a player leaves it.
+            if (!ledger.isAnyLeft && !IsAnyPopUpOpen()) {
                 result.isFinished = true;
                 break;
             }
@@ -208,13 +269,31 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             session.Run(kIdleSeconds);
             continue;
         }
-        if (CloseOpenPopUp(session)) {
+        const bool isListWanted = Engine::Time::RealNow() >= listRestUntil;
+        if (const PopUpPress press = DealWithOpenPopUp(session, isListWanted); press != PopUpPress::None) {
+            // A list shut, or a tap in it that bought nothing, leaves the lists alone for a while.
+            if (press == PopUpPress::ListClosed || press == PopUpPress::BoughtNothing)
+                listRestUntil = Engine::Time::RealNow() + kListRestSeconds;
             task.reset();
             continue;
         }
+        if (!task && isListWanted) {
+            if (const Engine::Object* opener = Jobs::UpgradeListOpenerWorthPressing()) {
+                Platform::Log::Info("autoplay: open the upgrade list at {:.1f} s", Engine::Time::Now());
+                try {
+                    Press(session, PixelOf(*opener, session.ScreenSize()));
+                } catch (const CommandError& error) {
+                    Platform::Log::Info("autoplay: cannot open the upgrade list: {}", error.what());
+                }
+                session.Run(kIdleSeconds);
+                if (!IsAnyPopUpOpen())
+                    listRestUntil = Engine::Time::RealNow() + kListRestSeconds;
+                continue;
+            }
+        }
         if (!task) {
-            std::optional<Job> job =
-                Jobs::Choose(Jobs::Survey(*player), player->Position(), avoid, Engine::Time::RealNow(), random);
+            std::optional<Job> job = Jobs::Choose(Jobs::Survey(*player, isListWanted), player->Position(), avoid,
+                                                  Engine::Time::RealNow(), random);
             if (!job) {
                 if (!lastTold.empty())
                     Platform::Log::Info("autoplay: nothing to do at {:.1f} s", Engine::Time::Now());

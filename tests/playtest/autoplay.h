@@ -3,6 +3,7 @@
 // a loop: pick the job worth most for its walk, walk there by joystick, do it by standing there, and again.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,20 @@ struct Purchase {
     double time = 0; // Game seconds.
 };
 
+// One level of an upgrade line bought, in the list or on a floor zone.
+struct UpgradePurchase {
+    std::string line; // The item's id and the line's, as "milk_band/ProduceDuration".
+    int level = 0;    // The level it reached.
+    double time = 0;  // Game seconds.
+};
+
 struct AutoplayResult {
     double seconds = 0;
-    bool isFinished = false; // Nothing was left to buy.
+    bool isFinished = false; // No building or hire was left to buy; upgrades do not count.
+    // The game time at which money first lay on a pile where sales and tips land, during this play.
+    std::optional<double> firstSale;
     std::vector<Purchase> purchases;
+    std::vector<UpgradePurchase> upgrades;
 };
 
 // Plays for up to `seconds` of game time, by chance seeded from the session's seed.

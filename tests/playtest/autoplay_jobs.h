@@ -26,6 +26,9 @@ namespace Playtest::Jobs {
 // the larger the sum.
 namespace Worth {
 constexpr float kPay = 100;
+// Offered only while no building or hire is in the purse's reach; above every job of goods, since each level hurries
+// them all.
+constexpr float kUpgrade = 60;
 constexpr float kDeliver = 45; // For an empty pile twice as much: what it feeds stands idle.
 constexpr float kTend = 35;    // Wiping a table, waking a guest, clearing garbage.
 constexpr float kServe = 30;
@@ -64,8 +67,12 @@ std::vector<KeepClear> PilesToPassBy();
 // Whether a price is paid in money, not with ads, tickets or diamonds, which the autoplayer leaves alone.
 bool IsSoldForMoney(const VornikStudio::Cost& cost);
 
-// Every job that the scene offers the player now.
-std::vector<Job> Survey(const Engine::Object& player);
+// What is left to pay of the cheapest building or hire on offer now, if any is.
+std::optional<int> CheapestPriceOnOffer();
+
+// Every job that the scene offers the player now; the floor zones that open an upgrade list count only while
+// `isUpgradeListWanted`.
+std::vector<Job> Survey(const Engine::Object& player, bool isUpgradeListWanted);
 
 // Places that could not be walked to, or where nothing came of a job, by object id, and the unscaled time until which
 // they are left alone.

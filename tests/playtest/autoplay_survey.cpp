@@ -1,5 +1,6 @@
 // Reads the scene for the autoplayer's jobs. It reads anything, but each job is something a player does by walking
-// and standing: paying on a zone, standing on a spot while a stand serves, tending tables, and the jobs of goods.
+// and standing: paying on a zone, buying upgrades, standing on a spot while a stand serves, tending tables, and the
+// jobs of goods.
 #include "engine/scene/scenes.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -10,6 +11,7 @@
 #include "game/world/stands/player_place.h"
 #include "game/world/zones/money_drop_zone.h"
 #include "tests/playtest/autoplay_goods.h"
+#include "tests/playtest/autoplay_upgrades.h"
 
 #include <algorithm>
 
@@ -43,33 +45,37 @@ Job PayJob(Object& zone, int remaining, std::function<int()> remainingNow) {
             .patienceSeconds = 3};
 }
 
-void AddPayJobs(std::vector<Job>& jobs) {
-    const int money = VornikStudio::IdleInventory::TotalMoney();
-    std::vector<Job> partPays;
-    const auto add = [&](Job job, int remaining) {
-        if (money >= remaining)
-            jobs.push_back(std::move(job));
-        else if (money > 0)
-            partPays.push_back(std::move(job));
-    };
+// Every price on offer in money: the pay zones of buildings not yet bought and the zones sold for money, each with
+// what is left to pay and a way to read that again later.
+template <class Visit>
+void ForEachPriceOnOffer(const Visit& visit) {
     for (VornikStudio::Building* building : Engine::FindAll<VornikStudio::Building>()) {
         VornikStudio::DropZone* zone = building->dropZone.Get();
         if (building->IsUnlocked() || !zone || !zone->GetObject().IsActive() ||
             !IsSoldForMoney(building->PersistData().cost))
             continue;
         const Ref<VornikStudio::Building> owner(building);
-        add(PayJob(zone->GetObject(), building->PersistData().cost.RemainingAmount(),
-                   [owner] { return owner && !owner->IsUnlocked() ? owner->PersistData().cost.RemainingAmount() : 0; }),
-            building->PersistData().cost.RemainingAmount());
+        visit(zone->GetObject(), building->PersistData().cost.RemainingAmount(),
+              [owner] { return owner && !owner->IsUnlocked() ? owner->PersistData().cost.RemainingAmount() : 0; });
     }
     for (Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>()) {
         if (zone->IsUnlocked() || !zone->IsAvailable() || !IsSoldForMoney(zone->GetCost()))
             continue;
         const Ref<Game::MoneyDropZone> held(zone);
-        add(PayJob(zone->GetObject(), zone->GetCost().RemainingAmount(),
-                   [held] { return held && !held->IsUnlocked() ? held->GetCost().RemainingAmount() : 0; }),
-            zone->GetCost().RemainingAmount());
+        visit(zone->GetObject(), zone->GetCost().RemainingAmount(),
+              [held] { return held && !held->IsUnlocked() ? held->GetCost().RemainingAmount() : 0; });
     }
+}
+
+void AddPayJobs(std::vector<Job>& jobs) {
+    const int money = VornikStudio::IdleInventory::TotalMoney();
+    std::vector<Job> partPays;
+    ForEachPriceOnOffer([&](Object& zone, int remaining, std::function<int()> remainingNow) {
+        if (money >= remaining)
+            jobs.push_back(PayJob(zone, remaining, std::move(remainingNow)));
+        else if (money > 0)
+            partPays.push_back(PayJob(zone, remaining, std::move(remainingNow)));
+    });
     // Only the nearest price to meet takes part payments, so that they add up to a purchase.
     const auto cheapest = std::ranges::min_element(partPays, {}, [](const Job& job) { return job.progress(); });
     if (cheapest != partPays.end())
@@ -142,14 +148,23 @@ void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
 
 } // namespace
 
+std::optional<int> CheapestPriceOnOffer() {
+    std::optional<int> cheapest;
+    ForEachPriceOnOffer([&](Object&, int remaining, const std::function<int()>&) {
+        cheapest = std::min(cheapest.value_or(remaining), remaining);
+    });
+    return cheapest;
+}
+
 bool IsSoldForMoney(const VornikStudio::Cost& cost) {
     return cost.costType == VornikStudio::CostType::Currency || cost.costType == VornikStudio::CostType::Free;
 }
 
-std::vector<Job> Survey(const Object& player) {
+std::vector<Job> Survey(const Object& player, bool isUpgradeListWanted) {
     const Hands hands(player);
     std::vector<Job> jobs;
     AddPayJobs(jobs);
+    AddUpgradeJobs(jobs, isUpgradeListWanted);
     AddServeJobs(jobs);
     AddTendJobs(jobs, hands);
     AddGoodsJobs(jobs, player, hands);

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -78,6 +81,24 @@ TEST_F(Autoplay, BuysEverythingInTheIdleYardAndSaysSo) {
     EXPECT_LE(boughtAt, state.at("time").get<double>());
 }
 
+// Once the barn is bought, the list opened by hand holds one row that the rest of the heap pays for: the autoplayer
+// buys it with a tap on the row's buy button, closes the list and stops.
+TEST_F(Autoplay, BuysARowOfAnOpenUpgradeListWithATap) {
+    const Played run =
+        Play("IdleYard", {"ready", "autoplay 600", "tap Hud/UpgradeList/Opener", "wait 1", "autoplay 60", "state"});
+    ASSERT_EQ(run.answers.size(), 6u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    const json& played = run.answers[4];
+    EXPECT_EQ(played.at("finished"), true) << played.dump();
+    EXPECT_EQ(played.at("purchases"), json::array());
+    ASSERT_EQ(played.at("upgrades").size(), 1u) << played.dump();
+    EXPECT_EQ(played.at("upgrades")[0].at("line"), "player/front_capacity");
+    EXPECT_EQ(played.at("upgrades")[0].at("level"), 1);
+    EXPECT_THAT(run.log, HasSubstr("autoplay: tap PopUps/Upgrade/Window/Tabs/Player"));
+    EXPECT_EQ(run.answers[5].at("currencies").at("money"), 0);
+    EXPECT_EQ(run.answers[5].at("popUp"), nullptr);
+}
+
 // With no money to start with, the price must be earned: by selling at the drive-through, standing in its booth, and
 // by tipping garbage into the recycler.
 TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
@@ -92,21 +113,74 @@ TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
     EXPECT_THAT(run.log, HasSubstr("collect Recycler/Money"));
 }
 
-// The first land as a new player meets it: from the starting money to the last table, every building and hire, within
-// the game time that a first land should take at most.
+// The pace of one play, in game seconds: when the first sale came, the longest stretch in the first 15 minutes with
+// nothing bought (buildings, hires and upgrade levels alike), and when the last building or hire was bought.
+struct Pace {
+    double firstSale = 0;
+    double longestGap = 0;
+    double gapFrom = 0;
+    double lastPurchase = 0;
+};
+
+Pace PaceOf(const json& played) {
+    Pace pace;
+    pace.firstSale = played.at("firstSale").is_number() ? played.at("firstSale").get<double>() : 1e9;
+    std::vector<double> times = {0};
+    for (const json& purchase : played.at("purchases")) {
+        times.push_back(purchase.at("time"));
+        pace.lastPurchase = std::max(pace.lastPurchase, times.back());
+    }
+    for (const json& upgrade : played.at("upgrades"))
+        times.push_back(upgrade.at("time"));
+    std::ranges::sort(times);
+    constexpr double kOpening = 15 * 60;
+    for (std::size_t i = 1; i < times.size() && times[i - 1] < kOpening; ++i)
+        if (const double gap = std::min(times[i], kOpening) - times[i - 1]; gap > pace.longestGap) {
+            pace.longestGap = gap;
+            pace.gapFrom = times[i - 1];
+        }
+    return pace;
+}
+
+// The seeds to play: 1 in CI, the list in MELVRA_AUTOPLAY_SEEDS (such as "1 2 3 4 5") when it is set.
+std::vector<int> SeedsToPlay() {
+    std::vector<int> seeds;
+    const char* listed = std::getenv("MELVRA_AUTOPLAY_SEEDS");
+    std::istringstream words(listed && *listed ? listed : "1");
+    for (int seed = 0; words >> seed;)
+        seeds.push_back(seed);
+    return seeds;
+}
+
+// The first land as a new player meets it: from the starting money to the last table, every building and hire, at the
+// first land's pace: the first sale within 3 minutes, never more than 2 minutes without a purchase in the first 15,
+// and everything bought in 25 to 45 minutes, with no ad watched.
 TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
-    const Played run = Play("", {"ready", "autoplay 3600", "state", "get MoneyPile StarterMoney"}, {"--seed", "1"});
-    ASSERT_EQ(run.answers.size(), 4u) << run.log;
-    EXPECT_EQ(run.status, 0) << run.log;
-    const json& played = run.answers[1];
-    EXPECT_EQ(played.at("finished"), true) << played.dump();
-    EXPECT_LT(played.at("seconds").get<double>(), 45 * 60) << played.dump();
-    EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
-    EXPECT_EQ(run.answers[2].at("locked"), json::array());
-    const std::vector<std::string> bought = IdsOf(played.at("purchases"));
-    EXPECT_THAT(bought, testing::IsSupersetOf({"milk_band", "chocolate_counter", "table_1", "cashier_hire",
-                                               "farmer_hire", "drive_through", "milkshake_machine", "table_8"}));
-    EXPECT_EQ(run.answers[3].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
+    for (const int seed : SeedsToPlay()) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        const Played run = Play("", {"ready", "autoplay 3600", "state", "get MoneyPile StarterMoney"},
+                                {"--seed", std::to_string(seed)});
+        ASSERT_EQ(run.answers.size(), 4u) << run.log;
+        EXPECT_EQ(run.status, 0) << run.log;
+        const json& played = run.answers[1];
+        EXPECT_EQ(played.at("finished"), true) << played.dump();
+        EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
+        EXPECT_EQ(run.answers[2].at("locked"), json::array());
+        const std::vector<std::string> bought = IdsOf(played.at("purchases"));
+        EXPECT_THAT(bought, testing::IsSupersetOf({"milk_band", "chocolate_counter", "table_1", "cashier_hire",
+                                                   "farmer_hire", "drive_through", "milkshake_machine", "table_8"}));
+        EXPECT_EQ(run.answers[3].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
+
+        const Pace pace = PaceOf(played);
+        fmt::print("seed {}: first sale {:.1f} min, longest gap {:.1f} min from {:.1f}, all bought at {:.1f} min, "
+                   "{} upgrade levels\n",
+                   seed, pace.firstSale / 60, pace.longestGap / 60, pace.gapFrom / 60, pace.lastPurchase / 60,
+                   played.at("upgrades").size());
+        EXPECT_LE(pace.firstSale, 3 * 60) << played.dump();
+        EXPECT_LE(pace.longestGap, 2 * 60) << played.dump();
+        EXPECT_GE(pace.lastPurchase, 25 * 60) << played.dump();
+        EXPECT_LE(pace.lastPurchase, 45 * 60) << played.dump();
+    }
 }
 
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {

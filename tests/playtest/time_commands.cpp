@@ -71,6 +71,10 @@ void RunAutoplay(Session& session, const Arguments& arguments, Platform::Json& a
     answer["purchases"] = Platform::Json::array();
     for (const Purchase& purchase : result.purchases)
         answer["purchases"].push_back({{"id", purchase.id}, {"time", purchase.time}});
+    answer["firstSale"] = result.firstSale ? Platform::Json(*result.firstSale) : Platform::Json();
+    answer["upgrades"] = Platform::Json::array();
+    for (const UpgradePurchase& upgrade : result.upgrades)
+        answer["upgrades"].push_back({{"line", upgrade.line}, {"level", upgrade.level}, {"time", upgrade.time}});
 }
 
 void Stats(Session& session, const Arguments& arguments, Platform::Json& answer) {
