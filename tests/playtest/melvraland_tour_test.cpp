@@ -1,0 +1,305 @@
+// The first land from an empty data folder as a player meets it, through the playtest driver with the game's own
+// content and start-up: every moment of its loop is played by joystick and shown by what the game reports, and a
+// restart finds it all again. Between the moments the autoplayer, which also plays only by joystick and taps, earns
+// what the next purchases cost. Nothing here knows a price: buildings are found by path and by what their piles report.
+#include "tests/support/playtest_answers.h"
+#include "tests/support/playtest_process.h"
+#include "tests/support/temp_folder.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using nlohmann::json;
+using Testing::FieldsOf;
+using Testing::IsUnlocked;
+
+constexpr double kStepSeconds = 0.5;
+
+class MelvralandTour : public testing::Test {
+protected:
+    // The game as it starts for a player, on this test's one data folder: the second start is a restart.
+    void Start() {
+        const std::vector<std::string> options = {"--data-dir", (_folder.Path() / "data").string(),
+                                                  "--content",  (Testing::kSourceFolder / "content").string(),
+                                                  "--seed",     "1"};
+        _game.emplace(options, _folder.Path() / fmt::format("log{}", ++_runs));
+        Ask("ready");
+    }
+
+    // Ends input as a player closes the game: the exit status, 0 only if every command was ok and nothing was logged
+    // as an error.
+    int Close() {
+        const int status = _game->Finish();
+        _log = _game->Log();
+        _game.reset();
+        return status;
+    }
+
+    const std::string& Log() const { return _log; }
+
+    json Ask(std::string_view command) {
+        json answer = _game->Ask(command);
+        EXPECT_TRUE(answer.value("ok", false)) << command << ": " << answer.dump();
+        return answer;
+    }
+
+    json State() { return Ask("state"); }
+    int Money() { return State().at("currencies").value("money", 0); }
+    json Fields(std::string_view path, std::string_view type) {
+        const json answer = Ask(fmt::format("get {} {}", path, type));
+        return answer.contains("fields") ? FieldsOf(answer) : json::object();
+    }
+    int Items(std::string_view pile) { return Fields(pile, "Storage").value("itemCount", 0); }
+    int Bills(std::string_view pile) { return Fields(pile, "MoneyStorage").value("totalValue", 0); }
+    // What the player carries at one of its stack places: "WorkerBack" (grass), "WorkerHand" (bars, milkshakes) or
+    // "Garbage".
+    int Carried(const std::string& place) { return Fields("Player", "StackHandler").at("counts").value(place, 0); }
+    json Sleeping() { return Fields("Sleeping", "CustomerSleepingSystem"); }
+
+    void Walk(std::string_view target) { Ask(fmt::format("walk {}", target)); }
+
+    // Lets the game run until `done` holds, for at most `seconds` of game time; whether it holds.
+    bool WaitUntil(const std::function<bool()>& done, double seconds) {
+        for (double waited = 0; waited < seconds; waited += kStepSeconds) {
+            if (done())
+                return true;
+            Ask(fmt::format("wait {}", kStepSeconds));
+        }
+        return done();
+    }
+
+    // The autoplayer plays in stretches of `stretch` seconds until `done` holds, for at most `seconds`.
+    bool AutoplayUntil(const std::function<bool()>& done, double seconds, double stretch) {
+        for (double played = 0; played < seconds; played += stretch) {
+            if (done())
+                return true;
+            Ask(fmt::format("autoplay {}", stretch));
+        }
+        return done();
+    }
+
+    // Stands on the building's pay zone until it is bought, then lets the zone it opens come up: a zone that grows
+    // in under the player's feet waits for them to step off and on again.
+    void Buy(std::string_view building, std::string_view id) {
+        const int before = Money();
+        Walk(fmt::format("{}/PayZone", building));
+        EXPECT_TRUE(WaitUntil([&] { return IsUnlocked(State(), id); }, 15)) << id << " was not bought";
+        EXPECT_LT(Money(), before) << id << " cost nothing";
+        Ask("wait 2");
+    }
+
+    // Picks up what lies at `pile` until the player carries something at `place`, and a moment more for the rest.
+    void TakeFrom(std::string_view pile, const std::string& place) {
+        Walk(pile);
+        EXPECT_TRUE(WaitUntil([&] { return Carried(place) > 0; }, 5)) << "nothing was taken from " << pile;
+        Ask("wait 1");
+    }
+
+    // Drops what the player carries at `place` onto `pile` until the hands are empty.
+    void DropAt(std::string_view pile, const std::string& place) {
+        Walk(pile);
+        EXPECT_TRUE(WaitUntil([&] { return Carried(place) == 0; }, 5)) << "nothing was dropped at " << pile;
+    }
+
+    // Walks onto a money pile and picks its bills up: what the purse gained.
+    int CollectAt(std::string_view pile) {
+        const int before = Money();
+        Walk(pile);
+        WaitUntil([&] { return Bills(pile) == 0; }, 3);
+        return Money() - before;
+    }
+
+private:
+    Testing::TempFolder _folder;
+    std::optional<Testing::PlaytestProcess> _game;
+    std::string _log;
+    int _runs = 0;
+};
+
+// The place of the scene's object at `path`, from `find TYPE`.
+std::optional<json> PositionOf(const json& found, std::string_view path) {
+    for (const json& object : found.at("objects"))
+        if (object.at("path").get<std::string>() == path)
+            return object.at("position");
+    return std::nullopt;
+}
+
+TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfterARestart) {
+    Start();
+    const json first = State();
+    ASSERT_EQ(first.at("land"), "Melvraland");
+    EXPECT_EQ(first.at("unlocked"), json::array());
+    EXPECT_EQ(first.at("currencies").at("money"), 0);
+
+    // The starting money: every bill of the pile is picked up.
+    int bills = 0;
+    const json items = Ask("find ResourceItem");
+    for (const json& object : items.at("objects"))
+        bills += object.at("path").get<std::string>().starts_with("MoneyPile/");
+    Walk("MoneyPile");
+    Ask("wait 1");
+    EXPECT_EQ(Fields("MoneyPile", "StarterMoney").at("pickedUpCount"), bills);
+    EXPECT_GT(Money(), 0);
+
+    // It buys the chain up to the first table, each paid by standing on its zone.
+    Buy("Cow1", "cow");
+    Buy("GrassField1", "grass_field_1");
+    Buy("MilkBand", "milk_band");
+    Buy("ChocolateCounter", "chocolate_counter");
+    Buy("Table1", "table_1");
+
+    // Mowing: rows across the field's bed fill the player's back with grass.
+    const std::optional<json> field = PositionOf(Ask("find GrassBuilding"), "GrassField1");
+    ASSERT_TRUE(field);
+    const float fieldX = (*field)[0], fieldZ = (*field)[2];
+    for (const float row : {-1.3f, -0.3f, 0.7f, 1.6f}) {
+        Walk(fmt::format("{} {}", fieldX - 2, fieldZ + row));
+        Walk(fmt::format("{} {}", fieldX + 2, fieldZ + row));
+    }
+    const int grass = Carried("WorkerBack");
+    ASSERT_GT(grass, 0) << "mowing gave no grass";
+
+    // Feeding: the grass goes into the cow's trough, and the band turns her milk into bars. A table's worth of bars
+    // is made before they are carried.
+    DropAt("Cow1/Objects/Trough", "WorkerBack");
+    const int tableHolds = Fields("Table1/Objects/Products", "Storage").at("capacity");
+    EXPECT_TRUE(WaitUntil([&] { return Items("MilkBand/Objects/Chocolates") >= std::min(grass, tableHolds); }, 60))
+        << "the band made too few bars from " << grass << " grass";
+
+    // Carrying the bars to the counter, and serving its guests from the seller's spot until the table is full.
+    TakeFrom("MilkBand/Objects/Chocolates", "WorkerHand");
+    DropAt("ChocolateCounter/Objects/Products", "WorkerHand");
+    EXPECT_GT(Items("ChocolateCounter/Objects/Products"), 0);
+    Walk("ChocolateCounter/Objects/Spot");
+    const int chairs = static_cast<int>(Fields("Table1", "Table").at("chairs").size());
+    ASSERT_TRUE(WaitUntil([&] { return Fields("Table1", "Table").at("seated") == chairs; }, 60))
+        << "the guests did not fill table 1";
+    EXPECT_GT(CollectAt("ChocolateCounter/Objects/Money"), 0) << "the guests paid nothing at the counter";
+
+    // The guests eat, tip, and leave their garbage on a table that is now dirty.
+    ASSERT_TRUE(WaitUntil([&] { return Items("Table1/Objects/Garbage") > 0; }, 90)) << "the guests left no garbage";
+    EXPECT_GT(Bills("Table1/Objects/Tips"), 0) << "the guests left no tip";
+    EXPECT_EQ(Fields("Table1", "Table").at("isDirty"), true);
+    EXPECT_EQ(Fields("Table1/Dirt", "TableDirtHandler").at("isDirty"), true);
+
+    // Wiping: standing by the table with empty hands, here to take the tips.
+    EXPECT_GT(CollectAt("Table1/Objects/Tips"), 0);
+    EXPECT_TRUE(WaitUntil([&] { return Fields("Table1/Dirt", "TableDirtHandler").at("isDirty") == false; }, 8))
+        << "table 1 was not wiped";
+    EXPECT_EQ(Fields("Table1", "Table").at("isDirty"), false);
+
+    // Recycling: the garbage into the recycler's bin, which pays out in bills.
+    if (Carried("Garbage") == 0)
+        TakeFrom("Table1/Objects/Garbage", "Garbage");
+    EXPECT_EQ(Items("Table1/Objects/Garbage"), 0);
+    DropAt("Recycler", "Garbage");
+    EXPECT_TRUE(WaitUntil([&] { return Bills("Recycler/Money") > 0; }, 15)) << "the recycler paid nothing";
+    EXPECT_GT(CollectAt("Recycler/Money"), 0);
+
+    // Waking a sleeper: once enough guests have come, one dozes off at a table; standing by them wakes them, and
+    // their table pays a prize onto its tips.
+    ASSERT_TRUE(AutoplayUntil([&] { return Sleeping().at("activeSleeperPresent") == true; }, 600, 5))
+        << "no guest fell asleep";
+    const json sleeper = *PositionOf(Ask("find CustomerSleepingSystem"), "Sleeping");
+    std::string tips;
+    float nearest = 1e9f;
+    const json tables = Ask("find Table");
+    for (const json& table : tables.at("objects")) {
+        const float dx = table.at("position")[0].get<float>() - sleeper[0].get<float>();
+        const float dz = table.at("position")[2].get<float>() - sleeper[2].get<float>();
+        if (dx * dx + dz * dz < nearest) {
+            nearest = dx * dx + dz * dz;
+            tips = table.at("path").get<std::string>() + "/Objects/Tips";
+        }
+    }
+    const int tipsBefore = Bills(tips);
+    Walk("Sleeping");
+    EXPECT_TRUE(WaitUntil([&] { return Sleeping().at("activeSleeperPresent") == false; }, 10))
+        << "the sleeper slept on";
+    EXPECT_TRUE(WaitUntil([&] { return Bills(tips) > tipsBefore; }, 5)) << "waking the sleeper paid no prize";
+
+    // The autoplayer earns and buys on, hires included, until the milkshake machine is open.
+    ASSERT_TRUE(AutoplayUntil([&] { return IsUnlocked(State(), "milkshake_machine"); }, 1500, 20))
+        << "the milkshake machine was not bought: " << State().dump();
+    EXPECT_TRUE(IsUnlocked(State(), "drive_through"));
+
+    // Milkshakes: bars into the machine, whose own operator mixes them; the cups to the drive-through's window, where
+    // the cars buy them from the player at its spot.
+    if (Carried("WorkerHand") == 0) {
+        const std::vector<std::string> bands = {"MilkBand/Objects/Chocolates",
+                                                "Expansion1/MilkBand2/Objects/Chocolates"};
+        const auto stocked = [&] {
+            return std::ranges::find_if(bands, [&](const auto& pile) { return Items(pile) > 0; });
+        };
+        ASSERT_TRUE(WaitUntil([&] { return stocked() != bands.end(); }, 60)) << "the bands made no bars";
+        TakeFrom(*stocked(), "WorkerHand");
+    }
+    DropAt("MilkshakeMachine/Objects/Chocolates", "WorkerHand");
+    ASSERT_TRUE(WaitUntil([&] { return Items("MilkshakeMachine/Objects/Milkshakes") > 0; }, 60))
+        << "the machine made no milkshake";
+    TakeFrom("MilkshakeMachine/Objects/Milkshakes", "WorkerHand");
+    const std::string window = "Expansion3/DriveThrough/Objects/Products";
+    DropAt(window, "WorkerHand");
+    const int cups = Items(window);
+    EXPECT_GT(cups, 0) << "the window took no milkshake";
+    const int soldBefore = Bills("Expansion3/DriveThrough/Objects/Money");
+    Walk("Expansion3/DriveThrough/Objects/Spot");
+    EXPECT_TRUE(WaitUntil([&] { return Bills("Expansion3/DriveThrough/Objects/Money") > soldBefore; }, 60))
+        << "no car bought a milkshake";
+    EXPECT_LT(Items(window), cups);
+    EXPECT_GT(CollectAt("Expansion3/DriveThrough/Objects/Money"), 0);
+
+    // An upgrade: the counter's next level, paid by standing on its upgrade zone; what the purse cannot meet at once
+    // it pays in parts, coming back after the autoplayer has earned more.
+    const auto counterLevel = [&] {
+        return Fields("ChocolateCounter", "SellingStand")
+            .at("persistData")
+            .at("upgrades")
+            .at("ProduceDuration")
+            .value("level", -1);
+    };
+    const int levelBefore = counterLevel();
+    for (int visit = 0; visit < 8 && counterLevel() == levelBefore; ++visit) {
+        Walk("CounterUpgradeZone");
+        if (!WaitUntil([&] { return counterLevel() > levelBefore; }, 8))
+            Ask("autoplay 30");
+    }
+    const int level = counterLevel();
+    EXPECT_EQ(level, levelBefore + 1) << "the counter's upgrade was not bought";
+
+    const json last = State();
+    const std::vector<std::string> hires = {"CashierHireZone", "CafeWorkerHireZone", "Expansion1/FarmerHireZone"};
+    for (const std::string& zone : hires)
+        EXPECT_EQ(Fields(zone, "WorkerHireMeGenericDropZone").at("moneyDropZoneData").at("isBought"), true) << zone;
+    EXPECT_EQ(Close(), 0) << Log();
+
+    // Closed and started again: what was bought, earned, raised and hired is all there, and the land goes on.
+    Start();
+    const json resumed = State();
+    EXPECT_EQ(resumed.at("unlocked"), last.at("unlocked"));
+    EXPECT_EQ(resumed.at("currencies").at("money"), last.at("currencies").at("money"));
+    EXPECT_EQ(counterLevel(), level);
+    for (const std::string& zone : hires)
+        EXPECT_EQ(Fields(zone, "WorkerHireMeGenericDropZone").at("moneyDropZoneData").at("isBought"), true) << zone;
+    const json characters = Ask("saved Vornik/V1_Characters Characters").at("value");
+    for (const char* worker : {"cafe_worker", "farmer"})
+        EXPECT_GE(characters.at(worker).value("buyCount", 0), 1) << worker;
+    EXPECT_EQ(Fields("MoneyPile", "StarterMoney").at("pickedUpCount"), bills) << "the bills picked up stay picked up";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return Fields("ChocolateCounter/Objects/Customers", "TableCustomerSpawner").value("activeCustomers", 0) >
+                       0 &&
+                   Fields("Expansion3/DriveThrough/Objects/Cars", "CarSpawner").value("activeCustomers", 0) > 0;
+        },
+        30))
+        << "the counter's guests and the drive-through's cars do not come again";
+    EXPECT_EQ(Close(), 0) << Log();
+}
+
+} // namespace
