@@ -101,10 +101,29 @@ protected:
         Ask("wait 1");
     }
 
-    // Drops what the player carries at `place` onto `pile` until the hands are empty.
+    // Fetches from whichever of `piles` holds something, again while the workers empty them first; whether the player
+    // got anything.
+    bool TakeFromAnyOf(const std::vector<std::string>& piles, const std::string& place) {
+        const auto stocked = [&] {
+            return std::ranges::find_if(piles, [&](const std::string& pile) { return Items(pile) > 0; });
+        };
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            if (!WaitUntil([&] { return stocked() != piles.end(); }, 60))
+                return false;
+            if (const auto pile = stocked(); pile != piles.end())
+                Walk(*pile);
+            if (WaitUntil([&] { return Carried(place) > 0; }, 3)) {
+                Ask("wait 1");
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Drops what the player carries at `place` onto `pile` until the hands are empty, waiting a little for room.
     void DropAt(std::string_view pile, const std::string& place) {
         Walk(pile);
-        EXPECT_TRUE(WaitUntil([&] { return Carried(place) == 0; }, 5)) << "nothing was dropped at " << pile;
+        EXPECT_TRUE(WaitUntil([&] { return Carried(place) == 0; }, 10)) << "nothing was dropped at " << pile;
     }
 
     // Walks onto a money pile and picks its bills up: what the purse gained.
@@ -230,26 +249,34 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
     EXPECT_TRUE(IsUnlocked(State(), "drive_through"));
 
     // Milkshakes: bars into the machine, whose own operator mixes them; the cups to the drive-through's window, where
-    // the cars buy them from the player at its spot.
-    if (Carried("WorkerHand") == 0) {
-        const std::vector<std::string> bands = {"MilkBand/Objects/Chocolates",
-                                                "Expansion1/MilkBand2/Objects/Chocolates"};
-        const auto stocked = [&] {
-            return std::ranges::find_if(bands, [&](const auto& pile) { return Items(pile) > 0; });
-        };
-        ASSERT_TRUE(WaitUntil([&] { return stocked() != bands.end(); }, 60)) << "the bands made no bars";
-        TakeFrom(*stocked(), "WorkerHand");
-    }
-    DropAt("MilkshakeMachine/Objects/Chocolates", "WorkerHand");
-    ASSERT_TRUE(WaitUntil([&] { return Items("MilkshakeMachine/Objects/Milkshakes") > 0; }, 60))
-        << "the machine made no milkshake";
-    TakeFrom("MilkshakeMachine/Objects/Milkshakes", "WorkerHand");
+    // the cars buy them from the player at its spot. Whatever the autoplayer left in the player's hands goes where it
+    // belongs first.
     const std::string window = "Expansion3/DriveThrough/Objects/Products";
+    const std::string spot = "Expansion3/DriveThrough/Objects/Spot";
+    if (Carried("Garbage") > 0)
+        DropAt("Recycler", "Garbage");
+    for (const std::string& pile : {std::string("MilkshakeMachine/Objects/Chocolates"), window})
+        if (Carried("WorkerHand") > 0) {
+            Walk(pile);
+            WaitUntil([&] { return Carried("WorkerHand") == 0; }, 5);
+        }
+    ASSERT_EQ(Carried("WorkerHand"), 0);
+    ASSERT_TRUE(TakeFromAnyOf({"MilkBand/Objects/Chocolates", "Expansion1/MilkBand2/Objects/Chocolates"}, "WorkerHand"))
+        << "no bars to be had from the bands";
+    DropAt("MilkshakeMachine/Objects/Chocolates", "WorkerHand");
+    ASSERT_TRUE(TakeFromAnyOf({"MilkshakeMachine/Objects/Milkshakes"}, "WorkerHand"))
+        << "the machine made no milkshake";
+    // A window that the café worker has filled is emptied by serving first.
+    const int windowHolds = Fields(window, "Storage").at("capacity");
+    if (Items(window) >= windowHolds) {
+        Walk(spot);
+        EXPECT_TRUE(WaitUntil([&] { return Items(window) < windowHolds; }, 60)) << "no car bought a milkshake";
+    }
     DropAt(window, "WorkerHand");
     const int cups = Items(window);
     EXPECT_GT(cups, 0) << "the window took no milkshake";
     const int soldBefore = Bills("Expansion3/DriveThrough/Objects/Money");
-    Walk("Expansion3/DriveThrough/Objects/Spot");
+    Walk(spot);
     EXPECT_TRUE(WaitUntil([&] { return Bills("Expansion3/DriveThrough/Objects/Money") > soldBefore; }, 60))
         << "no car bought a milkshake";
     EXPECT_LT(Items(window), cups);
