@@ -94,13 +94,6 @@ protected:
         Ask("wait 2");
     }
 
-    // Picks up what lies at `pile` until the player carries something at `place`, and a moment more for the rest.
-    void TakeFrom(std::string_view pile, const std::string& place) {
-        Walk(pile);
-        EXPECT_TRUE(WaitUntil([&] { return Carried(place) > 0; }, 5)) << "nothing was taken from " << pile;
-        Ask("wait 1");
-    }
-
     // Fetches from whichever of `piles` holds something, again while the workers empty them first; whether the player
     // got anything.
     bool TakeFromAnyOf(const std::vector<std::string>& piles, const std::string& place) {
@@ -191,14 +184,20 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
     EXPECT_TRUE(WaitUntil([&] { return Items("MilkBand/Objects/Chocolates") >= std::min(grass, tableHolds); }, 60))
         << "the band made too few bars from " << grass << " grass";
 
-    // Carrying the bars to the counter, and serving its guests from the seller's spot until the table is full.
-    TakeFrom("MilkBand/Objects/Chocolates", "WorkerHand");
-    DropAt("ChocolateCounter/Objects/Products", "WorkerHand");
-    EXPECT_GT(Items("ChocolateCounter/Objects/Products"), 0);
-    Walk("ChocolateCounter/Objects/Spot");
+    // Carrying the bars to the counter, and serving its guests from the seller's spot until the table is full; should
+    // the first guests buy up the counter before every chair is taken, the band's other bars follow.
+    const std::string counter = "ChocolateCounter/Objects/Products";
     const int chairs = static_cast<int>(Fields("Table1", "Table").at("chairs").size());
-    ASSERT_TRUE(WaitUntil([&] { return Fields("Table1", "Table").at("seated") == chairs; }, 60))
-        << "the guests did not fill table 1";
+    const auto isFull = [&] { return Fields("Table1", "Table").at("seated") == chairs; };
+    for (int round = 0; round < 3 && !isFull(); ++round) {
+        ASSERT_TRUE(TakeFromAnyOf({"MilkBand/Objects/Chocolates"}, "WorkerHand")) << "the band has no bars";
+        DropAt(counter, "WorkerHand");
+        EXPECT_GT(Items(counter), 0);
+        Walk("ChocolateCounter/Objects/Spot");
+        WaitUntil([&] { return isFull() || Items(counter) == 0; }, 60);
+        WaitUntil(isFull, 8); // The last guest served walks to the table.
+    }
+    ASSERT_TRUE(isFull()) << "the guests did not fill table 1";
     EXPECT_GT(CollectAt("ChocolateCounter/Objects/Money"), 0) << "the guests paid nothing at the counter";
 
     // The guests eat, tip, and leave their garbage on a table that is now dirty.
@@ -215,7 +214,7 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
 
     // Recycling: the garbage into the recycler's bin, which pays out in bills.
     if (Carried("Garbage") == 0)
-        TakeFrom("Table1/Objects/Garbage", "Garbage");
+        EXPECT_TRUE(TakeFromAnyOf({"Table1/Objects/Garbage"}, "Garbage"));
     EXPECT_EQ(Items("Table1/Objects/Garbage"), 0);
     DropAt("Recycler", "Garbage");
     EXPECT_TRUE(WaitUntil([&] { return Bills("Recycler/Money") > 0; }, 15)) << "the recycler paid nothing";
@@ -237,11 +236,13 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
             tips = table.at("path").get<std::string>() + "/Objects/Tips";
         }
     }
-    const int tipsBefore = Bills(tips);
+    // The prize lands on the table's tips, where the player standing by may pick it up at once.
+    const auto prizes = [&] { return Bills(tips) + Money(); };
+    const int prizesBefore = prizes();
     Walk("Sleeping");
     EXPECT_TRUE(WaitUntil([&] { return Sleeping().at("activeSleeperPresent") == false; }, 10))
         << "the sleeper slept on";
-    EXPECT_TRUE(WaitUntil([&] { return Bills(tips) > tipsBefore; }, 5)) << "waking the sleeper paid no prize";
+    EXPECT_TRUE(WaitUntil([&] { return prizes() > prizesBefore; }, 5)) << "waking the sleeper paid no prize";
 
     // The autoplayer earns and buys on, hires included, until the milkshake machine is open.
     ASSERT_TRUE(AutoplayUntil([&] { return IsUnlocked(State(), "milkshake_machine"); }, 1500, 20))
