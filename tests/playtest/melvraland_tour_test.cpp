@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -142,6 +143,21 @@ std::optional<json> PositionOf(const json& found, std::string_view path) {
     return std::nullopt;
 }
 
+// The path of the object among those of `find TYPE` that stands nearest to `position`.
+std::string NearestOf(const json& found, const json& position) {
+    std::string nearest;
+    float shortest = std::numeric_limits<float>::max();
+    for (const json& object : found.at("objects")) {
+        const float dx = object.at("position")[0].get<float>() - position[0].get<float>();
+        const float dz = object.at("position")[2].get<float>() - position[2].get<float>();
+        if (dx * dx + dz * dz < shortest) {
+            shortest = dx * dx + dz * dz;
+            nearest = object.at("path");
+        }
+    }
+    return nearest;
+}
+
 TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfterARestart) {
     Start();
     const json first = State();
@@ -224,18 +240,9 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
     // their table pays a prize onto its tips.
     ASSERT_TRUE(AutoplayUntil([&] { return Sleeping().at("activeSleeperPresent") == true; }, 600, 5))
         << "no guest fell asleep";
-    const json sleeper = *PositionOf(Ask("find CustomerSleepingSystem"), "Sleeping");
-    std::string tips;
-    float nearest = 1e9f;
-    const json tables = Ask("find Table");
-    for (const json& table : tables.at("objects")) {
-        const float dx = table.at("position")[0].get<float>() - sleeper[0].get<float>();
-        const float dz = table.at("position")[2].get<float>() - sleeper[2].get<float>();
-        if (dx * dx + dz * dz < nearest) {
-            nearest = dx * dx + dz * dz;
-            tips = table.at("path").get<std::string>() + "/Objects/Tips";
-        }
-    }
+    const std::optional<json> sleeper = PositionOf(Ask("find CustomerSleepingSystem"), "Sleeping");
+    ASSERT_TRUE(sleeper);
+    const std::string tips = NearestOf(Ask("find Table"), *sleeper) + "/Objects/Tips";
     // The prize lands on the table's tips, where the player standing by may pick it up at once.
     const auto prizes = [&] { return Bills(tips) + Money(); };
     const int prizesBefore = prizes();
