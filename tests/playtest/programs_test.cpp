@@ -1,4 +1,5 @@
 // Runs the built programs as a tester would: the playtest driver over its own small scene, and the content check.
+#include "tests/support/playtest_answers.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
+using Testing::FieldsOf;
 using testing::HasSubstr;
+using Testing::Quoted;
 
 struct Outcome {
     int status = -1;
@@ -32,10 +35,6 @@ void WriteAll(const fs::path& file, std::string_view text) {
     std::ofstream(file) << text;
 }
 
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
 // Runs `program` in `folder` with `arguments`, feeding it `input`.
 Outcome Execute(const fs::path& folder, const fs::path& program, const std::string& arguments, std::string_view input) {
     WriteAll(folder / "input", input);
@@ -47,7 +46,7 @@ Outcome Execute(const fs::path& folder, const fs::path& program, const std::stri
             .log = ReadAll(folder / "log")};
 }
 
-const fs::path kSource = MELVRA_SOURCE_FOLDER;
+const fs::path& kSource = Testing::kSourceFolder;
 
 class Playtest : public testing::Test {
 protected:
@@ -79,10 +78,6 @@ private:
     Testing::TempFolder _folder;
     int _runs = 0;
 };
-
-ordered_json FieldsOf(const ordered_json& answer) {
-    return answer.at("fields");
-}
 
 TEST_F(Playtest, AnswersEveryCommandOfASession) {
     const Outcome run = Play(R"(ready
@@ -327,15 +322,6 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
 
 // The first land as a new player meets it, with the game's own content and start-up: the starting money pays the band
 // and the counter that it offers in turn, and a restart finds them bought and the bills gone.
-// The answers to the `state` commands of a run, in order.
-std::vector<ordered_json> StatesOf(const Outcome& run) {
-    std::vector<ordered_json> states;
-    for (const ordered_json& answer : run.answers)
-        if (answer.contains("unlocked"))
-            states.push_back(answer);
-    return states;
-}
-
 // The first land from an empty data folder, by joystick alone: the starting money buys the chain up to table 1, the
 // field is mown, the cow fed, her chocolate carried to the counter and sold to a guest who eats at the table and tips.
 TEST_F(Playtest, PlaysMelvralandFromTheStartingMoneyToATippingGuestAndKeepsItAfterARestart) {
@@ -383,7 +369,7 @@ state
     for (const ordered_json& answer : first.answers)
         EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
     EXPECT_EQ(first.status, 0) << first.log;
-    const std::vector<ordered_json> states = StatesOf(first);
+    const std::vector<ordered_json> states = Testing::StatesOf(first.answers);
     ASSERT_EQ(states.size(), 5u) << first.log;
 
     const ordered_json chain = {"grass_field_1", "cow", "milk_band", "chocolate_counter", "table_1"};
