@@ -92,7 +92,7 @@ void CarSpawner::DestroyCustomers() {
             Pool::Despawn(**car);
     activeCustomers.clear();
     // Slots left taken would send the next cars to the world's origin.
-    for (int slot = 0; slot < queueHandler->QueueLength(); ++slot)
+    for (int slot = 0; slot < queueHandler->QueueLenght(); ++slot)
         queueHandler->SetQueuePositionOccupancy(slot, false);
     _isSpawning = false;
 }
