@@ -1,5 +1,5 @@
 // Text in its object's rectangle: bold, outlined, wrapped, and shrunk if it would not fit.
-// It understands <color=…>, <size=130%>, <icon=money>, <sprite=0>, <br>, and skips <b> and <i>.
+// It understands <color=…>, <size=130%>, <icon=money>, <sprite=0> (or <sprite index=0>), <br>, and skips <b> and <i>.
 #pragma once
 
 #include "engine/ui/image.h"

@@ -17,6 +17,8 @@
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player.h"
 
+#include <algorithm>
+
 namespace Game {
 
 void CustomerSleepingSystem::Describe(Fields& fields) {
@@ -100,7 +102,8 @@ bool CustomerSleepingSystem::ActivateSleeper(TableCustomer& targetCustomer) {
         _interactionCircle->SetFillAmount(1);
     }
     _wakingUpLeftTime = _wakingUpTime;
-    PlaceCircle();
+    // It starts just over the sleeper and rises to its place above as it follows.
+    PlaceCircle(targetCustomer.GetObject().Position() + kUp, 1);
     _isWakingUpSequenceStarted = false;
     return true;
 }
@@ -114,7 +117,8 @@ void CustomerSleepingSystem::OnTriggerEnter(Collider& other) {
         return;
     Tweens::Kill(_interactionCircle->GetObject());
     Tweens::Scale(_interactionCircle->GetObject(), 1, kCircleGrowSeconds).From(0).Ease(Ease::OutBack);
-    PlaceCircle();
+    if (_activeSleeperPresent)
+        PlaceCircle(OverSleeper(), 1);
 }
 
 void CustomerSleepingSystem::OnTriggerStay(Collider& other) {
@@ -148,20 +152,29 @@ void CustomerSleepingSystem::WakingUp() {
 
 void CustomerSleepingSystem::OnUpdate() {
     if (_activeSleeperPresent)
-        PlaceCircle();
+        PlaceCircle(OverSleeper(), std::clamp(Time::Delta() * kCircleFollowRate, 0.0f, 1.0f));
 }
 
-void CustomerSleepingSystem::PlaceCircle() {
-    if (!_interactionCircle || !_targetCustomer)
-        return;
+Camera* CustomerSleepingSystem::MainCamera() {
     if (!_mainCamera)
         if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
             _mainCamera = land->sceneCamera;
     if (!_mainCamera)
         _mainCamera = FindFirst<Camera>();
-    if (_mainCamera)
-        PlaceOverWorld(_interactionCircle->GetObject(), *_mainCamera,
-                       _targetCustomer->GetObject().Position() + kCircleHeight * _mainCamera->GetObject().Up());
+    return _mainCamera.Get();
+}
+
+Vec3 CustomerSleepingSystem::OverSleeper() {
+    const Vec3 up = MainCamera() ? _mainCamera->GetObject().Up() : kUp;
+    return (_targetCustomer ? _targetCustomer->GetObject().Position() : GetObject().Position()) + kCircleHeight * up;
+}
+
+void CustomerSleepingSystem::PlaceCircle(Vec3 worldPoint, float share) {
+    Camera* camera = MainCamera();
+    if (!_interactionCircle || !camera)
+        return;
+    Object& circle = _interactionCircle->GetObject();
+    circle.SetPosition(Lerp(circle.Position(), PositionOverWorld(circle, *camera, worldPoint), share));
 }
 
 void CustomerSleepingSystem::SaveExtraData() {

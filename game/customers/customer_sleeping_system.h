@@ -23,8 +23,8 @@ public:
     static constexpr float kCircleGrowSeconds = 0.42f;
     static constexpr float kCircleShrinkSeconds = 0.5f;
     static constexpr float kShowSeconds = 0.7f;
-    static constexpr float kCircleHeight = 3; // Over the sleeper, along the camera's up.
-    static constexpr float kCircleFollowRate = 5;
+    static constexpr float kCircleHeight = 3;     // Over the sleeper, along the camera's up.
+    static constexpr float kCircleFollowRate = 5; // Share of the way made each second.
 
     void Describe(Fields& fields) override;
 
@@ -34,6 +34,7 @@ public:
     bool IsEnoughCustomerEnteredToTheQueue() const { return _servedCustomerCount >= _requiredCustomerCount; }
     bool IsSleepTimerComplete() const { return _isSleepTimerComplete; }
     TableCustomer* TargetCustomer() const { return _targetCustomer.Get(); }
+    float WakingUpLeftTime() const { return _wakingUpLeftTime; }
 
     void SaveExtraData() override;
     void LoadExtraData() override;
@@ -50,7 +51,10 @@ private:
     void StartSleepTimer();
     Routine SleepTimer();
     void WakingUp();
-    void PlaceCircle();
+    Camera* MainCamera();
+    Vec3 OverSleeper(); // Where the dial stands while the player wakes the sleeper.
+    // Moves the dial `share` of the way toward the screen point of `worldPoint`.
+    void PlaceCircle(Vec3 worldPoint, float share);
     static bool IsPlayer(const Collider& collider);
 
     Ref<InteractionCircle> _interactionCircle;

@@ -19,7 +19,8 @@ public:
     static constexpr float kShowSeconds = 4;
     static constexpr float kScaleSeconds = 0.3f;
     // Pictures of the emote label's own sprite list.
-    static constexpr std::array<std::string_view, 4> emoteTexts{"<sprite=1>", "<sprite=3>", "<sprite=4>", "<sprite=5>"};
+    static constexpr std::array<std::string_view, 4> emoteTexts{"<sprite index=1>", "<sprite index=3>",
+                                                                "<sprite index=4>", "<sprite index=5>"};
 
     EmoteController(Ref<Object> emoteTransform, Ref<Label> emoteText);
 

@@ -35,7 +35,7 @@ QueueData QueueHandler::GetFrontPosition(int& queueIndex, bool isSetToOccupied) 
 }
 
 void QueueHandler::SetQueuePositionOccupancy(int queueIndex, bool isOccupied) {
-    if (queueIndex >= 0 && queueIndex < QueueLength())
+    if (queueIndex >= 0 && queueIndex < QueueLenght())
         queueDatas[static_cast<std::size_t>(queueIndex)].isOccupied = isOccupied;
 }
 

@@ -24,9 +24,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    int QueueLength() const { return static_cast<int>(queueDatas.size()); }
+    int QueueLenght() const { return static_cast<int>(queueDatas.size()); }
     int OccupiedQueueCount() const;
-    bool IsQueueFull() const { return OccupiedQueueCount() == QueueLength(); }
+    bool IsQueueFull() const { return OccupiedQueueCount() == QueueLenght(); }
 
     // The first free slot, in the world, and its index. On a full queue: index 0 and an empty record; callers that
     // can meet one ask `IsQueueFull` first.

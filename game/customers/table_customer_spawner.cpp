@@ -68,7 +68,7 @@ void TableCustomerSpawner::StartSpawn() {
 Routine TableCustomerSpawner::SpawnRoutine() {
     _isSpawning = true;
     const int tables = _tableManager->GetActiveTableCount();
-    const int length = TargetQueueLength(tables, queueHandler->QueueLength(), _pacing);
+    const int length = TargetQueueLength(tables, queueHandler->QueueLenght(), _pacing);
     const int pauses = PauseSteps(tables, _pacing);
     for (;;) {
         if (queueHandler->OccupiedQueueCount() >= length) {

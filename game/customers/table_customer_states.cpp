@@ -5,11 +5,13 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/time.h"
+#include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/core/utilities/v_logger.h"
 #include "framework/idle/characters/character_animation_handler.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "game/customers/clock_pick.h"
 #include "game/customers/table_customer_spawner.h"
 #include "game/world/cafe/chair.h"
 #include "game/world/cafe/table.h"
@@ -17,6 +19,8 @@
 #include "game/world/stands/selling_stand.h"
 #include "game/world/stands/worker_place.h"
 #include "game/world/storages/bills.h"
+
+#include <algorithm>
 
 namespace Game {
 namespace {
@@ -102,11 +106,13 @@ void OnTableSellingStandState::OnUpdate() {
             dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
         return;
     }
+    // On the clock that ignores the time scale; a guest put back in the pool meanwhile stays put.
     const Ref<TableCustomer> customer = dataPool->customer;
-    customer->After(kLeaveDelay, [customer] {
-        if (customer)
+    Tweens::Delay(customer, kLeaveDelay, [customer] {
+        if (customer && customer->GetObject().IsActive() &&
+            customer->GetStateMachine().CurrentStateKey() == CustomerStateMachine::OnSellingStandStateKey)
             customer->GetStateMachine().SetState(CustomerStateMachine::OnGoToTableStateKey);
-    });
+    }).Unscaled();
 }
 
 void OnTableSellingStandState::DropMoney(const ResourceItem& item) {
@@ -217,8 +223,10 @@ void OnTableState::OnEnter() {
         animation->SetAction(AnimationActionType::Eating);
     }
     dataPool->agent->avoidance = Avoidance::None;
-    // A seated guest's bubble would stand empty over the table: its emotes speak for it.
-    customer.HideBubbleAtOnce();
+    // The bubble stays over the seated guest without the order in it; the emotes pop up in its place.
+    if (dataPool->requiredChocoBackground)
+        dataPool->requiredChocoBackground->SetActive(false);
+    customer.ShowBubble();
     while (dataPool->stackHandler->IsCarryingAt(StackPlaces::Hand) && dataPool->inputStorage)
         if (!dataPool->stackHandler->TryDropResourceItem(*dataPool->inputStorage))
             break;
@@ -254,7 +262,7 @@ void OnTableState::OnUpdate() {
     if (_timer > 0)
         return;
     dataPool->customer->Start(_emoteController.ShowEmote());
-    _timer = kEmotePause + static_cast<float>(static_cast<std::int64_t>(Time::RealNow() * 1000) % 3);
+    _timer = kEmotePause + static_cast<float>(ClockMillisecondModulo(kEmotePauseSpread));
 }
 
 void OnTableState::OnExit() {
@@ -308,7 +316,7 @@ void OnTakeHit::OnEnter() {
 
 void OnTakeHit::OnUpdate() {
     Object& guest = *dataPool->transform;
-    guest.SetPosition(Lerp(guest.Position(), _target, Time::Delta()));
+    guest.SetPosition(Lerp(guest.Position(), _target, std::clamp(Time::Delta(), 0.0f, 1.0f)));
 }
 
 void OnEarlyQueueLeft::OnUpdate() {

@@ -75,8 +75,9 @@ private:
 
 class OnTableState : public TableCustomerState {
 public:
-    static constexpr float kFirstEmote = 3; // Seconds.
-    static constexpr float kEmotePause = 5;
+    static constexpr float kFirstEmote = 3;     // Seconds.
+    static constexpr float kEmotePause = 5;     // Seconds, and up to two more:
+    static constexpr int kEmotePauseSpread = 3; // the clock's millisecond modulo this.
 
     explicit OnTableState(TableCustomerDataPool& pool);
     void OnEnter() override;

@@ -41,6 +41,9 @@ std::optional<Tag> TakeTag(std::string_view& text) {
         tag.value = tag.name.substr(equals + 1);
         tag.name = tag.name.substr(0, equals);
     }
+    // A sprite may also be named by its attribute: <sprite index=3>.
+    if (tag.name == "sprite index")
+        tag.name = "sprite";
     if (std::ranges::find(kNames, tag.name) == std::end(kNames))
         return std::nullopt;
     text.remove_prefix(end + 1);

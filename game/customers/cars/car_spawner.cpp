@@ -7,6 +7,7 @@
 #include "engine/scene/random.h"
 #include "framework/idle/storages/storage.h"
 #include "game/customers/cars/car_customer.h"
+#include "game/customers/clock_pick.h"
 #include "game/customers/queue_handler.h"
 #include "game/world/naming/unique_name.h"
 #include "game/world/stands/selling_stand.h"
@@ -33,7 +34,9 @@ void CarSpawner::StartSpawn() {
 Routine CarSpawner::SpawnCars() {
     for (int car = 0; car < carCount; ++car) {
         SpawnCustomer();
-        co_await Seconds(static_cast<float>(Random::Range(1, std::max(1, longestPause) + 1)));
+        // The clock is read afresh before each second, so shorter pauses come more often than longer ones.
+        for (int waited = 0; waited <= ClockMillisecondModulo(longestPause); ++waited)
+            co_await Seconds(1);
     }
 }
 
@@ -89,7 +92,7 @@ void CarSpawner::DestroyCustomers() {
             Pool::Despawn(**car);
     activeCustomers.clear();
     // Slots left taken would send the next cars to the world's origin.
-    for (int slot = 0; slot < queueHandler->QueueLength(); ++slot)
+    for (int slot = 0; slot < queueHandler->QueueLenght(); ++slot)
         queueHandler->SetQueuePositionOccupancy(slot, false);
     _isSpawning = false;
 }

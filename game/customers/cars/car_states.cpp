@@ -1,7 +1,6 @@
 #include "game/customers/cars/car_states.h"
 
 #include "engine/scene/object.h"
-#include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
@@ -10,6 +9,7 @@
 #include "framework/idle/storages/storage.h"
 #include "game/customers/cars/car_customer.h"
 #include "game/customers/cars/car_spawner.h"
+#include "game/customers/clock_pick.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/bills.h"
@@ -60,7 +60,7 @@ void OnDriveThroughQueueState::OnUpdate() {
 }
 
 void OnDriveThroughSellingStandState::OnEnter() {
-    requiredMilkshakeCount = Random::Range(1, std::max(1, dataPool.carSpawner->mostProducts) + 1);
+    requiredMilkshakeCount = ClockMillisecondModulo(dataPool.carSpawner->mostProducts) + 1;
     if (dataPool.noSeatIcon)
         dataPool.noSeatIcon->SetActive(false);
     if (dataPool.requiredChocoBackground)
@@ -99,7 +99,7 @@ void OnDriveThroughSellingStandState::OnUpdate() {
     Tweens::Delay(car, kLeaveDelay, [car] {
         if (car && car->GetObject().IsActive() && car->currentState == CarStateMachine::OnSellingStandStateKey)
             car->StateMachine().SetState(CarStateMachine::OnGoToExitStateKey);
-    });
+    }).Unscaled();
 }
 
 void OnGoToCarExitState::OnEnter() {

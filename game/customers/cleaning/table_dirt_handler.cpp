@@ -33,7 +33,7 @@ void TableDirtHandler::Describe(Fields& fields) {
     fields.Required("dirtRenderer", _dirtRenderer)("dirtSlot", _dirtSlot)("gradient", _gradient);
     fields("spongeTemplate", _spongeTemplate)("spongeParticle", _spongeParticle)("cleaningRadius", _cleaningRadius);
     fields("b", _b)("revolutions", _revolutions)("a", _a)("spongeHeight", _spongeHeight);
-    fields("exclamationOffset", _exclamationOffset);
+    fields("exclamationOffset", _exclamationOffset)("wipingSound", _wipingSound)("wipingVolume", _wipingVolume);
     fields.Method("SetDirty", [this] { SetDirty(); });
     fields.Status("isDirty", isDirty).Status("isWorkerCleaning", isWorkerCleaning).Status("progress", _progress);
     if (_cleaningRadius <= 0)
@@ -72,7 +72,7 @@ void TableDirtHandler::Initialize(Table& table) {
 
 void TableDirtHandler::SetDirty() {
     _dirtRenderer->GetObject().SetActive(true);
-    _exclamationMark->SetPosition(ScreenPoint(_exclamationOffset));
+    _exclamationMark->SetPosition(ScreenPoint(*_exclamationMark, _exclamationOffset));
     _exclamationMark->SetActive(true);
     _dirtRenderer->SetColor(_dirtSlot, DirtColor(0));
     isDirty = true;
@@ -140,19 +140,19 @@ Vec3 TableDirtHandler::SpongeLocalPosition(float progress) const {
 void TableDirtHandler::HandleProgressCircle(bool isHit) {
     Object& circle = _interactionCircle->GetObject();
     if (isHit && !_isCircleActive) {
-        circle.SetPosition(ScreenPoint(kCircleHeight));
+        circle.SetPosition(ScreenPoint(circle, kCircleHeight));
         circle.SetActive(true);
         _spongeTransform->SetActive(true);
         if (_spongeParticle)
             _spongeParticle->Play();
         if (const Ref<SoundManager> sounds = SoundManager::Instance())
-            sounds->PlaySound("wiping", 0.7f);
+            sounds->PlaySound(_wipingSound, _wipingVolume);
         _isCircleActive = true;
     } else if (!isHit && !_isCircleActive) {
         return;
     }
     circle.SetLocalScale(Lerp(circle.LocalScale(), Vec3(isHit ? 1.0f : 0.0f), Ease(kCircleScaleRate)));
-    circle.SetPosition(Lerp(circle.Position(), ScreenPoint(kCircleHeight), Ease(kCircleFollowRate)));
+    circle.SetPosition(Lerp(circle.Position(), ScreenPoint(circle, kCircleHeight), Ease(kCircleFollowRate)));
     _spongeTransform->SetLocalScale(
         Lerp(_spongeTransform->LocalScale(), Vec3(isHit ? kSpongeScale : 0.0f), Ease(kSpongeScaleRate)));
     if (glm::dot(circle.LocalScale(), circle.LocalScale()) < kGoneSquaredScale) {
@@ -167,7 +167,7 @@ void TableDirtHandler::HandleProgressCircle(bool isHit) {
 // The mark shows exactly while nobody wipes.
 void TableDirtHandler::HandleExclamationMark(bool isHit) {
     _exclamationMark->SetPosition(
-        Lerp(_exclamationMark->Position(), ScreenPoint(_exclamationOffset), Ease(kMarkFollowRate)));
+        Lerp(_exclamationMark->Position(), ScreenPoint(*_exclamationMark, _exclamationOffset), Ease(kMarkFollowRate)));
     _exclamationMark->SetActive(!isHit);
 }
 
@@ -203,9 +203,9 @@ Color TableDirtHandler::DirtColor(float progress) const {
             std::lerp(from.a, to.a, t)};
 }
 
-Vec3 TableDirtHandler::ScreenPoint(float height) const {
+Vec3 TableDirtHandler::ScreenPoint(const Object& element, float height) const {
     const Vec3 above = _table->GetObject().Position() + height * (_camera ? _camera->GetObject().Up() : kUp);
-    return _camera ? PositionOverWorld(*_exclamationMark, *_camera, above) : above;
+    return _camera ? PositionOverWorld(element, *_camera, above) : above;
 }
 
 } // namespace Game

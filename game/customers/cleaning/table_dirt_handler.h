@@ -57,7 +57,8 @@ private:
     void HandleExclamationMark(bool isHit);
     void CleanTable();
     Color DirtColor(float progress) const;
-    Vec3 ScreenPoint(float height) const;
+    // Where `element`, on its canvas, stands over the table at `height` along the camera's up.
+    Vec3 ScreenPoint(const Object& element, float height) const;
 
     Ref<Table> _table;
     Ref<ModelRenderer> _dirtRenderer;
@@ -73,6 +74,8 @@ private:
     float _a = 0;
     float _spongeHeight = 0.83f;
     float _exclamationOffset = 1.52f;
+    std::string _wipingSound = "wiping"; // As the player or a worker starts to wipe.
+    float _wipingVolume = 0.7f;
 
     Ref<InteractionCircle> _interactionCircle;
     Ref<Object> _exclamationMark;

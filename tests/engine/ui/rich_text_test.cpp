@@ -36,6 +36,9 @@ TEST(RichTextTest, TagsStyleTheTextAndPicturesSitInline) {
     EXPECT_EQ(symbols[8].scale, 1) << "and so has the size";
 
     EXPECT_EQ(Codes(ParseRichText("<icon=none><sprite=3>ok", sprites)), U"ok") << "missing pictures are left out";
+    const std::vector<Symbol> named = ParseRichText("<sprite index=0>", sprites);
+    ASSERT_EQ(named.size(), 1u);
+    EXPECT_EQ(named[0].picture, &sprite) << "a sprite named by its index attribute";
     EXPECT_EQ(WithoutTags("<color=gold>12</color><br>3"), "12\n3");
 }
 

@@ -1,8 +1,11 @@
 #include "game/customers/customer_order_handler.h"
 #include "game/customers/customer_state_machine.h"
+#include "game/customers/emote_controller.h"
 #include "game/customers/queue_handler.h"
 
 #include "engine/scene/object.h"
+#include "engine/ui/label.h"
+#include "engine/ui/text/rich_text.h"
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +112,36 @@ TEST(CustomerStateMachineTest, KeysAreMatchedExactlyAndTheMachineRegistersNothin
     machine.SetState("onGoToRewardAfterCar");
     EXPECT_EQ(reward.enters, 1);
     EXPECT_ANY_THROW(machine.SetState("OnGoToRewardAfterCar"));
+}
+
+TEST(EmoteControllerTest, OneEmoteAtATimeEachAPictureOfTheLabelsOwnSprites) {
+    Testing::TestWorld run;
+    struct Guest : Component {};
+    Guest& guest = Object::Create("Guest").Add<Guest>();
+    Object& emote = Object::Create("Emote");
+    emote.SetActive(false);
+    Label& label = emote.Add<Label>();
+    Picture sprite(R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)");
+    const std::vector<Ref<Picture>> sprites(6, Ref<Picture>(sprite));
+    EmoteController emotes(emote, label);
+
+    guest.Start(emotes.ShowEmote());
+    const std::string first = label.Text();
+    const std::vector<Symbol> symbols = ParseRichText(first, sprites);
+    ASSERT_EQ(symbols.size(), 1u) << first;
+    EXPECT_EQ(symbols[0].picture, &sprite) << first << " names a sprite of the label, not text";
+    EXPECT_TRUE(emote.IsActive());
+
+    run.Step(60);
+    label.SetText("untouched");
+    guest.Start(emotes.ShowEmote());
+    EXPECT_EQ(label.Text(), "untouched") << "a second emote waits for the first to go";
+
+    run.Step(static_cast<int>((EmoteController::kShowSeconds + EmoteController::kScaleSeconds) * 60) + 5);
+    EXPECT_FALSE(emote.IsActive()) << "hidden after its four seconds and the shrink";
+    EXPECT_FALSE(emotes.IsShowing());
+    guest.Start(emotes.ShowEmote());
+    EXPECT_NE(label.Text(), "untouched");
 }
 
 } // namespace

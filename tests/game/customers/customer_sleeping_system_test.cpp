@@ -44,6 +44,8 @@ protected:
     CustomerSleepingSystem& Create(const std::function<void(RemoteConfig&)>& configure = {}) {
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
+            { "name": "ProgressCircleHandler", "template": "ui/progress/progress_circle_handler" },
+            { "name": "Player", "template": "characters/player", "position": [12, 0, 0] },
             { "name": "Sleeping", "active": false, "components": {
                 "CustomerSleepingSystem": { "saveId": "test_sleeping" },
                 "SphereCollider": { "isTrigger": true, "radius": 1.5 } } }
@@ -121,6 +123,36 @@ TEST_F(CustomerSleepingSystemTest, AGrantedGuestFallsAsleepWhereItSitsAndHoldsTh
     EXPECT_EQ(sleeping.GetObject().Position(), Vec3(3, 0, 4)) << "its trigger moves onto the sleeper";
     RunFor(100);
     EXPECT_FALSE(sleeping.RequestSleepPermission()) << "one sleeper at a time";
+}
+
+TEST_F(CustomerSleepingSystemTest, ThePlayerWakesTheSleeperByStayingBesideItForTheWakingTimeInAll) {
+    CustomerSleepingSystem& sleeping = Create([](RemoteConfig& configs) {
+        configs.sleepingCustomerTimer = 1;
+        configs.customerWakingUpTime = 3;
+        configs.customerAmountRequiredToActivateSleepingSystem = 0;
+    });
+    Object& player = ContentWorld::Find("Player");
+    const Object& circles = ContentWorld::Find("ProgressCircleHandler");
+    RunFor(1.1f);
+    ASSERT_TRUE(sleeping.RequestSleepPermission());
+    TableCustomer& guest =
+        Pool::Spawn(Template<TableCustomer>(LoadAsset<ObjectTemplate>("customers/customer_2")), Vec3(3, 0, 4));
+    run.Step();
+    ASSERT_TRUE(sleeping.ActivateSleeper(guest));
+
+    player.SetPosition({3.5f, 0, 4});
+    RunFor(2);
+    player.SetPosition({12, 0, 0});
+    RunFor(1);
+    EXPECT_TRUE(sleeping.ActiveSleeperPresent()) << "two seconds of three";
+    EXPECT_NEAR(sleeping.WakingUpLeftTime(), 1, 0.1f) << "stepping away keeps what was done";
+    player.SetPosition({3.5f, 0, 4});
+    RunFor(1.2f);
+    EXPECT_FALSE(sleeping.ActiveSleeperPresent());
+    for (Object* child : circles.Children())
+        EXPECT_FALSE(child->IsActive()) << "the dial goes back to its pool";
+    RunFor(1.1f);
+    EXPECT_TRUE(sleeping.RequestSleepPermission()) << "the next timer ran from the wake-up";
 }
 
 } // namespace

@@ -130,10 +130,25 @@ TEST_F(TableCustomersTest, GuestsQueueBuyWhileTheCounterIsWorkedAndPayThenTheQue
     EXPECT_EQ(table->SeatedCustomerCount(), 4);
     EXPECT_EQ(first.GetStateMachine().CurrentStateKey(), "OnTable");
     EXPECT_EQ(table->chocolateStorage->ItemCount(), 4) << "each guest put its bar on the table";
+    EXPECT_TRUE(first.DataPool().customerBackgroundImage->IsActive()) << "a seated guest keeps its bubble for emotes";
+    EXPECT_FALSE(first.DataPool().requiredChocoBackground->IsActive()) << "but not its order";
+    ASSERT_TRUE(RunUntil([&] { return first.GetStateMachine().CurrentStateKey() == "OnGoToExit"; }, 60));
+    EXPECT_FALSE(first.DataPool().customerBackgroundImage->IsActive());
     ASSERT_TRUE(RunUntil([&] { return !first.GetObject().IsActive(); }, 60))
         << "it walks out and goes back to the pool";
     EXPECT_TRUE(table->isDirty);
     EXPECT_EQ(table->garbageStorage->ItemCount(), 4);
+}
+
+TEST_F(TableCustomersTest, AGuestGoesBackToThePoolEmptyHandedWhateverTheTableRefused) {
+    run.Step();
+    TableCustomer& guest = Front();
+    counter->chocolateStorage->GenerateItem(1);
+    run.Step(60, kFrame);
+    ASSERT_TRUE(guest.stackHandler->TryCollectResourceItem(*counter->chocolateStorage));
+    spawner->RemoveCustomer(guest);
+    EXPECT_FALSE(guest.GetObject().IsActive());
+    EXPECT_FALSE(guest.stackHandler->IsCarryingAt(StackPlaces::Hand)) << "or it would come back holding the bar";
 }
 
 TEST_F(TableCustomersTest, WithNoFreeChairTheFrontGuestKeepsItsSlotUntilATableFreesOne) {
