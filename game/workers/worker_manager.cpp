@@ -22,7 +22,7 @@ void WorkerManager::Describe(Fields& fields) {
     VornikStudio::WorkerManager::Describe(fields);
     fields("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint)("workersOnScene",
                                                                                        workersOnScene);
-    fields("farmIdleSpot", farmIdleSpot)("farmerSpawnPoint", farmerSpawnPoint);
+    fields("farmIdleSpot", farmIdleSpot)("farmerSpawnPoint", farmerSpawnPoint)("cosmeticTheme", cosmeticTheme);
     fields("workerTaskHandler", _workerTaskHandler);
     fields.Status("spawnedWorkers", static_cast<int>(_spawnedWorkers.size()));
 }
@@ -40,7 +40,23 @@ void WorkerManager::InitializeWorkers() {
     for (IControlledByWorkerManager* controlled : FindAll<IControlledByWorkerManager>(Search::IncludeInactive)) {
         _spawnedWorkers.emplace_back(controlled->ControlledWorker());
         controlled->SetWorkerManagerReference(*this);
+        ApplyCosmeticTheme(controlled->ControlledWorker());
     }
+}
+
+void WorkerManager::ChangeCosmeticTheme(CosmeticTheme theme) {
+    cosmeticTheme = theme;
+    for (const Ref<Worker>& worker : _spawnedWorkers)
+        if (worker)
+            ApplyCosmeticTheme(*worker);
+}
+
+// A worker without a model for the theme keeps the one it wears.
+void WorkerManager::ApplyCosmeticTheme(const Worker& worker) const {
+    CharacterModelHandler* models = worker.CharacterProps().ModelHandler();
+    const CharacterModelTypes type = GetWorkerCosmeticType(cosmeticTheme);
+    if (models && models->HasModel(type) && models->CurrentModelType() != type)
+        models->ChangeCurrentModelType(type);
 }
 
 Worker* WorkerManager::CreateCharacter(CharacterItem& item) {
@@ -74,6 +90,7 @@ void WorkerManager::OnCharacterBuy(CharacterItem& bought) {
         return;
     worker->SetWorkerManagerReference(*this);
     _spawnedWorkers.emplace_back(*worker);
+    ApplyCosmeticTheme(*worker);
 }
 
 // The first of a kind bought from the upgrade list is the one already waiting behind its zone, if there is one.

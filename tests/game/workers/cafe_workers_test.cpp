@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
@@ -55,7 +56,10 @@ protected:
             { "name": "Hire", "template": "zones/hire", "active": false, "position": [0, 0, -4],
               "components": { "WorkerHireMeGenericDropZone": { "isAvailable": true,
                   "zoneData": "workers/hire_zones#cafe_worker", "spawnPosition": [-10, 0, -4] } },
-              "children": [{ "name": "CafeWorker", "template": "workers/cafe_worker_hire", "position": [0, 0, 1.6] }] }
+              "children": [{ "name": "CafeWorker", "template": "workers/cafe_worker_hire", "position": [0, 0, 1.6],
+                  "overrides": { "Body": { "components": { "CharacterModelHandler": { "characterModelTypesList": [
+                      { "characterAnimationHandler": "./Model" },
+                      { "characterAnimationHandler": "./Model", "characterModelType": "Quibbleton" }] } } } } }] }
         ])");
         // The land's wiring loads the economy before the workers and zones start.
         IdleInventory::Instance()->Init();
@@ -150,6 +154,19 @@ TEST_F(CafeWorkersBeforeTheirManagerTest, AZoneOpenedBeforeTheManagerStartsWalks
     Zone().UnlockZone();
     Seconds(20);
     EXPECT_EQ(Pile("Counter").ItemCount(), 6);
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+// The land's theme decides what its workers wear: those wired after a change as well as those wired before it.
+TEST_F(CafeWorkersBeforeTheirManagerTest, EveryWorkerWearsTheModelOfTheLandsTheme) {
+    manager->ChangeCosmeticTheme(CosmeticTheme::GrottleFactory);
+    ContentWorld::Find("Workers").SetActive(true);
+    run.Step();
+    const CharacterModelHandler& models = *zoneWorker->CharacterProps().ModelHandler();
+    EXPECT_EQ(models.CurrentModelType(), CharacterModelTypes::Quibbleton) << "wired under the theme";
+
+    manager->ChangeCosmeticTheme(CosmeticTheme::Default);
+    EXPECT_EQ(models.CurrentModelType(), CharacterModelTypes::Default);
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
