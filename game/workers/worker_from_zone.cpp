@@ -1,6 +1,7 @@
 #include "game/workers/worker_from_zone.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/scene/scenes.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
@@ -56,6 +57,9 @@ bool ZoneHire::Bind(Worker& worker, std::function<void()> onZoneBought) {
     if (!_zone)
         throw ContentError(worker.GetObject().Path() + ": a zone worker must stand below its hire zone");
     worker.Agent().avoidance = Avoidance::None;
+    // Unnamed, it is the land's own: the one button of the scene that opens the upgrade list.
+    if (!upgradePanelButton)
+        upgradePanelButton = FindFirst<UpgradePanelButton>(Search::IncludeInactive);
     if (_zone->IsUnlocked())
         return true;
     if (_subscription == SubscriptionId::None)
