@@ -6,6 +6,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 #include "game/workers/worker.h"
 #include "services/events/land_event_handler.h"
 
@@ -22,9 +23,9 @@ const BrindelleEvents::CharacterEventSender* Sender() {
 
 } // namespace
 
+// The upgrade list's own, so that its hire rows refresh on every zone hire.
 Event<>& IWorkerFromZone::onWorkerBought() {
-    static Event<> bought;
-    return bought;
+    return Shared<UpgradeLinks>().onWorkerBought;
 }
 
 void SendInitialEvents(const CharacterItem& item) {

@@ -5,6 +5,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/farmer_worker.h"
 #include "game/workers/worker_from_zone.h"
@@ -29,6 +30,10 @@ void WorkerManager::Describe(Fields& fields) {
 
 void WorkerManager::PrepareCharacters() {
     _workerTaskHandler.Initialize(*this);
+    // The upgrade list's hire row asks only for what the zone has not been paid yet.
+    Shared<UpgradeLinks>().paidIntoHireZone = [manager = Ref<WorkerManager>(*this)](const CharacterItem& item) {
+        return manager ? manager->PaidIntoHireZone(item) : 0;
+    };
     for (const auto& [id, record] : IdleInventory::Characters())
         for (const Ref<CharacterItem>& item : _targetCharacterItems)
             for (int made = 0; item && item->id == id && made < record->buyCount; ++made)
@@ -93,22 +98,33 @@ void WorkerManager::OnCharacterBuy(CharacterItem& bought) {
     ApplyCosmeticTheme(*worker);
 }
 
-// The first of a kind bought from the upgrade list is the one already waiting behind its zone, if there is one.
-bool WorkerManager::HireFromZone(const CharacterItem& bought) {
+// The first worker of that kind who still waits behind the zone that hires it.
+IWorkerFromZone* WorkerManager::WaitingZoneWorker(const CharacterItem& item) const {
     for (const Ref<Worker>& worker : workersOnScene) {
         auto* fromZone = dynamic_cast<IWorkerFromZone*>(worker.Get());
-        if (!fromZone || !worker->IsBound() || worker->CharacterProps().GetCharacterItem().id != bought.id)
-            continue;
-        MoneyDropZone& zone = fromZone->HireMeDropZone();
-        if (zone.IsUnlocked())
-            continue;
-        zone.MarkBought();
-        zone.HideZone(kZoneHideSeconds, {});
-        fromZone->MoneyDropZoneBoughtFromPanel();
-        --IdleInventory::GetCharacterData(bought)->buyCount;
-        return true;
+        if (fromZone && worker->IsBound() && worker->CharacterProps().GetCharacterItem().id == item.id &&
+            !fromZone->HireMeDropZone().IsUnlocked())
+            return fromZone;
     }
-    return false;
+    return nullptr;
+}
+
+int WorkerManager::PaidIntoHireZone(const CharacterItem& item) const {
+    IWorkerFromZone* waiting = WaitingZoneWorker(item);
+    return waiting ? waiting->HireMeDropZone().GetCost().paidAmount : 0;
+}
+
+// The first of a kind bought from the upgrade list is the one already waiting behind its zone, if there is one.
+bool WorkerManager::HireFromZone(const CharacterItem& bought) {
+    IWorkerFromZone* waiting = WaitingZoneWorker(bought);
+    if (!waiting)
+        return false;
+    MoneyDropZone& zone = waiting->HireMeDropZone();
+    zone.MarkBought();
+    zone.HideZone(kZoneHideSeconds, {});
+    waiting->MoneyDropZoneBoughtFromPanel();
+    --IdleInventory::GetCharacterData(bought)->buyCount;
+    return true;
 }
 
 } // namespace Game

@@ -9,6 +9,7 @@
 
 namespace Game {
 
+class IWorkerFromZone;
 class Worker;
 
 class WorkerManager : public VornikStudio::WorkerManager {
@@ -38,6 +39,9 @@ private:
     void InitializeWorkers();
     bool HireFromZone(const CharacterItem& bought);
     void ApplyCosmeticTheme(const Worker& worker) const;
+    // What has been paid into the zone of the worker of that kind who waits for its hire.
+    int PaidIntoHireZone(const CharacterItem& item) const;
+    IWorkerFromZone* WaitingZoneWorker(const CharacterItem& item) const;
 
     WorkerTaskHandler _workerTaskHandler;
     std::vector<Ref<Worker>> _spawnedWorkers;

@@ -1,11 +1,14 @@
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/economy/zone_records.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/zones/hire_zone.h"
@@ -135,6 +138,23 @@ TEST_F(CafeWorkersTest, ASecondHireIsMadeAtTheCafeDoorAndWorks) {
 
     Seconds(25);
     EXPECT_EQ(Pile("Counter").ItemCount(), 6);
+}
+
+// The upgrade list hears of every zone hire, and its hire row asks only for what the zone has not been paid yet.
+TEST_F(CafeWorkersTest, TheUpgradeListHearsOfTheHireAndOfWhatItsZoneHasBeenPaid) {
+    Shared<ExtraDataHandler>().SaveExtraData("cafe_worker_hire",
+                                             MoneyDropZoneData{.isAvailable = true, .paidAmount = 40});
+    Zone().LoadExtraData();
+    UpgradeLinks& links = Shared<UpgradeLinks>();
+    ASSERT_TRUE(links.paidIntoHireZone);
+    EXPECT_EQ(links.paidIntoHireZone(Item()), 40);
+
+    int heard = 0;
+    links.onWorkerBought.Subscribe(manager, [&heard] { ++heard; });
+    Zone().UnlockZone();
+    links.onWorkerBought.Unsubscribe(manager);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(links.paidIntoHireZone(Item()), 0) << "nobody waits behind it any more";
 }
 
 class CafeWorkersBeforeTheirManagerTest : public CafeWorkersTest {
