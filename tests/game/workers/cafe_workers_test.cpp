@@ -12,9 +12,14 @@
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/zones/hire_zone.h"
+#include "platform/analytics_services.h"
+#include "services/events/land_event_handler.h"
 #include "tests/support/content_world.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -40,6 +45,8 @@ protected:
         run.Write("IdleReferences.json", kReferences);
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
+            { "name": "Analytics", "template": "services/analytics_manager" },
+            { "name": "LandEventHandler", "template": "services/land_event_handler" },
             { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
             { "name": "Press", "position": [-6, 0, 0], "components": { "OutputStorage": {
                 "currencies": ["currencies/chocolate"], "capacity": 12 } } },
@@ -66,6 +73,7 @@ protected:
         ])");
         // The land's wiring loads the economy before the workers and zones start.
         IdleInventory::Instance()->Init();
+        BrindelleEvents::LandEventHandler::Instance()->SetReferences();
         ContentWorld::Find("Hire").SetActive(true);
         ContentWorld::Find("Workers").SetActive(isManagerStarted);
         for (int bar = 1; bar <= 6; ++bar)
@@ -75,6 +83,15 @@ protected:
         run.Step();
     }
 
+    // The design events reported so far, in order.
+    std::vector<std::string> Reported() const {
+        std::ifstream file(run.DataPath() / Platform::AnalyticsLog::kFileName);
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);)
+            if (const nlohmann::json report = nlohmann::json::parse(line); report.at("service") == "design")
+                events.push_back(report.at("event"));
+        return events;
+    }
     static Storage& Pile(std::string_view name) { return ContentWorld::Find(name).Require<Storage>(); }
     static CharacterItem& Item() { return Engine::LoadAsset<CharacterItem>("economy/melvra#cafe_worker"); }
     static int BuyCount() { return IdleInventory::GetCharacterData(Item())->buyCount; }
@@ -138,6 +155,24 @@ TEST_F(CafeWorkersTest, ASecondHireIsMadeAtTheCafeDoorAndWorks) {
 
     Seconds(25);
     EXPECT_EQ(Pile("Counter").ItemCount(), 6);
+}
+
+// Paid through its zone, a hire is reported by the zone and by the worker, and every upgrade line of the kind starts
+// at its first level; hired from the upgrade list, only the worker reports it.
+TEST_F(CafeWorkersTest, AHireIsReportedWithTheFirstLevelOfEachUpgradeLine) {
+    Zone().UnlockZone();
+    EXPECT_THAT(Reported(),
+                testing::ElementsAre("farm:cafe_worker_1:hire:money:no_level", "farm:cafe_worker_1:zone:money:no_level",
+                                     "farm:cafe_worker_front_capacity_1:upgrade:free:no_level",
+                                     "farm:cafe_worker_speed_1:upgrade:free:no_level"));
+}
+
+TEST_F(CafeWorkersTest, AHireFromTheUpgradeListIsReportedAsFromThePopUp) {
+    ASSERT_TRUE(IdleInventory::BuyWorker(*IdleInventory::GetCharacterData(Item()), 0, true));
+    manager->OnCharacterBuy(Item());
+    EXPECT_THAT(Reported(), testing::ElementsAre("farm:cafe_worker_1:pop_up:money:no_level",
+                                                 "farm:cafe_worker_front_capacity_1:upgrade:free:no_level",
+                                                 "farm:cafe_worker_speed_1:upgrade:free:no_level"));
 }
 
 // The upgrade list hears of every zone hire, and its hire row asks only for what the zone has not been paid yet.
