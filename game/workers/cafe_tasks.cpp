@@ -92,9 +92,9 @@ void CarryGarbage::OnTaskEntrance() {
     Enter();
 }
 
-TaskState CarryGarbage::TaskUpdate() {
-    const TaskState state = WorkerTask::TaskUpdate();
-    if (state != TaskState::Ongoing)
+WorkerTaskState CarryGarbage::TaskUpdate() {
+    const WorkerTaskState state = WorkerTask::TaskUpdate();
+    if (state != WorkerTaskState::Ongoing)
         ReleaseClaim();
     return state;
 }

@@ -76,7 +76,7 @@ public:
     explicit CarryGarbage(Worker& owner);
     void Initialize() override;
     void OnTaskEntrance() override;
-    TaskState TaskUpdate() override;
+    WorkerTaskState TaskUpdate() override;
 
     void ReleaseClaim();
 

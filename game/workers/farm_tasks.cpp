@@ -6,11 +6,11 @@
 
 namespace Game {
 
-TaskState SteppingBackTask::TaskUpdate() {
-    const TaskState state = WorkerTask::TaskUpdate();
-    if (state != TaskState::Failed)
+WorkerTaskState SteppingBackTask::TaskUpdate() {
+    const WorkerTaskState state = WorkerTask::TaskUpdate();
+    if (state != WorkerTaskState::Failed)
         return state;
-    return GoToPreviousAction() ? TaskState::Ongoing : TaskState::Failed;
+    return GoToPreviousAction() ? WorkerTaskState::Ongoing : WorkerTaskState::Failed;
 }
 
 CutGrass::CutGrass(Worker& owner) : SteppingBackTask(owner), _cut(AddAction<CutCollectableAction>()) {}

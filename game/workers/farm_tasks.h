@@ -10,7 +10,7 @@ namespace Game {
 class SteppingBackTask : public WorkerTask {
 public:
     using WorkerTask::WorkerTask;
-    TaskState TaskUpdate() override;
+    WorkerTaskState TaskUpdate() override;
 };
 
 // Walks to an uncut cell near where the farmer stands; its mower cuts on the way.

@@ -67,8 +67,8 @@ void Worker::OnUpdate() {
     ShowMovement(glm::length(_agent->Velocity()) / kAnimationSpeedDivisor);
     if (!_currentWorkerTask)
         return;
-    const TaskState state = _currentWorkerTask->TaskUpdate();
-    if (state == TaskState::Ongoing)
+    const WorkerTaskState state = _currentWorkerTask->TaskUpdate();
+    if (state == WorkerTaskState::Ongoing)
         return;
     _currentWorkerTask = nullptr;
     _currentTaskName.clear();

@@ -70,10 +70,11 @@ ActionState SleepAction::ActionUpdate() {
         _sleepTime -= Time::Delta();
         return ActionState::Ongoing;
     }
+    // The handler puts the next task in place at once; this one is simply left.
+    worker->RequestWorkerTask();
     if (worker->sleepParticleSystem)
         worker->sleepParticleSystem->Stop();
     _sleepTime = kSleepSeconds;
-    worker->RequestWorkerTask();
     return ActionState::Ongoing;
 }
 

@@ -1,10 +1,12 @@
 #include "game/workers/worker_from_zone.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/scene/scenes.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 #include "game/workers/worker.h"
 #include "services/events/land_event_handler.h"
 
@@ -21,9 +23,9 @@ const BrindelleEvents::CharacterEventSender* Sender() {
 
 } // namespace
 
+// The upgrade list's own, so that its hire rows refresh on every zone hire.
 Event<>& IWorkerFromZone::onWorkerBought() {
-    static Event<> bought;
-    return bought;
+    return Shared<UpgradeLinks>().onWorkerBought;
 }
 
 void SendInitialEvents(const CharacterItem& item) {
@@ -56,6 +58,9 @@ bool ZoneHire::Bind(Worker& worker, std::function<void()> onZoneBought) {
     if (!_zone)
         throw ContentError(worker.GetObject().Path() + ": a zone worker must stand below its hire zone");
     worker.Agent().avoidance = Avoidance::None;
+    // Unnamed, it is the land's own: the one button of the scene that opens the upgrade list.
+    if (!upgradePanelButton)
+        upgradePanelButton = FindFirst<UpgradePanelButton>(Search::IncludeInactive);
     if (_zone->IsUnlocked())
         return true;
     if (_subscription == SubscriptionId::None)

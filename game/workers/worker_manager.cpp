@@ -5,6 +5,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/farmer_worker.h"
 #include "game/workers/worker_from_zone.h"
@@ -22,13 +23,17 @@ void WorkerManager::Describe(Fields& fields) {
     VornikStudio::WorkerManager::Describe(fields);
     fields("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint)("workersOnScene",
                                                                                        workersOnScene);
-    fields("farmIdleSpot", farmIdleSpot)("farmerSpawnPoint", farmerSpawnPoint);
+    fields("farmIdleSpot", farmIdleSpot)("farmerSpawnPoint", farmerSpawnPoint)("cosmeticTheme", cosmeticTheme);
     fields("workerTaskHandler", _workerTaskHandler);
     fields.Status("spawnedWorkers", static_cast<int>(_spawnedWorkers.size()));
 }
 
 void WorkerManager::PrepareCharacters() {
     _workerTaskHandler.Initialize(*this);
+    // The upgrade list's hire row asks only for what the zone has not been paid yet.
+    Shared<UpgradeLinks>().paidIntoHireZone = [manager = Ref<WorkerManager>(*this)](const CharacterItem& item) {
+        return manager ? manager->PaidIntoHireZone(item) : 0;
+    };
     for (const auto& [id, record] : IdleInventory::Characters())
         for (const Ref<CharacterItem>& item : _targetCharacterItems)
             for (int made = 0; item && item->id == id && made < record->buyCount; ++made)
@@ -40,7 +45,23 @@ void WorkerManager::InitializeWorkers() {
     for (IControlledByWorkerManager* controlled : FindAll<IControlledByWorkerManager>(Search::IncludeInactive)) {
         _spawnedWorkers.emplace_back(controlled->ControlledWorker());
         controlled->SetWorkerManagerReference(*this);
+        ApplyCosmeticTheme(controlled->ControlledWorker());
     }
+}
+
+void WorkerManager::ChangeCosmeticTheme(CosmeticTheme theme) {
+    cosmeticTheme = theme;
+    for (const Ref<Worker>& worker : _spawnedWorkers)
+        if (worker)
+            ApplyCosmeticTheme(*worker);
+}
+
+// A worker without a model for the theme keeps the one it wears.
+void WorkerManager::ApplyCosmeticTheme(const Worker& worker) const {
+    CharacterModelHandler* models = worker.CharacterProps().ModelHandler();
+    const CharacterModelTypes type = GetWorkerCosmeticType(cosmeticTheme);
+    if (models && models->HasModel(type) && models->CurrentModelType() != type)
+        models->ChangeCurrentModelType(type);
 }
 
 Worker* WorkerManager::CreateCharacter(CharacterItem& item) {
@@ -74,24 +95,36 @@ void WorkerManager::OnCharacterBuy(CharacterItem& bought) {
         return;
     worker->SetWorkerManagerReference(*this);
     _spawnedWorkers.emplace_back(*worker);
+    ApplyCosmeticTheme(*worker);
+}
+
+// The first worker of that kind who still waits behind the zone that hires it.
+IWorkerFromZone* WorkerManager::WaitingZoneWorker(const CharacterItem& item) const {
+    for (const Ref<Worker>& worker : workersOnScene) {
+        auto* fromZone = dynamic_cast<IWorkerFromZone*>(worker.Get());
+        if (fromZone && worker->IsBound() && worker->CharacterProps().GetCharacterItem().id == item.id &&
+            !fromZone->HireMeDropZone().IsUnlocked())
+            return fromZone;
+    }
+    return nullptr;
+}
+
+int WorkerManager::PaidIntoHireZone(const CharacterItem& item) const {
+    IWorkerFromZone* waiting = WaitingZoneWorker(item);
+    return waiting ? waiting->HireMeDropZone().GetCost().paidAmount : 0;
 }
 
 // The first of a kind bought from the upgrade list is the one already waiting behind its zone, if there is one.
 bool WorkerManager::HireFromZone(const CharacterItem& bought) {
-    for (const Ref<Worker>& worker : workersOnScene) {
-        auto* fromZone = dynamic_cast<IWorkerFromZone*>(worker.Get());
-        if (!fromZone || !worker->IsBound() || worker->CharacterProps().GetCharacterItem().id != bought.id)
-            continue;
-        MoneyDropZone& zone = fromZone->HireMeDropZone();
-        if (zone.IsUnlocked())
-            continue;
-        zone.MarkBought();
-        zone.HideZone(kZoneHideSeconds, {});
-        fromZone->MoneyDropZoneBoughtFromPanel();
-        --IdleInventory::GetCharacterData(bought)->buyCount;
-        return true;
-    }
-    return false;
+    IWorkerFromZone* waiting = WaitingZoneWorker(bought);
+    if (!waiting)
+        return false;
+    MoneyDropZone& zone = waiting->HireMeDropZone();
+    zone.MarkBought();
+    zone.HideZone(kZoneHideSeconds, {});
+    waiting->MoneyDropZoneBoughtFromPanel();
+    --IdleInventory::GetCharacterData(bought)->buyCount;
+    return true;
 }
 
 } // namespace Game

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "framework/idle/characters/worker_manager.h"
+#include "game/workers/cosmetic_theme.h"
 #include "game/workers/worker_task_handler.h"
 
 namespace Game {
 
+class IWorkerFromZone;
 class Worker;
 
 class WorkerManager : public VornikStudio::WorkerManager {
@@ -17,6 +19,7 @@ public:
     Ref<Object> farmIdleSpot; // Centre of where idle farmers wait.
     Ref<Object> farmerSpawnPoint;
     std::vector<Ref<Worker>> workersOnScene; // Placed by the designer: the workers behind hire zones.
+    CosmeticTheme cosmeticTheme = CosmeticTheme::Default;
 
     // Its start must follow the wiring of the piles and zones that the workers use.
     int ExecutionOrder() const override { return 50; }
@@ -25,6 +28,8 @@ public:
     void PrepareCharacters() override;
     void OnCharacterBuy(CharacterItem& bought) override;
     virtual Worker* CreateCharacter(CharacterItem& item);
+    // Every worker wired so far changes to the theme's model, and so does every worker wired later.
+    void ChangeCosmeticTheme(CosmeticTheme theme);
 
     WorkerTaskHandler& TaskHandler() { return _workerTaskHandler; }
     const std::vector<Ref<Worker>>& SpawnedWorkers() const { return _spawnedWorkers; }
@@ -33,6 +38,10 @@ private:
     Ref<Object> SpawnPointOf(const Worker* worker) const;
     void InitializeWorkers();
     bool HireFromZone(const CharacterItem& bought);
+    void ApplyCosmeticTheme(const Worker& worker) const;
+    // What has been paid into the zone of the worker of that kind who waits for its hire.
+    int PaidIntoHireZone(const CharacterItem& item) const;
+    IWorkerFromZone* WaitingZoneWorker(const CharacterItem& item) const;
 
     WorkerTaskHandler _workerTaskHandler;
     std::vector<Ref<Worker>> _spawnedWorkers;

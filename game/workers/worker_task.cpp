@@ -17,11 +17,11 @@ void WorkerTask::SwitchAction(int index) {
     _currentAction->OnActionEntrance();
 }
 
-TaskState WorkerTask::GoToNextAction() {
+WorkerTaskState WorkerTask::GoToNextAction() {
     if (_currentActionIndex + 1 >= static_cast<int>(_actions.size()))
-        return TaskState::Complete;
+        return WorkerTaskState::Complete;
     SwitchAction(++_currentActionIndex);
-    return TaskState::Ongoing;
+    return WorkerTaskState::Ongoing;
 }
 
 bool WorkerTask::GoToPreviousAction() {
@@ -31,15 +31,15 @@ bool WorkerTask::GoToPreviousAction() {
     return true;
 }
 
-TaskState WorkerTask::TaskUpdate() {
+WorkerTaskState WorkerTask::TaskUpdate() {
     if (!_currentAction)
-        return TaskState::Failed;
+        return WorkerTaskState::Failed;
     switch (_currentAction->ActionUpdate()) {
-    case ActionState::Failed: return TaskState::Failed;
+    case ActionState::Failed: return WorkerTaskState::Failed;
     case ActionState::Succeed: return GoToNextAction();
     case ActionState::Ongoing: break;
     }
-    return TaskState::Ongoing;
+    return WorkerTaskState::Ongoing;
 }
 
 } // namespace Game

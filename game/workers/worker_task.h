@@ -16,8 +16,8 @@ class Worker;
 enum class ActionState { Failed, Succeed, Ongoing };
 ENGINE_ENUM_NAMES(ActionState, Failed, Succeed, Ongoing)
 
-enum class TaskState { Failed, Complete, Ongoing };
-ENGINE_ENUM_NAMES(TaskState, Failed, Complete, Ongoing)
+enum class WorkerTaskState { Failed, Ongoing, Complete };
+ENGINE_ENUM_NAMES(WorkerTaskState, Failed, Ongoing, Complete)
 
 class WorkerAction {
 public:
@@ -36,11 +36,11 @@ public:
 
     virtual void Initialize() {}
     virtual void OnTaskEntrance() { Enter(); }
-    virtual TaskState TaskUpdate();
+    virtual WorkerTaskState TaskUpdate();
     virtual void OnTaskExit() {}
 
     void SwitchAction(int index);
-    TaskState GoToNextAction();
+    WorkerTaskState GoToNextAction();
     bool GoToPreviousAction();
 
     int CurrentActionIndex() const { return _currentActionIndex; }

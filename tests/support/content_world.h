@@ -32,6 +32,8 @@ public:
     // Writes the objects as the scene "Test" and loads it; the first frame then runs their start steps.
     Engine::Scene& Load(std::string_view objects);
     static Engine::Object& Find(std::string_view path); // Throws naming the path.
+    // Where the game keeps its saves and logs.
+    std::filesystem::path DataPath() const { return _folder.Path() / "data"; }
 
 private:
     TempFolder _folder;

@@ -33,6 +33,15 @@ void ShrinkAway(Object& object) {
     Tweens::Scale(object, 0, kMowerTweenSeconds).OnComplete(&object, [&object] { object.SetActive(false); });
 }
 
+// What the mower puts away goes out of sight at its full size, so that it stands there whole when it is shown again.
+void PutAway(Object& object) {
+    Tweens::Kill(object);
+    Tweens::Scale(object, 0, kMowerTweenSeconds).OnComplete(&object, [&object] {
+        object.SetActive(false);
+        object.SetLocalScale(1);
+    });
+}
+
 } // namespace
 
 // Effects
@@ -66,10 +75,70 @@ void GrassCutterFeedbackHandler::StopGrassFieldFeedbacks() {
         whirlwind->Stop();
 }
 
+void GrassCutterModels::Describe(Fields& fields) {
+    fields("movementTypes", movementTypes)("rotationParticleSystem", rotationParticleSystem);
+    fields.Required("modelTransform", modelTransform)("sawBladeTransform", sawBladeTransform);
+    fields("accessoriesToClose", accessoriesToClose);
+}
+
+// The player's looks are its own: it names no mower of the plain kind.
 void PlayerGrassCutterFeedbackHandler::Describe(Fields& fields) {
-    GrassCutterFeedbackHandler::Describe(fields);
     fields("machineSoundAudioSource", _machineSoundAudioSource)("grassSpawnSound", _grassSpawnSound);
-    fields("accessoriesToClose", _accessoriesToClose);
+    fields.Required("modelTransforms", _modelTransforms);
+    if (fields.IsReading() && _modelTransforms.empty())
+        fields.Fail("modelTransforms needs at least the walking player's look");
+}
+
+void PlayerGrassCutterFeedbackHandler::Wear(const GrassCutterModels& model) {
+    _currentGrassCutterModel = &model;
+    grassCutterModel = model.modelTransform;
+    sawBladeTransforms = model.sawBladeTransform;
+    whirlwind = model.rotationParticleSystem;
+}
+
+void PlayerGrassCutterFeedbackHandler::SetReferences(PlayerGrassCutter& cutter) {
+    _playerGrassCutter = &cutter;
+    if (!_modelTransforms.empty())
+        Wear(_modelTransforms.front());
+}
+
+void PlayerGrassCutterFeedbackHandler::SetGrassCutterModel(CutterTypes type) {
+    const auto next = std::ranges::find(_modelTransforms, type, &GrassCutterModels::movementTypes);
+    if (next == _modelTransforms.end())
+        return;
+    if (const GrassCutterModels* old = _currentGrassCutterModel)
+        for (const Ref<Object>& accessory : old->accessoriesToClose)
+            if (accessory) {
+                Tweens::Kill(*accessory);
+                accessory->SetActive(true);
+                accessory->SetLocalScale(1);
+            }
+    const Ref<Object> oldMower = grassCutterModel;
+    const Ref<ParticleSystem> oldWhirlwind = whirlwind;
+    Wear(*next);
+    Player* player = _playerGrassCutter ? _playerGrassCutter->GetPlayer() : nullptr;
+    if (!isCutting) {
+        if (player)
+            player->playerAltitudeHandler.ReturnToDefaultAltitude();
+        if (oldMower && oldMower != grassCutterModel) {
+            oldMower->SetLocalScale(0);
+            oldMower->SetActive(false);
+        }
+        return;
+    }
+    if (oldMower && oldMower != grassCutterModel)
+        ShrinkAway(*oldMower);
+    for (const Ref<Object>& accessory : next->accessoriesToClose)
+        if (accessory)
+            PutAway(*accessory);
+    if (oldWhirlwind && oldWhirlwind != whirlwind)
+        oldWhirlwind->Stop();
+    if (whirlwind)
+        whirlwind->Play();
+    if (grassCutterModel)
+        GrowIn(*grassCutterModel);
+    if (player)
+        player->playerAltitudeHandler.GoToGrassAltitude();
 }
 
 void PlayerGrassCutterFeedbackHandler::OnGrassCollectableSpawned() {
@@ -102,18 +171,20 @@ void PlayerGrassCutterFeedbackHandler::PlayGrassFieldFeedbacks() {
     GrassCutterFeedbackHandler::PlayGrassFieldFeedbacks();
     if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _machineSoundAudioSource)
         sounds->PlaySoundLoop(_machineSoundAudioSource);
-    for (const Ref<Object>& accessory : _accessoriesToClose)
-        if (accessory)
-            ShrinkAway(*accessory);
+    if (_currentGrassCutterModel)
+        for (const Ref<Object>& accessory : _currentGrassCutterModel->accessoriesToClose)
+            if (accessory)
+                PutAway(*accessory);
 }
 
 void PlayerGrassCutterFeedbackHandler::StopGrassFieldFeedbacks() {
     GrassCutterFeedbackHandler::StopGrassFieldFeedbacks();
     if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _machineSoundAudioSource)
         sounds->StopSoundLoop(_machineSoundAudioSource);
-    for (const Ref<Object>& accessory : _accessoriesToClose)
-        if (accessory)
-            GrowIn(*accessory);
+    if (_currentGrassCutterModel)
+        for (const Ref<Object>& accessory : _currentGrassCutterModel->accessoriesToClose)
+            if (accessory)
+                GrowIn(*accessory);
 }
 
 // Any cutter
@@ -195,6 +266,7 @@ void PlayerGrassCutter::Describe(Fields& fields) {
 
 void PlayerGrassCutter::SetReferences(Player& player) {
     _player = player;
+    _feedbackHandler.SetReferences(*this);
 }
 
 void PlayerGrassCutter::Initialize() {
@@ -215,6 +287,7 @@ void PlayerGrassCutter::SetCutterPlace(CutterTypes type) {
         self.SetRotation(rotation);
         self.SetLocalPosition(Vec3{0});
     }
+    _feedbackHandler.SetGrassCutterModel(type);
     if (_cutterCollider)
         _cutterCollider->SetRadius(place->colliderRadius);
     brushRadius = place->brushSize;

@@ -42,6 +42,19 @@ protected:
     bool isCutting = false;
 };
 
+class PlayerGrassCutter;
+
+// The player's mower looks different on foot, on the duck and in the brand suit: one look for each way it moves.
+struct GrassCutterModels {
+    CutterTypes movementTypes = CutterTypes::Default;
+    Ref<ParticleSystem> rotationParticleSystem;
+    Ref<Object> modelTransform;
+    std::vector<Ref<Object>> sawBladeTransform;
+    std::vector<Ref<Object>> accessoriesToClose; // Hidden while the mower is out.
+
+    void Describe(Fields& fields);
+};
+
 class PlayerGrassCutterFeedbackHandler : public GrassCutterFeedbackHandler {
 public:
     static constexpr float kCutSoundSeconds = 0.12f; // The cut sound lasts this long past the last blade.
@@ -53,10 +66,21 @@ public:
     void PlayGrassFieldFeedbacks() override;
     void StopGrassFieldFeedbacks() override;
 
+    // Starts with the first look.
+    void SetReferences(PlayerGrassCutter& cutter);
+    // Changes to the look of that way of moving, mid-cut with a swap of mowers; a way without a look keeps the one
+    // worn.
+    void SetGrassCutterModel(CutterTypes type);
+    const GrassCutterModels* CurrentGrassCutterModel() const { return _currentGrassCutterModel; }
+
 private:
+    void Wear(const GrassCutterModels& model);
+
     Ref<AudioSource> _machineSoundAudioSource;
     Ref<AudioSource> _grassSpawnSound;
-    std::vector<Ref<Object>> _accessoriesToClose; // Hidden while the mower is out.
+    std::vector<GrassCutterModels> _modelTransforms;
+    const GrassCutterModels* _currentGrassCutterModel = nullptr;
+    PlayerGrassCutter* _playerGrassCutter = nullptr;
     float _pitchTimer = 0;
 };
 
@@ -99,6 +123,8 @@ public:
     void SetCutterPlace(CutterTypes type) override;
     void SetActivity(bool active) override;
     Object& ReactorTransform() override { return GetObject(); }
+    Player* GetPlayer() const { return _player.Get(); }
+    PlayerGrassCutterFeedbackHandler& Feedbacks() { return _feedbackHandler; }
 
     // Free hands, no garbage, room on the back and no vacuum: only then does the player mow.
     virtual bool IsHandAvailable() const;

@@ -48,7 +48,14 @@ Routine TextureRecovery::TextureLerp() {
 
 void TextureRecovery::RecoverTexture() {
     _blend.Stop();
+    _blendLimit.Stop();
     _blend = Start(TextureLerp());
+    _blendLimit = Start(StopBlendLater());
+}
+
+Routine TextureRecovery::StopBlendLater() {
+    co_await RealSeconds(kBlendLimitSeconds);
+    _blend.Stop();
 }
 
 void GrassProgressHandler::Initialize(GrassField& field, TextureRecovery& textureRecovery) {

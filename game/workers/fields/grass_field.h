@@ -24,15 +24,20 @@ class TextureRecovery : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // However slowly the frames come, a blend asked for here is stopped after this long.
+    static constexpr float kBlendLimitSeconds = 3;
+
     Routine TextureLerp();
     // For a field that must look whole at once, without waiting for the cycle.
     void RecoverTexture();
 
 private:
     void OnCreate() override;
+    Routine StopBlendLater();
 
     Ref<PaintMask> _canvas; // Found on the object.
     RoutineHandle _blend;
+    RoutineHandle _blendLimit;
 };
 
 class GrassProgressHandler : public FieldProgressHandler {

@@ -1,16 +1,25 @@
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "framework/core/saves/extra_data_handler.h"
+#include "framework/idle/characters/character_model_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/economy/records.h"
+#include "framework/idle/economy/zone_records.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "framework/idle/upgrades/upgrade_links.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/zones/hire_zone.h"
+#include "platform/analytics_services.h"
+#include "services/events/land_event_handler.h"
 #include "tests/support/content_world.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -36,6 +45,8 @@ protected:
         run.Write("IdleReferences.json", kReferences);
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
+            { "name": "Analytics", "template": "services/analytics_manager" },
+            { "name": "LandEventHandler", "template": "services/land_event_handler" },
             { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
             { "name": "Press", "position": [-6, 0, 0], "components": { "OutputStorage": {
                 "currencies": ["currencies/chocolate"], "capacity": 12 } } },
@@ -55,10 +66,14 @@ protected:
             { "name": "Hire", "template": "zones/hire", "active": false, "position": [0, 0, -4],
               "components": { "WorkerHireMeGenericDropZone": { "isAvailable": true,
                   "zoneData": "workers/hire_zones#cafe_worker", "spawnPosition": [-10, 0, -4] } },
-              "children": [{ "name": "CafeWorker", "template": "workers/cafe_worker_hire", "position": [0, 0, 1.6] }] }
+              "children": [{ "name": "CafeWorker", "template": "workers/cafe_worker_hire", "position": [0, 0, 1.6],
+                  "overrides": { "Body": { "components": { "CharacterModelHandler": { "characterModelTypesList": [
+                      { "characterAnimationHandler": "./Model" },
+                      { "characterAnimationHandler": "./Model", "characterModelType": "Quibbleton" }] } } } } }] }
         ])");
         // The land's wiring loads the economy before the workers and zones start.
         IdleInventory::Instance()->Init();
+        BrindelleEvents::LandEventHandler::Instance()->SetReferences();
         ContentWorld::Find("Hire").SetActive(true);
         ContentWorld::Find("Workers").SetActive(isManagerStarted);
         for (int bar = 1; bar <= 6; ++bar)
@@ -68,6 +83,15 @@ protected:
         run.Step();
     }
 
+    // The design events reported so far, in order.
+    std::vector<std::string> Reported() const {
+        std::ifstream file(run.DataPath() / Platform::AnalyticsLog::kFileName);
+        std::vector<std::string> events;
+        for (std::string line; std::getline(file, line);)
+            if (const nlohmann::json report = nlohmann::json::parse(line); report.at("service") == "design")
+                events.push_back(report.at("event"));
+        return events;
+    }
     static Storage& Pile(std::string_view name) { return ContentWorld::Find(name).Require<Storage>(); }
     static CharacterItem& Item() { return Engine::LoadAsset<CharacterItem>("economy/melvra#cafe_worker"); }
     static int BuyCount() { return IdleInventory::GetCharacterData(Item())->buyCount; }
@@ -133,6 +157,41 @@ TEST_F(CafeWorkersTest, ASecondHireIsMadeAtTheCafeDoorAndWorks) {
     EXPECT_EQ(Pile("Counter").ItemCount(), 6);
 }
 
+// Paid through its zone, a hire is reported by the zone and by the worker, and every upgrade line of the kind starts
+// at its first level; hired from the upgrade list, only the worker reports it.
+TEST_F(CafeWorkersTest, AHireIsReportedWithTheFirstLevelOfEachUpgradeLine) {
+    Zone().UnlockZone();
+    EXPECT_THAT(Reported(),
+                testing::ElementsAre("farm:cafe_worker_1:hire:money:no_level", "farm:cafe_worker_1:zone:money:no_level",
+                                     "farm:cafe_worker_front_capacity_1:upgrade:free:no_level",
+                                     "farm:cafe_worker_speed_1:upgrade:free:no_level"));
+}
+
+TEST_F(CafeWorkersTest, AHireFromTheUpgradeListIsReportedAsFromThePopUp) {
+    ASSERT_TRUE(IdleInventory::BuyWorker(*IdleInventory::GetCharacterData(Item()), 0, true));
+    manager->OnCharacterBuy(Item());
+    EXPECT_THAT(Reported(), testing::ElementsAre("farm:cafe_worker_1:pop_up:money:no_level",
+                                                 "farm:cafe_worker_front_capacity_1:upgrade:free:no_level",
+                                                 "farm:cafe_worker_speed_1:upgrade:free:no_level"));
+}
+
+// The upgrade list hears of every zone hire, and its hire row asks only for what the zone has not been paid yet.
+TEST_F(CafeWorkersTest, TheUpgradeListHearsOfTheHireAndOfWhatItsZoneHasBeenPaid) {
+    Shared<ExtraDataHandler>().SaveExtraData("cafe_worker_hire",
+                                             MoneyDropZoneData{.isAvailable = true, .paidAmount = 40});
+    Zone().LoadExtraData();
+    UpgradeLinks& links = Shared<UpgradeLinks>();
+    ASSERT_TRUE(links.paidIntoHireZone);
+    EXPECT_EQ(links.paidIntoHireZone(Item()), 40);
+
+    int heard = 0;
+    links.onWorkerBought.Subscribe(manager, [&heard] { ++heard; });
+    Zone().UnlockZone();
+    links.onWorkerBought.Unsubscribe(manager);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(links.paidIntoHireZone(Item()), 0) << "nobody waits behind it any more";
+}
+
 class CafeWorkersBeforeTheirManagerTest : public CafeWorkersTest {
 protected:
     CafeWorkersBeforeTheirManagerTest() : CafeWorkersTest(false) {}
@@ -150,6 +209,19 @@ TEST_F(CafeWorkersBeforeTheirManagerTest, AZoneOpenedBeforeTheManagerStartsWalks
     Zone().UnlockZone();
     Seconds(20);
     EXPECT_EQ(Pile("Counter").ItemCount(), 6);
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+// The land's theme decides what its workers wear: those wired after a change as well as those wired before it.
+TEST_F(CafeWorkersBeforeTheirManagerTest, EveryWorkerWearsTheModelOfTheLandsTheme) {
+    manager->ChangeCosmeticTheme(CosmeticTheme::GrottleFactory);
+    ContentWorld::Find("Workers").SetActive(true);
+    run.Step();
+    const CharacterModelHandler& models = *zoneWorker->CharacterProps().ModelHandler();
+    EXPECT_EQ(models.CurrentModelType(), CharacterModelTypes::Quibbleton) << "wired under the theme";
+
+    manager->ChangeCosmeticTheme(CosmeticTheme::Default);
+    EXPECT_EQ(models.CurrentModelType(), CharacterModelTypes::Default);
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
