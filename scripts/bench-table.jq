@@ -2,6 +2,12 @@
 ($land[0]) as $l | ($crowd[0]) as $c |
 def ms: . * 100 | round / 100 | tostring + " ms";
 def row(name; value; target): "\(name | . + " " * (46 - length)) \(value | . + " " * (22 - length)) \(target)";
+# One view's drawn frame: its time, what it drew, and the shadow pass apart.
+def frame(view; f):
+  row("frame at 540 x 960, software, \(view)"; f.frameMsMedian | ms; "33 ms"),
+  row("  triangles"; f.triangles | tostring; "at most 60000"),
+  row("  draw calls"; f.drawCalls | tostring; "at most 150"),
+  row("  (the shadow pass: triangles, draw calls)"; "\(f.shadowTriangles), \(f.shadowDrawCalls)"; "");
 [
   "first land: \($l.land), \($l.unlocked) buildings open, locked: \(if ($l.locked | length) == 0 then "none" else $l.locked | join(", ") end)",
   (if $l.errorsLogged + $c.errorsLogged > 0 then "errors logged: \($l.errorsLogged), \($c.errorsLogged) with the crowd (--keep DIR keeps the logs)" else empty end),
@@ -13,10 +19,8 @@ def row(name; value; target): "\(name | . + " " * (46 - length)) \(value | . + "
   row("simulation step, nothing drawn: 99th pct"; $l.stepMsP99 | ms; "1 ms"),
   row("4x guests and items: median"; "\($c.stepMsMedian | ms) (x\($c.stepMsMedian / $l.stepMsMedian * 10 | round / 10))"; "at most x5"),
   row("4x guests and items: 99th pct"; "\($c.stepMsP99 | ms) (x\($c.stepMsP99 / $l.stepMsP99 * 10 | round / 10))"; "at most x5"),
-  row("frame at 540 x 960, software: median"; $l.frameMsMedian | ms; "33 ms"),
-  row("frame: triangles"; $l.triangles | tostring; "at most 60000"),
-  row("frame: draw calls"; $l.drawCalls | tostring; "at most 150"),
-  row("  (the shadow pass: triangles, draw calls)"; "\($l.shadowTriangles), \($l.shadowDrawCalls)"; ""),
+  (frame("start view"; $l)),
+  (frame("busy café"; $l.cafe)),
   row("loading and wiring the land"; "\($l.loadSeconds * 1000 | round / 1000) s"; "0.5 s"),
   row("  (the whole start-up, splash included)"; "\($l.startUpSeconds * 1000 | round / 1000) s"; ""),
   row("one full save, without the disk's sync"; $l.saveMsMedian | ms; "2 ms"),

@@ -1,13 +1,16 @@
 // Measures the game's start scene as a player meets it: how long the land takes to load and wire, a simulation step
-// with nothing drawn, the memory held, one full save and one drawn frame. Prints one JSON object; ./bench runs it on a
-// fully built first land and sets the figures beside their targets.
+// with nothing drawn, the memory held, one full save, and a drawn frame of the start view and of the busy café. Prints
+// one JSON object; ./bench runs it on a fully built first land and sets the figures beside their targets.
 #include "benchmarks/land/built_land.h"
 #include "benchmarks/land/crowd.h"
 #include "benchmarks/land/figures.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/joystick.h"
 #include "framework/idle/economy/save_manager.h"
 #include "platform/log.h"
 #include "tests/playtest/session.h"
+#include "tests/playtest/steering.h"
 
 #include <CLI/CLI.hpp>
 #include <GLES3/gl3.h>
@@ -21,6 +24,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kReadyTimeoutSeconds = 60;
+// Where the player stands to see the café at its busiest, how long the walk there may take, and how long the camera is
+// given to settle once there.
+constexpr Engine::Vec3 kCafeView{6, 0, 6};
+constexpr double kLongestWalkSeconds = 60;
+constexpr double kCafeSettleSeconds = 2;
 
 struct BenchOptions {
     Playtest::SessionOptions session;
@@ -31,6 +39,7 @@ struct BenchOptions {
     int saves = 50;
     int frames = 30;
     std::filesystem::path picture;
+    std::filesystem::path cafePicture;
 };
 
 double MsSince(Clock::time_point start) {
@@ -82,6 +91,45 @@ Loading LoadUntilPlayable(std::unique_ptr<Playtest::Session>& session, const Pla
     return picture;
 }
 
+// Draws `frames` frames, a step apart, and sums them up; keeps the last as a PNG if `picture` is given.
+Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::filesystem::path& picture) {
+    std::vector<double> frameMs;
+    Engine::Renderer::Stats most;
+    for (int frame = 0; frame < frames; ++frame) {
+        session.StepFrame();
+        const auto start = Clock::now();
+        const Playtest::Session::Picture drawn = DrawFrame(session);
+        frameMs.push_back(MsSince(start));
+        most.triangles = std::max(most.triangles, drawn.stats.triangles);
+        most.drawCalls = std::max(most.drawCalls, drawn.stats.drawCalls);
+        most.shadowTriangles = std::max(most.shadowTriangles, drawn.stats.shadowTriangles);
+        most.shadowDrawCalls = std::max(most.shadowDrawCalls, drawn.stats.shadowDrawCalls);
+    }
+    if (!picture.empty())
+        session.SavePng(picture);
+    return {{"frameMsMedian", Bench::Percentile(frameMs, 0.5)},
+            {"frameMsP99", Bench::Percentile(frameMs, 0.99)},
+            {"triangles", most.triangles},
+            {"drawCalls", most.drawCalls},
+            {"shadowTriangles", most.shadowTriangles},
+            {"shadowDrawCalls", most.shadowDrawCalls}};
+}
+
+// Steers the player there by joystick, as a player would, and lets go.
+void WalkTo(Playtest::Session& session, Engine::Vec3 target) {
+    Engine::Object* player = Engine::FindWithTag("Player");
+    if (!player)
+        throw std::runtime_error("there is no player to walk to the café");
+    Playtest::Route route(target);
+    const long most = std::lround(kLongestWalkSeconds / Playtest::Session::kStepSeconds);
+    for (long frame = 0; frame < most && !route.IsOver(player->Position()); ++frame) {
+        const Engine::Vec2 axes = Playtest::StickTowards(route.Next(player->Position()) - player->Position());
+        Engine::Joystick::Hold(axes.x, axes.y);
+        session.StepFrame();
+    }
+    Engine::Joystick::Hold(0, 0);
+}
+
 Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, const Loading& loading) {
     Platform::Json figures;
     figures["land"] = Engine::Shared<Engine::Scenes>().Active().Name();
@@ -120,26 +168,11 @@ Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, 
     // The first drawing makes the window and uploads every mesh and texture: it is not a frame a player waits for.
     if (options.frames > 0) {
         session.Draw();
-        std::vector<double> frameMs;
-        Engine::Renderer::Stats most;
-        for (int frame = 0; frame < options.frames; ++frame) {
-            session.StepFrame();
-            const auto start = Clock::now();
-            const Playtest::Session::Picture picture = DrawFrame(session);
-            frameMs.push_back(MsSince(start));
-            most.triangles = std::max(most.triangles, picture.stats.triangles);
-            most.drawCalls = std::max(most.drawCalls, picture.stats.drawCalls);
-            most.shadowTriangles = std::max(most.shadowTriangles, picture.stats.shadowTriangles);
-            most.shadowDrawCalls = std::max(most.shadowDrawCalls, picture.stats.shadowDrawCalls);
-        }
-        figures["frameMsMedian"] = Bench::Percentile(frameMs, 0.5);
-        figures["frameMsP99"] = Bench::Percentile(frameMs, 0.99);
-        figures["triangles"] = most.triangles;
-        figures["drawCalls"] = most.drawCalls;
-        figures["shadowTriangles"] = most.shadowTriangles;
-        figures["shadowDrawCalls"] = most.shadowDrawCalls;
-        if (!options.picture.empty())
-            session.SavePng(options.picture);
+        figures.update(MeasureFrames(session, options.frames, options.picture));
+        // The busiest view of the land: the café with its tables full and its queue, seen from among the tables.
+        WalkTo(session, kCafeView);
+        session.Run(kCafeSettleSeconds);
+        figures["cafe"] = MeasureFrames(session, options.frames, options.cafePicture);
     }
     return figures;
 }
@@ -161,6 +194,7 @@ int main(int argc, char** argv) {
     cli.add_option("--saves", options.saves, "Full saves measured")->check(CLI::NonNegativeNumber);
     cli.add_option("--frames", options.frames, "Frames drawn and measured")->check(CLI::NonNegativeNumber);
     cli.add_option("--picture", options.picture, "Where to keep the last frame drawn, as a PNG");
+    cli.add_option("--cafe-picture", options.cafePicture, "Where to keep the last frame drawn of the busy café");
     CLI11_PARSE(cli, argc, argv);
 
     try {

@@ -89,9 +89,9 @@ float Tap(vec3 inLight, mat2 turn, vec2 offset) {
     return texture(uShadowMap, vec3(inLight.xy + turn * offset, inLight.z));
 }
 
-// Taps on a disc, each filtered by the hardware, turned differently in neighbouring pixels so that the penumbra
-// reads as a smooth ramp rather than as rings. Where the first four agree, the pixel is wholly lit or wholly in
-// shade, and the rest are skipped. The taps are written out, as an indexed array is slow on some rasterisers.
+// Four taps on a disc, each filtered by the hardware, turned differently in neighbouring pixels so that the penumbra
+// reads as a smooth ramp rather than as rings. A software rasteriser shades every pixel of a block alike and pays for
+// each tap wherever it is written, even behind a branch that few pixels take, so the count stays small and fixed.
 float Sunlit(vec3 normal) {
     vec3 inLight = vInLight.xyz / vInLight.w * 0.5 + 0.5;
     if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
@@ -101,15 +101,9 @@ float Sunlit(vec3 normal) {
     ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
     mat2 turn = (cell.x == cell.y ? mat2(1.0) : mat2(0.0, 1.0, -1.0, 0.0)) * (cell.y == 0 ? 1.0 : -1.0);
     turn = mat2(uShadowBlur.x, 0.0, 0.0, uShadowBlur.y) * turn;
-    float lit = Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195)) +
-                Tap(inLight, turn, vec2(-0.203, 0.621)) + Tap(inLight, turn, vec2(0.185, -0.893));
-    if (lit < 0.01 || lit > 3.99)
-        return lit / 4.0;
-    lit += Tap(inLight, turn, vec2(-0.326, -0.406)) + Tap(inLight, turn, vec2(-0.696, 0.457)) +
-           Tap(inLight, turn, vec2(0.473, -0.480)) + Tap(inLight, turn, vec2(0.519, 0.767)) +
-           Tap(inLight, turn, vec2(0.507, 0.064)) + Tap(inLight, turn, vec2(0.896, 0.412)) +
-           Tap(inLight, turn, vec2(-0.322, -0.933)) + Tap(inLight, turn, vec2(-0.792, -0.598));
-    return lit / 12.0;
+    return (Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195)) +
+            Tap(inLight, turn, vec2(-0.203, 0.621)) + Tap(inLight, turn, vec2(0.185, -0.893))) /
+           4.0;
 }
 
 void main() {

@@ -57,7 +57,9 @@ Vec3 UpTheScreen(const Mat4& cameraViewProjection) {
 ShadowMap::ShadowMap() {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, kSize, kSize);
+    // Sixteen bits part depths a millimetre or so apart over the sun's whole range, far finer than the shader's bias,
+    // and half the bytes of a wider depth make every tap of every pixel cheaper to fetch.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

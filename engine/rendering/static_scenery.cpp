@@ -1,6 +1,5 @@
 #include "engine/rendering/static_scenery.h"
 
-#include "engine/models/mesh.h"
 #include "engine/models/model.h"
 #include "engine/models/model_renderer.h"
 #include "engine/scene/object.h"
@@ -10,21 +9,19 @@
 namespace Engine {
 namespace {
 
-constexpr float kPatchSize = 10; // metres along X and Z
+// Metres along X and Z. Smaller patches leave more out of view, at a draw call or two each: at five, the busy café
+// is drawn in under ninety calls.
+constexpr float kPatchSize = 5;
 
 std::size_t Mixed(std::size_t seed, std::size_t value) {
     return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
 }
 
-std::size_t SignatureOf(const std::vector<const ModelRenderer*>& members) {
-    std::size_t signature = members.size();
-    for (const ModelRenderer* member : members) {
-        signature = Mixed(signature, static_cast<std::size_t>(member->Id()));
-        signature = Mixed(signature, member->LookKey());
-        signature = Mixed(signature, member->GetObject().PoseVersion());
-        for (const float channel : {member->tint.r, member->tint.g, member->tint.b})
-            signature = Mixed(signature, std::bit_cast<std::uint32_t>(channel));
-    }
+std::size_t SignatureOf(const ModelRenderer& member) {
+    std::size_t signature = Mixed(static_cast<std::size_t>(member.Id()), member.LookKey());
+    signature = Mixed(signature, member.GetObject().PoseVersion());
+    for (const float channel : {member.tint.r, member.tint.g, member.tint.b})
+        signature = Mixed(signature, std::bit_cast<std::uint32_t>(channel));
     return signature;
 }
 
@@ -39,6 +36,25 @@ Mesh Placed(const ModelRenderer& renderer) {
     return mesh;
 }
 
+// The world's origin, where play usually centres, lies in the middle of a patch.
+StaticScenery::Cell CellOf(Vec3 point) {
+    const glm::ivec2 cell = glm::floor(Vec2(point.x, point.z) / kPatchSize + 0.5f);
+    return {cell.x, cell.y};
+}
+
+std::map<StaticScenery::Cell, Mesh> CutUp(const Mesh& mesh) {
+    std::map<StaticScenery::Cell, std::vector<std::uint32_t>> corners;
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const auto at = [&](std::size_t corner) { return mesh.vertices[mesh.indices[first + corner]].position; };
+        std::vector<std::uint32_t>& cell = corners[CellOf((at(0) + at(1) + at(2)) / 3.0f)];
+        cell.insert(cell.end(), mesh.indices.begin() + first, mesh.indices.begin() + first + 3);
+    }
+    std::map<StaticScenery::Cell, Mesh> pieces;
+    for (const auto& [cell, list] : corners)
+        pieces.emplace(cell, mesh.Subset(list));
+    return pieces;
+}
+
 std::unique_ptr<GpuMesh> Upload(const Mesh& mesh) {
     return mesh.indices.empty() ? nullptr : std::make_unique<GpuMesh>(mesh);
 }
@@ -51,23 +67,30 @@ bool StaticScenery::CanMerge(const ModelRenderer& renderer) {
 }
 
 void StaticScenery::Update(const std::vector<const ModelRenderer*>& members) {
-    std::map<std::pair<int, int>, std::vector<const ModelRenderer*>> byPatch;
+    std::map<Cell, std::vector<const Pieces*>> byPatch;
+    for (auto& [id, pieces] : _pieces)
+        pieces.isSeen = false;
     for (const ModelRenderer* member : members) {
-        const Vec3 center = member->WorldBounds().Center();
-        // The world's origin, where play usually centres, lies in the middle of a patch.
-        const glm::ivec2 cell = glm::floor(Vec2(center.x, center.z) / kPatchSize + 0.5f);
-        byPatch[{cell.x, cell.y}].push_back(member);
+        Pieces& pieces = _pieces[member->Id()];
+        if (const std::size_t signature = SignatureOf(*member); pieces.signature != signature)
+            pieces = {signature, member->GetModel()->CastsShadow(), CutUp(Placed(*member))};
+        pieces.isSeen = true;
+        for (const auto& [cell, mesh] : pieces.byCell)
+            byPatch[cell].push_back(&pieces);
     }
+    std::erase_if(_pieces, [](const auto& entry) { return !entry.second.isSeen; });
     std::erase_if(_patches, [&](const auto& patch) { return !byPatch.contains(patch.first); });
 
     for (const auto& [cell, list] : byPatch) {
+        std::size_t signature = list.size();
+        for (const Pieces* pieces : list)
+            signature = Mixed(signature, pieces->signature);
         Patch& patch = _patches[cell];
-        const std::size_t signature = SignatureOf(list);
         if (patch.signature == signature)
             continue;
         Mesh casters, receivers;
-        for (const ModelRenderer* member : list)
-            (member->GetModel()->CastsShadow() ? casters : receivers).Append(Placed(*member));
+        for (const Pieces* pieces : list)
+            (pieces->castsShadow ? casters : receivers).Append(pieces->byCell.at(cell));
         patch = {Upload(casters), Upload(receivers), signature};
     }
 }

@@ -1,11 +1,15 @@
 // Scenery marked static, merged into one mesh for each patch of ground, so that a field of fences and flowers costs a
-// draw call or two. A patch is merged again only when one of its members moves, changes its look or comes or goes.
+// draw call or two. Each triangle goes to the patch under its middle, so a model as large as the land's roads is cut
+// up too, and what lies out of view is left out of the frame. A patch is merged again only when one of its members
+// moves, changes its look or comes or goes.
 #pragma once
 
+#include "engine/models/mesh.h"
 #include "engine/rendering/gpu_mesh.h"
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +18,8 @@ class ModelRenderer;
 
 class StaticScenery {
 public:
+    using Cell = std::pair<int, int>;
+
     struct Patch {
         std::unique_ptr<GpuMesh> casters;   // Models that cast shadows.
         std::unique_ptr<GpuMesh> receivers; // Ground, floors and paths, which only catch them.
@@ -25,10 +31,19 @@ public:
 
     // Brings the patches up to date with exactly these renderers.
     void Update(const std::vector<const ModelRenderer*>& members);
-    const std::map<std::pair<int, int>, Patch>& Patches() const { return _patches; }
+    const std::map<Cell, Patch>& Patches() const { return _patches; }
 
 private:
-    std::map<std::pair<int, int>, Patch> _patches;
+    // One member's triangles, placed in the world and cut up by patch, kept until it changes.
+    struct Pieces {
+        std::size_t signature = 0;
+        bool castsShadow = false;
+        std::map<Cell, Mesh> byCell;
+        bool isSeen = false; // Among this update's members.
+    };
+
+    std::map<Cell, Patch> _patches;
+    std::unordered_map<int, Pieces> _pieces; // By the renderer's id.
 };
 
 } // namespace Engine

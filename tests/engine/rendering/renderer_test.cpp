@@ -187,7 +187,8 @@ TEST_F(RendererTest, StaticSceneryIsMergedAndLooksTheSame) {
     for (ModelRenderer* member : scenery)
         member->SetStatic(true);
     const Renderer::Stats stats = renderer->Draw(kScreen);
-    EXPECT_EQ(stats.drawCalls, 2) << "one for what casts shadows and one for the ground; the far patch is culled";
+    // The ground's two triangles have their middles in two patches, so it is cut in two.
+    EXPECT_EQ(stats.drawCalls, 3) << "one for what casts shadows and two for the ground; the far patch is culled";
     EXPECT_EQ(stats.shadowDrawCalls, 1);
 
     const std::vector<std::uint8_t> still = renderer->ReadPixels();
