@@ -23,7 +23,6 @@
 #include "game/lands/preland_system_container.h"
 #include "game/lands/table_manager.h"
 #include "game/lands/upgrade_list_links.h"
-#include "game/workers/worker_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/player/player.h"
@@ -160,8 +159,7 @@ std::vector<LandSystemContainer::Step> LandSystemContainer::WiringSteps() {
         {"BuildingManager.LoadBuildings", [this] { buildingManager->LoadBuildings(); }},
         {"ExtraDataHandler.Load", [] { Shared<ExtraDataHandler>().Load(); }},
         {"EconomyManager.Initialize", [this] { Require(economyManager, "economyManager").Initialize(); }},
-        {"UpgradeLinks.Connect",
-         [this] { ConnectUpgradeList(*this, FindFirst<WorkerManager>(Search::IncludeInactive)); }},
+        {"UpgradeLinks.Connect", [this] { ConnectUpgradeList(*this); }},
         {"PopUpCanvas.Initialize", [this] { popUpCanvas->Initialize(); }},
         {"Player.Initialize", [this] { player->Initialize(); }},
         {"BuildingManager.InitializeBuildings", [this] { buildingManager->InitializeBuildings(); }},

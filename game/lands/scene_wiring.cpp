@@ -11,7 +11,6 @@
 #include "game/lands/economy_manager.h"
 #include "game/lands/table_manager.h"
 #include "game/lands/upgrade_list_links.h"
-#include "game/workers/worker_manager.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
@@ -28,7 +27,7 @@ void SceneWiring::OnStart() {
     IdleInventory::Instance()->Init();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
-    ConnectUpgradeList(*this, FindFirst<WorkerManager>(Search::IncludeInactive));
+    ConnectUpgradeList(*this);
     if (_popUpCanvas) {
         _popUpCanvas->SetReference();
         _popUpCanvas->Initialize();

@@ -308,6 +308,50 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
     const int level = counterLevel();
     EXPECT_EQ(level, levelBefore + 1) << "the counter's upgrade was not bought";
 
+    // And one from the HUD's upgrade list, which came with the milkshake machine: a tap opens it, a tap on a row of
+    // the player's tab buys that row's next level, and the row then asks the price of the one after.
+    const std::string rows = "PopUpCanvas/Upgrade/Window/Tabs/Player/Scroll/Rows/";
+    const auto priceOf = [&](const std::string& row) -> std::string {
+        const json shown = Ask("texts"); // Kept, for the loop must not outlive the answer.
+        for (const json& label : shown.at("texts"))
+            if (label.at("path") == rows + row + "/BuyHolder/Buy/Label")
+                return label.at("text");
+        return "";
+    };
+    const auto dollars = [](const std::string& price) {
+        return price.starts_with("$") ? std::stoi(price.substr(1)) : 0;
+    };
+    std::string row, price;
+    for (int visit = 0; visit < 10 && price.empty(); ++visit) {
+        Ask("tap UpgradeHud/UpgradeList/Opener");
+        Ask("wait 1.5");
+        Ask("tap PopUpCanvas/Upgrade/Window/Tabs/Player/Button");
+        Ask("wait 0.5");
+        for (const char* each : {"Speed", "Backpack", "Arms"})
+            if (const std::string asked = priceOf(each); dollars(asked) > 0 && dollars(asked) <= Money()) {
+                row = each;
+                price = asked;
+                break;
+            }
+        // Short of every price, the player lets the hired hands sell for a while and picks up the takings; the
+        // autoplayer would spend them.
+        if (price.empty()) {
+            Ask("tap PopUpCanvas/Upgrade/Window/Close");
+            Ask("wait 30");
+            CollectAt("ChocolateCounter/Objects/Money");
+            CollectAt("Expansion3/DriveThrough/Objects/Money");
+        }
+    }
+    ASSERT_FALSE(price.empty()) << "no row of the player's upgrade list came within reach of " << Money();
+    const int purse = Money();
+    Ask(fmt::format("tap {}{}/BuyHolder/Buy", rows, row));
+    EXPECT_EQ(Money(), purse - dollars(price)) << row << " was not bought for " << price;
+    Ask("wait 0.5");
+    const std::string nextPrice = priceOf(row);
+    EXPECT_NE(nextPrice, price) << row;
+    Ask("tap PopUpCanvas/Upgrade/Window/Close");
+    Ask("wait 1");
+
     const json last = State();
     const std::vector<std::string> hires = {"CashierHireZone", "CafeWorkerHireZone", "Expansion1/FarmerHireZone"};
     for (const std::string& zone : hires)
@@ -320,6 +364,12 @@ TEST_F(MelvralandTour, PlaysEveryMomentOfTheFirstLandByJoystickAndResumesItAfter
     EXPECT_EQ(resumed.at("unlocked"), last.at("unlocked"));
     EXPECT_EQ(resumed.at("currencies").at("money"), last.at("currencies").at("money"));
     EXPECT_EQ(counterLevel(), level);
+    Ask("tap UpgradeHud/UpgradeList/Opener");
+    Ask("wait 1.5");
+    Ask("tap PopUpCanvas/Upgrade/Window/Tabs/Player/Button");
+    Ask("wait 0.5");
+    EXPECT_EQ(priceOf(row), nextPrice) << "the list forgot the level bought of " << row;
+    Ask("tap PopUpCanvas/Upgrade/Window/Close");
     for (const std::string& zone : hires)
         EXPECT_EQ(Fields(zone, "WorkerHireMeGenericDropZone").at("moneyDropZoneData").at("isBought"), true) << zone;
     const json characters = Ask("saved Vornik/V1_Characters Characters").at("value");

@@ -320,8 +320,6 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
         << "the second level's price, for the first is bought";
 }
 
-// The first land as a new player meets it, with the game's own content and start-up: the starting money pays the band
-// and the counter that it offers in turn, and a restart finds them bought and the bills gone.
 // The first land from an empty data folder, by joystick alone: the starting money buys the chain up to table 1, the
 // field is mown, the cow fed, her chocolate carried to the counter and sold to a guest who eats at the table and tips.
 TEST_F(Playtest, PlaysMelvralandFromTheStartingMoneyToATippingGuestAndKeepsItAfterARestart) {
@@ -400,26 +398,12 @@ state
         << "the bills picked up are gone from the heap";
 }
 
-// The first land's upgrade list, whose HUD button is the land's and whose pop-up waits in the persistent scene: the
-// starting money buys the player's first speed level by taps, and a restart offers the second.
-TEST_F(Playtest, BuysAnUpgradeInTheFirstLandsListAndFindsItAgainAfterARestart) {
-    const std::string speed = "PopUpCanvas/Upgrade/Window/Tabs/Player/Scroll/Rows/Speed";
-    const Outcome first =
-        PlayGame(fmt::format("ready\nwalk MoneyPile\nwait 1\ntap UpgradeHud/UpgradeList/Opener\n"
-                             "wait 1.5\ntap {}/BuyHolder/Buy\nstate\ntap PopUpCanvas/Upgrade/Window/Close\n"
-                             "wait 1\nstate\n",
-                             speed));
-    for (const ordered_json& answer : first.answers)
-        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
-    const std::vector<ordered_json> states = StatesOf(first);
-    ASSERT_EQ(states.size(), 2u) << first.log;
-    EXPECT_EQ(states[0].at("currencies").at("money"), 170) << "200 to start, 30 for the first level";
-    EXPECT_EQ(states[0].at("popUp"), "Upgrade");
-    EXPECT_EQ(states[1].at("popUp"), nullptr);
-
-    const Outcome second = PlayGameAgain("ready\ntap UpgradeHud/UpgradeList/Opener\nwait 1.5\ntexts\n");
-    ASSERT_EQ(second.answers.size(), 4u) << second.log;
-    EXPECT_THAT(second.answers[3].dump(),
-                HasSubstr(fmt::format(R"("path":"{}/BuyHolder/Buy/Label","text":"$90")", speed)))
-        << "the second level's price, for the first is bought";
+// The first land's upgrade list waits for the milkshake machine, as the upgrade zones do: were it there from the
+// start, the starting money could go on the player's speed and leave nothing to open the counter, the only way to earn.
+TEST_F(Playtest, KeepsTheFirstLandsUpgradeListForLaterSoThatTheStartingMoneyOpensTheCounter) {
+    const Outcome first = PlayGame("ready\nwalk MoneyPile\nwait 1\ntap UpgradeHud/UpgradeList/Opener\nstate\n");
+    ASSERT_EQ(first.answers.size(), 5u) << first.log;
+    EXPECT_FALSE(first.answers[3].at("ok").get<bool>()) << "the list's button is there from the start";
+    EXPECT_EQ(first.answers[4].at("currencies").at("money"), 200);
+    EXPECT_EQ(first.answers[4].at("popUp"), nullptr);
 }

@@ -1,5 +1,3 @@
-#include "game/lands/upgrade_list_links.h"
-
 #include "engine/content/content.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -23,9 +21,9 @@ constexpr std::string_view kReferences = R"({ "type": "IdleReferences", "moneyCu
     "characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"] })";
 
 // A café worker waiting behind its hire zone, which costs as much as the first hire, and a hire row for its kind.
-class UpgradeListLinksTest : public testing::Test {
+class HireRowPriceTest : public testing::Test {
 protected:
-    UpgradeListLinksTest() {
+    HireRowPriceTest() {
         run.UseGameContent();
         run.Write("IdleReferences.json", kReferences);
         run.Load(R"([
@@ -66,12 +64,9 @@ protected:
     Game::WorkerManager* manager = nullptr;
 };
 
-TEST_F(UpgradeListLinksTest, AFirstHireCostsWhatTheWaitingWorkersZoneStillLacks) {
+TEST_F(HireRowPriceTest, AFirstHireCostsWhatTheWaitingWorkersZoneStillLacks) {
     ContentWorld::Find("Hire").Require<WorkerHireMeGenericDropZone>().LoadExtraData();
-    EXPECT_EQ(Row().Price, 120) << "a land that has not lent its workers charges the whole price";
-
-    ConnectUpgradeList(*manager, manager); // The manager stands in for the land.
-    EXPECT_EQ(Row().Price, 80);
+    EXPECT_EQ(Row().Price, 80) << "40 of the 120 lie in the zone already";
 
     ContentWorld::Find("Hire").Require<WorkerHireMeGenericDropZone>().UnlockZone();
     EXPECT_EQ(Row().Price, 360) << "once hired there, the next hire has its own price";
