@@ -33,8 +33,6 @@ public:
     void StartGame();
     void OnLandStarted();
 
-    bool IsFirstSession() const { return _isFirstSession; }
-
 private:
     void Initialize();
 
