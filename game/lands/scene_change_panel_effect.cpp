@@ -37,7 +37,6 @@ void SceneChangePanelEffect::Describe(Fields& fields) {
     fields("leftClouds", leftClouds)("rightClouds", rightClouds)("seconds", seconds);
     if (seconds <= 0)
         fields.Fail("seconds must be above 0");
-    fields.Method("CloseDoorCour", [this] { CloseDoorCour(); });
 }
 
 void SceneChangePanelEffect::OnCreate() {
