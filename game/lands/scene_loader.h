@@ -1,6 +1,5 @@
 // A designer list of default scenes, loaded beside each other one at a time with a progress callback and kept track
-// of through the scenes' own load and unload reports. Start-up and land changes load their scenes directly; the
-// splash's own operations use this.
+// of through the scenes' own load and unload reports. Start-up and land changes load their scenes directly.
 #pragma once
 
 #include "engine/base/enum_names.h"
