@@ -26,8 +26,6 @@ public:
 
 class ProductStandManager : public Component {
 public:
-    Event<> onProductStandsUpdated;
-
     void Describe(Fields& fields) override;
 
     void SetReferences();
