@@ -25,7 +25,7 @@ void SceneLoader::OnStart() {
     for (const DefaultSceneNames scene : defaultScenesToLoad) {
         const std::string name(NameOf(scene));
         _defaultSceneNames.push_back(name);
-        _defaultScenes.push_back({.sceneName = name, .isLoaded = IsLoaded(name), .isDefault = true});
+        _defaultScenes.push_back({.sceneName = name, .isLoaded = IsLoaded(name)});
     }
     if (autoLoadDefaultScenes)
         StartDefaultScenes();

@@ -21,7 +21,6 @@ ENGINE_ENUM_NAMES(DefaultSceneNames, Initialize, Splash, GameUI)
 struct LoadScene {
     std::string sceneName;
     bool isLoaded = false;
-    bool isDefault = false;
 };
 
 using ScenesLoadProgress = std::function<void(float progress, bool completed)>;
