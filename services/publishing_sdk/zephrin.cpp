@@ -66,11 +66,6 @@ std::string BundleId() {
     return Core().BundleId();
 }
 
-float OpenTimeout() {
-    const ZephrinSettings* settings = Settings();
-    return settings ? settings->openTimeout : 5;
-}
-
 std::string GetSdkVersion() {
     return Core().Plugin().GetSdkVersion();
 }
