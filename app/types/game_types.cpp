@@ -22,6 +22,7 @@
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
+#include "game/lands/scene_transition.h"
 #include "game/lands/scene_wiring.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
@@ -178,6 +179,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::InitialEventSender>();
     types.Add<Game::VornikIntro::LogoAnimationEvents>();
     types.Add<Game::VornikIntro::LogoHandler>();
+    types.Add<Game::SceneTransition>();
     types.Add<Game::Templates::AudioSourceController>();
     types.Add<Game::Templates::CameraChanger>();
     types.Add<Game::Templates::CollectibleItem>();

@@ -51,6 +51,8 @@ public:
     // Once the wiring has succeeded and the land is shown; a late handler is called at once.
     OnceEvent& OnSceneLoadComplete() { return _onSceneLoadComplete; }
     bool IsSceneLoadComplete() const { return _onSceneLoadComplete.HasHappened(); }
+    bool IsAwakenSuccessfuly() const { return _isAwakenSuccessfuly; }
+    const std::string& FailedStep() const { return _failedStep; }
 
     // Started by the map controller once the land is shown. Waits for ever after a failed wiring.
     Routine OnSceneReady();

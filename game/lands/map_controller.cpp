@@ -136,6 +136,14 @@ void MapController::LoadExtraData() {
         static_cast<GameScenes>(Saves::Load<int>(kLastPlayedMapKey, static_cast<int>(GameScenes::MelvraLand)));
 }
 
+std::string MapController::GetLastPlayedScene() {
+    LoadExtraData();
+    using enum GameScenes;
+    const bool isLand =
+        _currentGameScene == MelvraLand || _currentGameScene == PlommiLand || _currentGameScene == CrundaLand;
+    return SceneNameOf(isLand ? _currentGameScene : MelvraLand);
+}
+
 void MapController::SaveExtraData() const {
     Saves::Save(kLastPlayedMapKey, static_cast<int>(_currentGameScene));
 }

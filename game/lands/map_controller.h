@@ -38,10 +38,13 @@ public:
 
     GameScenes CurrentGameScene() const { return _currentGameScene; }
     bool IsChangedScene() const { return _isChangedScene; }
+    bool IsChangingScene() const { return _isChangingScene; }
     SceneChangeDataHandler& GetSceneChangeDataHandler() { return _sceneChangeDataHandler; }
 
     void LoadExtraData();
     void SaveExtraData() const;
+    // The last played land's scene name, which also becomes the current land.
+    std::string GetLastPlayedScene();
 
 private:
     Routine DefaultEntrance();

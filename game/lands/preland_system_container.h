@@ -33,6 +33,8 @@ public:
     void StartGame();
     void OnLandStarted();
 
+    bool IsFirstSession() const { return _isFirstSession; }
+
 private:
     void Initialize();
 

@@ -26,6 +26,8 @@ public:
 
 class ProductStandManager : public Component {
 public:
+    Event<> onProductStandsUpdated;
+
     void Describe(Fields& fields) override;
 
     void SetReferences();

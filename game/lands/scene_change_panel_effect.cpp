@@ -37,6 +37,7 @@ void SceneChangePanelEffect::Describe(Fields& fields) {
     fields("leftClouds", leftClouds)("rightClouds", rightClouds)("seconds", seconds);
     if (seconds <= 0)
         fields.Fail("seconds must be above 0");
+    fields.Method("CloseDoorCour", [this] { CloseDoorCour(); });
 }
 
 void SceneChangePanelEffect::OnCreate() {

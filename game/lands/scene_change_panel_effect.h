@@ -27,6 +27,8 @@ public:
 
     Routine CloseDoor();
     Routine OpenDoor();
+    // Closes the curtain on its own, for a layout that binds a button or an event to it.
+    void CloseDoorCour() { Start(CloseDoor()); }
 
 private:
     void OnCreate() override;

@@ -25,7 +25,7 @@ void SceneLoader::OnStart() {
     for (const DefaultSceneNames scene : defaultScenesToLoad) {
         const std::string name(NameOf(scene));
         _defaultSceneNames.push_back(name);
-        _defaultScenes.push_back({.sceneName = name, .isLoaded = IsLoaded(name)});
+        _defaultScenes.push_back({.sceneName = name, .isLoaded = IsLoaded(name), .isDefault = true});
     }
     if (autoLoadDefaultScenes)
         StartDefaultScenes();
@@ -59,9 +59,40 @@ bool SceneLoader::IsDefaultScenesLoaded() {
     return !loader || std::ranges::all_of(loader->_defaultScenes, &LoadScene::isLoaded);
 }
 
+void SceneLoader::LoadScene(const std::string& name, Scenes::As mode) {
+    if (!IsLoaded(name))
+        Shared<Scenes>().LoadNow(name, mode);
+}
+
+void SceneLoader::LoadSceneAsync(const std::string& name, Scenes::As mode) {
+    if (const Ref<SceneLoader> loader = Instance(); loader && !IsLoaded(name))
+        loader->Start(loader->LoadSceneRoutine(name, mode, {}));
+}
+
 void SceneLoader::UnloadSceneAsync(const std::string& name) {
     if (IsLoaded(name))
         Shared<Scenes>().Unload(name);
+}
+
+void SceneLoader::SetSceneActive(const std::string& name) {
+    if (Scene* scene = GetScene(name))
+        SetSceneActive(*scene);
+}
+
+void SceneLoader::SetSceneActive(Scene& scene) {
+    Shared<Scenes>().SetActive(scene);
+}
+
+Scene* SceneLoader::GetScene(const std::string& name) {
+    return Shared<Scenes>().Find(name);
+}
+
+Scene& SceneLoader::ActiveScene() {
+    return Shared<Scenes>().Active();
+}
+
+Scene& SceneLoader::LastScene() {
+    return *Shared<Scenes>().All().back();
 }
 
 // One scene at a time, each taken only if it is still not loaded when its turn comes.

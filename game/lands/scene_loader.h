@@ -1,5 +1,7 @@
-// A designer list of default scenes, loaded beside each other one at a time with a progress callback and kept track
-// of through the scenes' own load and unload reports. Start-up and land changes load their scenes directly.
+// The general scene utility: a designer list of default scenes, loaded beside each other one at a time with a
+// progress callback, kept track of through the scenes' own load and unload reports, and static load, unload and
+// activate operations by name. Start-up and land changes load their scenes directly; the splash's own operations
+// and the level settings use this.
 #pragma once
 
 #include "engine/base/enum_names.h"
@@ -21,6 +23,7 @@ ENGINE_ENUM_NAMES(DefaultSceneNames, Initialize, Splash, GameUI)
 struct LoadScene {
     std::string sceneName;
     bool isLoaded = false;
+    bool isDefault = false;
 };
 
 using ScenesLoadProgress = std::function<void(float progress, bool completed)>;
@@ -36,7 +39,17 @@ public:
 
     static void StartDefaultScenes(ScenesLoadProgress progress = {});
     static bool IsDefaultScenesLoaded();
-    static void UnloadSceneAsync(const std::string& name); // Does nothing when the scene is not loaded.
+    // Each does nothing when the scene is already loaded (or, to unload, is not).
+    static void LoadScene(const std::string& name, Scenes::As mode);
+    static void LoadSceneAsync(const std::string& name, Scenes::As mode);
+    static void UnloadSceneAsync(const std::string& name);
+    static void SetSceneActive(const std::string& name);
+    static void SetSceneActive(Scene& scene);
+    static Scene* GetScene(const std::string& name); // None when it is not loaded.
+    static Scene& ActiveScene();
+    static Scene& LastScene(); // The one loaded last.
+
+    const std::vector<Game::LoadScene>& DefaultScenes() const { return _defaultScenes; }
 
 private:
     void OnStart() override;

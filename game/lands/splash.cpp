@@ -6,6 +6,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/hud/loading_bar.h"
+#include "framework/core/remote/app_services_manager.h"
+#include "game/lands/scene_loader.h"
 
 namespace Game {
 
@@ -13,6 +15,8 @@ void Splash::Describe(Fields& fields) {
     fields.Required("loadingBar", loadingBar).Required("canvasGroup", canvasGroup)("fadeSeconds", fadeSeconds);
     if (fadeSeconds < 0)
         fields.Fail("fadeSeconds must not be below 0");
+    fields.Method("StartInitialScenes", [this] { StartInitialScenes(); });
+    fields.Method("Close", [this] { Close(); });
 }
 
 void Splash::SetTarget(float progress) {
@@ -28,6 +32,17 @@ void Splash::FadeOutAndDestroy(std::function<void()> done) {
         if (done)
             done();
         GetObject().Destroy();
+    });
+}
+
+void Splash::StartInitialScenes() {
+    AppServicesManager::OnRemoteConfigReady().Unsubscribe(this);
+    SceneLoader::StartDefaultScenes([](float, bool) {});
+}
+
+void Splash::Close() {
+    Tweens::Fade(*canvasGroup, 0, fadeSeconds).OnComplete(this, [] {
+        SceneLoader::UnloadSceneAsync(std::string(NameOf(DefaultSceneNames::Splash)));
     });
 }
 

@@ -27,6 +27,11 @@ public:
     bool IsBarComplete() const;
     // Fades out, then calls `done` and destroys the splash's object: how start-up ends the splash.
     void FadeOutAndDestroy(std::function<void()> done = {});
+
+    // For a layout that loads through the scene loader instead: its default scenes, and the splash's own scene
+    // unloaded after the fade. Start-up uses neither.
+    void StartInitialScenes();
+    void Close();
 };
 
 } // namespace Game

@@ -30,6 +30,8 @@ public:
     AdConditionHandler interstitialAdConditionHandler;
 
     Event<> onAdsManagerInitialized; // Once, on a frame after `Init`.
+    Event<> onAdsShowing;            // The rewarded path raises neither of these two.
+    Event<> onAdComplete;
 
     void Describe(Fields& fields) override;
 

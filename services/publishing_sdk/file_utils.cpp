@@ -104,4 +104,12 @@ void SaveText(FileType type, std::string_view text) {
     SaveJson(type, Platform::Json{{kValueKey, std::string(text)}});
 }
 
+void DeleteFiles() {
+    if (!Folder().FolderExists(kFolder)) {
+        ZephrinLogger::LogWarning("No files were found to be deleted.");
+        return;
+    }
+    Folder().Delete(kFolder);
+}
+
 } // namespace ZephrinSDK::Core::FileUtils

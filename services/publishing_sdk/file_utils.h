@@ -34,6 +34,7 @@ std::optional<std::string> ReadText(FileType type);
 std::optional<Platform::Json> ReadJson(FileType type);
 void SaveText(FileType type, std::string_view text);
 void SaveJson(FileType type, const Platform::Json& json);
+void DeleteFiles();
 
 } // namespace FileUtils
 

@@ -37,6 +37,10 @@ std::int64_t TimestampMilliseconds() {
     return SinceEpoch().count() / 1000;
 }
 
+std::int64_t TimestampSeconds() {
+    return SinceEpoch().count() / 1'000'000;
+}
+
 std::int64_t TimestampMicroseconds() {
     return SinceEpoch().count();
 }
@@ -143,6 +147,17 @@ std::int64_t GetLongFromDictionary(const Platform::Json& object, std::string_vie
     std::int64_t parsed = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
     return error == std::errc() && end == text.data() + text.size() ? parsed : fallback;
+}
+
+bool GetBoolFromDictionary(const Platform::Json& object, std::string_view key, bool fallback) {
+    const Platform::Json* value = Member(object, key);
+    if (!value)
+        return fallback;
+    if (value->is_boolean())
+        return value->get<bool>();
+    std::string text = value->is_string() ? value->get<std::string>() : "";
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text == "true" ? true : text == "false" ? false : fallback;
 }
 
 } // namespace Utils

@@ -64,6 +64,7 @@ namespace Utils {
 
 // The device's UTC clock since 1970.
 std::int64_t TimestampMilliseconds();
+std::int64_t TimestampSeconds();
 std::int64_t TimestampMicroseconds();
 std::int64_t ToSeconds(std::int64_t milliseconds); // Truncated toward zero.
 
@@ -90,6 +91,7 @@ void ResumeGame();
 // Readers of loosely typed JSON objects: the default when the object, the key or a usable value is missing.
 std::string GetStringFromDictionary(const Platform::Json& object, std::string_view key, std::string fallback = "");
 std::int64_t GetLongFromDictionary(const Platform::Json& object, std::string_view key, std::int64_t fallback);
+bool GetBoolFromDictionary(const Platform::Json& object, std::string_view key, bool fallback);
 
 } // namespace Utils
 

@@ -66,6 +66,11 @@ std::string BundleId() {
     return Core().BundleId();
 }
 
+float OpenTimeout() {
+    const ZephrinSettings* settings = Settings();
+    return settings ? settings->openTimeout : 5;
+}
+
 std::string GetSdkVersion() {
     return Core().Plugin().GetSdkVersion();
 }

@@ -28,6 +28,7 @@ std::string ZephrinId(); // Warns while no id is adopted yet.
 std::string ClientId();  // Likewise.
 std::string VendorId();
 std::string BundleId();
+float OpenTimeout(); // Seconds; the attribution start waits this and half a second more.
 
 std::string GetSdkVersion();
 std::string GetAppVersion();

@@ -42,9 +42,11 @@ public:
     const std::string& BundleId();
     const std::string& AdvertisementId();
     bool IsZephrinIdReady() const { return _isZephrinIdReady; }
+    bool IsZephrinIdFromRemote() const { return !_openResponse.zephrinId.empty(); }
 
     bool IsReady() const { return _isReady; }
     const AppSettings& GetAppSettings();
+    const OpenResponse& CurrentOpenResponse() const { return _openResponse; }
     bool HasNewAppUpdate(UpdateType type) const;
 
     // Events
