@@ -55,10 +55,6 @@ void Preferences::DeleteKey(std::string_view key) {
     WarnOnFailure([&] { _store.DeleteKey(key, kFile); });
 }
 
-void Preferences::DeleteAll() {
-    WarnOnFailure([&] { _store.DeleteFile(kFile); });
-}
-
 Json Preferences::Get(std::string_view key) {
     Json value;
     WarnOnFailure([&] {

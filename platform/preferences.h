@@ -21,7 +21,6 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
 private:
     Json Get(std::string_view key);

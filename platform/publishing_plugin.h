@@ -116,8 +116,6 @@ public:
     std::vector<PublishingView> TakeViews() { return std::exchange(_views, {}); }
     void SendUserAction(const std::string& action); // "TOS_ACCEPT" or "RETRY_CONNECTION".
 
-    bool IsSending() const { return !_sends.empty(); }
-
 private:
     struct Send;
     void Report(const Send& send);

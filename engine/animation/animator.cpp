@@ -125,10 +125,6 @@ float Animator::Progress(int layer) const {
     return found ? static_cast<float>(found->playing.back().progress) : 0;
 }
 
-float Animator::StateSeconds(int layer) const {
-    return LayerOf(Player(), layer) ? _player->CurrentSeconds(layer) : 0;
-}
-
 float Animator::ClipSeconds(std::string_view clip) const {
     const Clip* found = Player() ? _renderer->GetModel()->FindClip(clip) : nullptr;
     return found ? found->Length() : 0;

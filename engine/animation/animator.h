@@ -61,7 +61,6 @@ public:
     bool HasState(AnimatorId state) const;
     int CurrentState(int layer = 0) const; // Its name's hash. During a fade, the state being entered.
     float Progress(int layer = 0) const;
-    float StateSeconds(int layer = 0) const;
     float ClipSeconds(std::string_view clip) const; // 0 for a clip that the model lacks.
 
     void SetLayerWeight(int layer, float weight);

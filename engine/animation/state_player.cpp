@@ -65,10 +65,6 @@ void StatePlayer::Begin(std::size_t layer, int state, float fadeSeconds, float p
     playing.front().presence = 1;
 }
 
-float StatePlayer::CurrentSeconds(int layer) const {
-    return MixOf(_graph.layers[layer].StateAt(_layers[layer].playing.back().state)).Seconds();
-}
-
 StatePlayer::Mix StatePlayer::MixOf(const StateGraph::State& state) const {
     if (state.clips.empty())
         return {};

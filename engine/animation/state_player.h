@@ -25,7 +25,6 @@ public:
     float* FindParameter(int hash);
     Layer* FindLayer(int layer);
     bool Enter(int stateHash, float fadeSeconds, float progress);
-    float CurrentSeconds(int layer) const;
 
     // Returns the clip events passed, in order.
     std::vector<std::string> Advance(float seconds);

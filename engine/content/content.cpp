@@ -153,18 +153,14 @@ bool Content::Exists(std::string_view path) const {
     if (name.empty())
         return true;
     try {
-        const Json& document = Parse(file);
+        const Json& document = Document(file);
         return document.contains("assets") && document["assets"].contains(name);
     } catch (const ContentError&) {
         return false;
     }
 }
 
-const Json& Content::Document(std::string_view path) {
-    return Parse(path);
-}
-
-const Json& Content::Parse(std::string_view path) const {
+const Json& Content::Document(std::string_view path) const {
     if (const auto found = _documents.find(path); found != _documents.end())
         return *found->second;
     const std::string file = std::string(path) + std::string(kJson);
@@ -207,7 +203,7 @@ std::vector<std::string> Content::List(std::string_view folder) const {
         const Json* several = nullptr;
         if (!HasOtherFormat(path)) {
             try {
-                const Json& document = Parse(path);
+                const Json& document = Document(path);
                 several = document.is_object() && document.contains("assets") ? &document["assets"] : nullptr;
             } catch (const ContentError&) {
                 // Listed as it is, so that loading it reports the mistake.

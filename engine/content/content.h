@@ -20,8 +20,8 @@ public:
     Asset& Load(std::string_view path);
     bool Exists(std::string_view path) const;
 
-    // A parsed JSON file, kept for the run; `path` has no extension.
-    const Platform::Json& Document(std::string_view path);
+    // A parsed JSON file, read once and kept for the run; `path` has no extension.
+    const Platform::Json& Document(std::string_view path) const;
     std::string ReadFile(std::string_view file) const;
 
     // The asset paths of the files below `folder`, sorted.
@@ -39,7 +39,6 @@ public:
 
 private:
     std::optional<std::filesystem::path> Locate(std::string_view file) const;
-    const Platform::Json& Parse(std::string_view path) const; // Cached: each file is read once.
     Asset& Adopt(std::string_view path, std::unique_ptr<Asset> asset);
     void LoadFresh(std::string_view path);
     void CheckFile(const std::string& path);

@@ -36,7 +36,6 @@ public:
     void Move(Vec3 offset);
     // Jumps to the mesh nearest `position` and drops the path. With none near it jumps there anyway, and says false.
     bool Warp(Vec3 position);
-    bool IsOnMesh() { return Attach(); }
 
     AgentSize Size() const { return _size; }
     void SetSize(AgentSize size);

@@ -8,11 +8,6 @@ void Spline::Describe(Fields& fields) {
     fields("points", _points)("smooth", _smooth)("closed", _closed);
 }
 
-void Spline::SetPoints(std::vector<Vec3> localPoints) {
-    _points = std::move(localPoints);
-    _curvePose.reset();
-}
-
 const Curve& Spline::WorldCurve() const {
     const Object& object = GetObject();
     if (_curvePose != object.PoseVersion()) {

@@ -12,7 +12,6 @@ public:
     void Describe(Fields& fields) override;
 
     const std::vector<Vec3>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec3> localPoints);
 
     const Curve& WorldCurve() const;
     float Length() const { return WorldCurve().Length(); }

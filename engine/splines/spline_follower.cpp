@@ -20,11 +20,6 @@ float SplineFollower::Distance() const {
     return _spline ? _progress * _spline->Length() : 0;
 }
 
-void SplineFollower::SetDistance(float distance) {
-    const float length = _spline ? _spline->Length() : 0;
-    SetProgress(length > 0 ? distance / length : 0);
-}
-
 void SplineFollower::SetProgress(float progress) {
     _progress = glm::clamp(progress, 0.0f, 1.0f);
     Place();

@@ -25,11 +25,9 @@ public:
     Spline* GetSpline() const { return _spline.Get(); }
     void SetSpline(Ref<Spline> spline); // And goes to its start.
 
-    // Setting either moves the object at once and raises nothing.
     float Distance() const;
-    void SetDistance(float distance);
     float Progress() const { return _progress; } // 0 to 1.
-    void SetProgress(float progress);
+    void SetProgress(float progress);            // Moves the object at once and raises nothing.
 
     bool IsPlaying() const { return _playing; }
     void Play() { _playing = true; }

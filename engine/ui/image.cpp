@@ -6,8 +6,6 @@
 namespace Engine {
 namespace {
 
-constexpr Color kShadowColor{0.16f, 0.11f, 0.24f, 0.35f};
-
 // Shade leans to purple and light to cream, as in the world.
 Color Shaded(Color color) {
     return {color.r * 0.72f, color.g * 0.66f, color.b * 0.74f, color.a};
@@ -28,7 +26,7 @@ void Image::Describe(Fields& fields) {
     fields("picture", picture)("keepAspect", _keepAspect)("slice", _slice);
     fields("fillMethod", _fillMethod)("fillAmount", fillAmount);
     fields("radius", _radius)("border", _border)("borderColor", _borderColor)("dash", _dash)("hollow", _hollow);
-    fields("lip", _lip)("gloss", _gloss)("shadow", _shadow);
+    fields("lip", _lip)("gloss", _gloss)("shadow", _shadow)("shadowColor", _shadowColor);
     if (fields.IsReading())
         _designedOpacity = color.a;
 }
@@ -74,7 +72,7 @@ void Image::DrawPanel(DrawList& list, Box box) const {
     }
 
     if (_shadow > 0) {
-        const Color shadow = kShadowColor.WithAlpha(kShadowColor.a * color.a);
+        const Color shadow = _shadowColor.WithAlpha(_shadowColor.a * color.a);
         list.AddShape(box.Moved({0, -_shadow * 0.5f}),
                       {.top = shadow, .bottom = shadow, .radius = _radius, .blur = _shadow});
     }

@@ -49,7 +49,8 @@ private:
     bool _hollow = false; // The border alone, in `color`.
     float _lip = 0;       // A darker edge along the bottom.
     float _gloss = 0;     // 0..1: how much lighter the top is.
-    float _shadow = 0;
+    float _shadow = 0;    // The blur of a drop shadow below; none at 0.
+    Color _shadowColor{0.16f, 0.11f, 0.24f, 0.35f};
     float _designedOpacity = 1;
 };
 

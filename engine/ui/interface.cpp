@@ -60,10 +60,6 @@ void Interface::Select(Object* object) {
     Shared<InputRouter>().Select(object);
 }
 
-bool Interface::IsPointerOverInterface() {
-    return HitAt(Service<Platform::Input>().PointerPosition()) != nullptr;
-}
-
 Object* Interface::HitAt(Vec2 pixel) {
     Settle();
     Object* hit = nullptr;
@@ -114,10 +110,6 @@ void Interface::PlaceAtPixel(Object& object, Vec2 pixel) {
     if (const Placement placement = PlacementOnCanvas(*parent, false);
         glm::length(Vec2(placement.localToScreen[0])) > 0)
         object.SetLocalPosition({placement.ToLocal(pixel), 0});
-}
-
-void Interface::PlaceOver(Object& object, Vec3 worldPoint) {
-    PlaceAtPixel(object, MainCameraToScreen() * Vec4(worldPoint, 1));
 }
 
 void Interface::Settle() {

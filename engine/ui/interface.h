@@ -23,7 +23,6 @@ public:
     // The last control pressed, until a press lands elsewhere.
     Object* Selected() const;
     void Select(Object* object);
-    bool IsPointerOverInterface();
 
     // The frontmost object that catches a press at `pixel`.
     Object* HitAt(Vec2 pixel);
@@ -36,7 +35,6 @@ public:
 
     // Moves an object of a canvas that covers the screen.
     void PlaceAtPixel(Object& object, Vec2 pixel);
-    void PlaceOver(Object& object, Vec3 worldPoint); // Over that point as the main camera sees it.
 
     // Brings every layout up to date now, not at the end of the frame.
     void Settle();

@@ -47,11 +47,6 @@ void Label::SetFontSize(float size) {
         Refresh();
 }
 
-Vec2 Label::TextSize() const {
-    const Rect* rect = GetObject().GetInParents<Rect>();
-    return Block(rect ? rect->Size() : Vec2(kUnlimited)).size;
-}
-
 void Label::OnEnable() {
     if (_fit)
         Refresh();

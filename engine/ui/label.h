@@ -26,9 +26,6 @@ public:
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
 
-    // The room that the text takes in its rectangle as that is now.
-    Vec2 TextSize() const;
-
 private:
     void OnEnable() override;
     void Refresh();

@@ -30,14 +30,6 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
     return Number(graphic, graphic.color.a, alpha, seconds);
 }
 
-Tween Tint(Graphic& graphic, Color color, float seconds) {
-    return Blend<Vec4>(
-        graphic, [&graphic] { return graphic.color.ToVec4(); }, color.ToVec4(), seconds,
-        [&graphic](Vec4 value) {
-            graphic.color = {value.r, value.g, value.b, value.a};
-        });
-}
-
 Tween Fill(Image& image, float amount, float seconds) {
     return Number(image, image.fillAmount, amount, seconds);
 }

@@ -10,7 +10,6 @@ namespace Engine::Tweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float seconds);
 Tween Fade(Graphic& graphic, float alpha, float seconds);
-Tween Tint(Graphic& graphic, Color color, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 Tween MoveAnchored(Rect& rect, Vec2 position, float seconds);
 

@@ -43,37 +43,27 @@ void LogoAnimationEvents::Raise(std::string_view name) {
         OnSlideHalfWay({});
 }
 
-AnimationEvent LogoAnimationEvents::Stamped(AnimationEvent event) const {
-    event.objectReferenceParameter = _animator ? _animator : Ref<Component>(GetObject().Get<Animator>());
-    return event;
+void LogoAnimationEvents::Pass(AnimationEvent event, void (ILogoAnimationEvents::*handle)(AnimationEvent&)) const {
+    if (ILogoAnimationEvents* receiver = Receiver()) {
+        event.objectReferenceParameter = _animator ? _animator : Ref<Component>(GetObject().Get<Animator>());
+        (receiver->*handle)(event);
+    }
 }
 
 void LogoAnimationEvents::OnLogoFinished(AnimationEvent event) {
-    if (ILogoAnimationEvents* receiver = Receiver()) {
-        event = Stamped(event);
-        receiver->AnimationEventsLogoFinished(event);
-    }
+    Pass(event, &ILogoAnimationEvents::AnimationEventsLogoFinished);
 }
 
 void LogoAnimationEvents::OnTongueFinished(AnimationEvent event) {
-    if (ILogoAnimationEvents* receiver = Receiver()) {
-        event = Stamped(event);
-        receiver->AnimationEventsTongueFinished(event);
-    }
+    Pass(event, &ILogoAnimationEvents::AnimationEventsTongueFinished);
 }
 
 void LogoAnimationEvents::OnLipsFinished(AnimationEvent event) {
-    if (ILogoAnimationEvents* receiver = Receiver()) {
-        event = Stamped(event);
-        receiver->AnimationEventsLipsFinished(event);
-    }
+    Pass(event, &ILogoAnimationEvents::AnimationEventsLipsFinished);
 }
 
 void LogoAnimationEvents::OnSlideHalfWay(AnimationEvent event) {
-    if (ILogoAnimationEvents* receiver = Receiver()) {
-        event = Stamped(event);
-        receiver->AnimationEventsSlideHalfWay(event);
-    }
+    Pass(event, &ILogoAnimationEvents::AnimationEventsSlideHalfWay);
 }
 
 void LogoHandler::Describe(Fields& fields) {

@@ -49,7 +49,8 @@ public:
 private:
     void OnStart() override;
     void Raise(std::string_view name);
-    AnimationEvent Stamped(AnimationEvent event) const;
+    // Hands the event, stamped with the logo's animator, to the receiver's `handle`.
+    void Pass(AnimationEvent event, void (ILogoAnimationEvents::*handle)(AnimationEvent&)) const;
 
     Ref<Component> _animator; // The logo object's own, handed on with every event.
     std::vector<Marker> _events;

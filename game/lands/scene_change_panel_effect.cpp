@@ -20,13 +20,13 @@ std::vector<float> ClosedPositions(const std::vector<Ref<Rect>>& clouds) {
 
 // Slides every cloud from `from` (its closed place when empty) to `to` (its closed place when empty).
 void Slide(const std::vector<Ref<Rect>>& clouds, const std::vector<float>& closed, std::optional<float> from,
-           std::optional<float> to, Ease ease) {
+           std::optional<float> to, float seconds, Ease ease) {
     for (std::size_t index = 0; index < clouds.size(); ++index) {
         Rect& cloud = *clouds[index];
         cloud.GetObject().SetActive(true);
         const float y = cloud.AnchoredPosition().y;
         cloud.SetAnchoredPosition({from.value_or(closed[index]), y});
-        Tweens::MoveAnchored(cloud, {to.value_or(closed[index]), y}, SceneChangePanelEffect::kSeconds).Ease(ease);
+        Tweens::MoveAnchored(cloud, {to.value_or(closed[index]), y}, seconds).Ease(ease);
     }
 }
 
@@ -34,7 +34,9 @@ void Slide(const std::vector<Ref<Rect>>& clouds, const std::vector<float>& close
 
 void SceneChangePanelEffect::Describe(Fields& fields) {
     fields.Required("closeDoorImage", closeDoorImage)("leftPanel", leftPanel)("rightPanel", rightPanel);
-    fields("leftClouds", leftClouds)("rightClouds", rightClouds);
+    fields("leftClouds", leftClouds)("rightClouds", rightClouds)("seconds", seconds);
+    if (seconds <= 0)
+        fields.Fail("seconds must be above 0");
     fields.Method("CloseDoorCour", [this] { CloseDoorCour(); });
 }
 
@@ -51,16 +53,16 @@ void SceneChangePanelEffect::SetPanelsActive(bool active) {
 
 Routine SceneChangePanelEffect::CloseDoor() {
     SetPanelsActive(true);
-    Slide(leftClouds, _leftCloudInitialPos, -kOffScreen, std::nullopt, Ease::OutQuad);
-    Slide(rightClouds, _rightCloudInitialPos, kOffScreen, std::nullopt, Ease::OutQuad);
-    co_await Tweens::Fade(*closeDoorImage, 1, kSeconds);
+    Slide(leftClouds, _leftCloudInitialPos, -kOffScreen, std::nullopt, seconds, Ease::OutQuad);
+    Slide(rightClouds, _rightCloudInitialPos, kOffScreen, std::nullopt, seconds, Ease::OutQuad);
+    co_await Tweens::Fade(*closeDoorImage, 1, seconds);
     co_await NextFrame();
 }
 
 Routine SceneChangePanelEffect::OpenDoor() {
-    Slide(leftClouds, _leftCloudInitialPos, std::nullopt, -kOffScreen, Ease::InQuint);
-    Slide(rightClouds, _rightCloudInitialPos, std::nullopt, kOffScreen, Ease::InQuint);
-    co_await Tweens::Fade(*closeDoorImage, 0, kSeconds).Ease(Ease::InQuint);
+    Slide(leftClouds, _leftCloudInitialPos, std::nullopt, -kOffScreen, seconds, Ease::InQuint);
+    Slide(rightClouds, _rightCloudInitialPos, std::nullopt, kOffScreen, seconds, Ease::InQuint);
+    co_await Tweens::Fade(*closeDoorImage, 0, seconds).Ease(Ease::InQuint);
     SetPanelsActive(false);
     co_await NextFrame();
 }

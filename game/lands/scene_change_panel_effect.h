@@ -14,9 +14,9 @@ namespace Game {
 
 class SceneChangePanelEffect : public Component {
 public:
-    static constexpr float kSeconds = 0.8f;
     static constexpr float kOffScreen = 1920; // Past either edge of any portrait screen, in canvas units.
 
+    float seconds = 0.8f; // Each half: the clouds' slide and the cover's fade.
     Ref<Image> closeDoorImage;
     Ref<Object> leftPanel;
     Ref<Object> rightPanel;

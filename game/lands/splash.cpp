@@ -12,7 +12,9 @@
 namespace Game {
 
 void Splash::Describe(Fields& fields) {
-    fields.Required("loadingBar", loadingBar).Required("canvasGroup", canvasGroup);
+    fields.Required("loadingBar", loadingBar).Required("canvasGroup", canvasGroup)("fadeSeconds", fadeSeconds);
+    if (fadeSeconds < 0)
+        fields.Fail("fadeSeconds must not be below 0");
     fields.Method("StartInitialScenes", [this] { StartInitialScenes(); });
     fields.Method("Close", [this] { Close(); });
 }
@@ -26,7 +28,7 @@ bool Splash::IsBarComplete() const {
 }
 
 void Splash::FadeOutAndDestroy(std::function<void()> done) {
-    Tweens::Fade(*canvasGroup, 0, kFadeSeconds).OnComplete(this, [this, done = std::move(done)] {
+    Tweens::Fade(*canvasGroup, 0, fadeSeconds).OnComplete(this, [this, done = std::move(done)] {
         if (done)
             done();
         GetObject().Destroy();
@@ -39,7 +41,7 @@ void Splash::StartInitialScenes() {
 }
 
 void Splash::Close() {
-    Tweens::Fade(*canvasGroup, 0, kFadeSeconds).OnComplete(this, [] {
+    Tweens::Fade(*canvasGroup, 0, fadeSeconds).OnComplete(this, [] {
         SceneLoader::UnloadSceneAsync(std::string(NameOf(DefaultSceneNames::Splash)));
     });
 }

@@ -17,10 +17,9 @@ namespace Game {
 
 class Splash : public Component {
 public:
-    static constexpr float kFadeSeconds = 0.5f;
-
     Ref<LoadingBar> loadingBar;
     Ref<CanvasGroup> canvasGroup;
+    float fadeSeconds = 0.5f;
 
     void Describe(Fields& fields) override;
 

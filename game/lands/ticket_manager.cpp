@@ -14,19 +14,16 @@ Currency& TicketCurrency() {
 
 } // namespace
 
-int TicketManager::GetTicketCount() {
-    _ticketAmount = IdleInventory::GetCurrencyAmountBy(TicketCurrency());
-    return _ticketAmount;
+int TicketManager::GetTicketCount() const {
+    return IdleInventory::GetCurrencyAmountBy(TicketCurrency());
 }
 
 void TicketManager::EarnTicket(int amount) {
     IdleInventory::EarnCurrency(amount, TicketCurrency());
-    GetTicketCount();
 }
 
 void TicketManager::SpendTicket(int amount) {
     IdleInventory::SpendCurrency(amount, TicketCurrency());
-    GetTicketCount();
 }
 
 } // namespace Game

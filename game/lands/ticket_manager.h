@@ -7,14 +7,9 @@ namespace Game {
 
 class TicketManager {
 public:
-    int GetTicketCount();
+    int GetTicketCount() const;
     void EarnTicket(int amount);
     void SpendTicket(int amount); // Never more than the total.
-
-    int TicketAmount() const { return _ticketAmount; } // The total last read.
-
-private:
-    int _ticketAmount = 0;
 };
 
 } // namespace Game

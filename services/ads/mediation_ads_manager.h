@@ -53,7 +53,6 @@ private:
     void OnRewardedReceivedReward(const Platform::AdInfo& ad) override;
 
     const std::string& RewardedUnit() const;
-    void ListenForRewarded();
 
     // Settings of the build. Secret: neither is ever logged.
     std::string _sdkKey;

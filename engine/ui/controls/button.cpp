@@ -6,28 +6,23 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
-namespace {
-
-constexpr Vec2 kSquashDepth{0.05f, 0.12f}; // Shares of the width and height.
-constexpr float kPressSeconds = 0.06f;
-constexpr float kReboundSeconds = 0.3f;
-constexpr Vec4 kDimTint{0.66f, 0.64f, 0.72f, 1};
-
-} // namespace
 
 void Button::Describe(Fields& fields) {
     PointerArea::Describe(fields);
-    fields("onClick", onClick)("squashes", _squashes)("dims", _dims);
+    fields("onClick", onClick)("squashes", _squashes)("squashDepth", _squashDepth);
+    fields("pressSeconds", _pressSeconds)("reboundSeconds", _reboundSeconds)("dims", _dims)("dimTint", _dimTint);
+    if (_pressSeconds <= 0 || _reboundSeconds <= 0)
+        fields.Fail("pressSeconds and reboundSeconds must be above 0");
 }
 
 void Button::Affect(Placement& placement) const {
     if (_dims && !interactable)
-        placement.tint *= kDimTint;
+        placement.tint *= _dimTint.ToVec4();
 
     // Never for hit tests, or a button would shrink away from a finger near its edge.
     if (const float squash = Squash(); squash != 0 && placement.isForDrawing) {
         const Vec3 center(placement.ToScreen(placement.box.Center()), 0);
-        const Mat4 scaled = glm::scale(glm::translate(Mat4(1), center), Vec3(1.0f - kSquashDepth * squash, 1));
+        const Mat4 scaled = glm::scale(glm::translate(Mat4(1), center), Vec3(1.0f - _squashDepth * squash, 1));
         const Mat4 aboutCenter = glm::translate(scaled, -center);
         placement.worldToScreen = aboutCenter * placement.worldToScreen;
         placement.localToScreen = aboutCenter * placement.localToScreen;
@@ -48,8 +43,8 @@ float Button::Squash() const {
         return 0;
     const auto seconds = static_cast<float>(Time::RealNow() - _changedAt);
     if (IsPressed())
-        return std::min(seconds / kPressSeconds, 1.0f);
-    const float t = seconds / kReboundSeconds;
+        return std::min(seconds / _pressSeconds, 1.0f);
+    const float t = seconds / _reboundSeconds;
     return t < 1 ? (1 - t) * (1 - t) * std::cos(t * glm::two_pi<float>()) : 0;
 }
 

@@ -2,6 +2,7 @@
 // which leaves the object's scale free for tweens.
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/ui/controls/pointer_area.h"
 
 namespace Engine {
@@ -22,7 +23,11 @@ private:
     float Squash() const;
 
     bool _squashes = true;
+    Vec2 _squashDepth{0.05f, 0.12f}; // Shares of the width and height.
+    float _pressSeconds = 0.06f;
+    float _reboundSeconds = 0.3f;
     bool _dims = true;
+    Color _dimTint{0.66f, 0.64f, 0.72f, 1};
     double _changedAt = -1; // Real time of the last press or release.
 };
 
