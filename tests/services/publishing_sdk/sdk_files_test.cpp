@@ -8,6 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,10 +78,19 @@ protected:
         start.zephrinId = run.Core().ZephrinId();
         start.firstInstallTime = run.Core().firstInstallTime;
         start.isFirstOpen = run.Core().isFirstOpen;
-        const std::vector<FakeBackend::Arrival> arrivals = backend.Arrivals();
-        for (std::size_t index = arrivalsBefore; index < arrivals.size(); ++index)
-            if (arrivals[index].path == "/v2/user/open" && start.sentToken.empty())
-                start.sentToken = arrivals[index].Payload().value("token", "");
+        // The start stops waiting for the server after its short time-out, which on a busy machine can come before
+        // the open request has even reached the server: give it a moment of real time to arrive.
+        const auto sentToken = [&] {
+            const std::vector<FakeBackend::Arrival> arrivals = backend.Arrivals();
+            for (std::size_t index = arrivalsBefore; index < arrivals.size(); ++index)
+                if (arrivals[index].path == "/v2/user/open")
+                    return std::optional(arrivals[index].Payload().value("token", ""));
+            return std::optional<std::string>();
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!sentToken() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        start.sentToken = sentToken().value_or("");
         start.lines = run.lines;
         return start;
     }
