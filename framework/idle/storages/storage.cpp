@@ -86,12 +86,7 @@ Routine Storage::FlyOntoColumn(Ref<ResourceItem> item, float duration, bool isFo
     }
     co_await Tweens::LocalRotate(object, _targetRotation, duration).Ease(Ease::Linear);
 
-    Land(*item);
-    ReArrangeSlots();
-    CountAdd();
-    onAddItem(*item);
-    UpdateSpriteRenderer();
-    UpdateStorageEndTransform();
+    Settle(*item);
     if (!isForced)
         HandleMax();
     co_await NextFrame();
@@ -207,6 +202,15 @@ void Storage::CountAdd() {
         _currentState = State::Empty;
     else
         _currentState = ItemCount() < Capacity() ? State::Idle : State::Full;
+}
+
+void Storage::Settle(ResourceItem& item) {
+    Land(item);
+    ReArrangeSlots();
+    CountAdd();
+    onAddItem(item);
+    UpdateSpriteRenderer();
+    UpdateStorageEndTransform();
 }
 
 ResourceItem* Storage::PopLastItem() {

@@ -67,6 +67,7 @@ protected:
     void Reserve(ResourceItem& item);               // Lists it: among the potential items if the pile uses them.
     void Land(ResourceItem& item);                  // Makes a potential item a real one.
     void CountAdd();                                // Steps the slot index and brings the state up to date.
+    void Settle(ResourceItem& item);                // An arrived item: landed, counted, announced and shown.
     ResourceItem* PopLastItem();                    // Unlists and unparents it; slot index and state follow.
 
     std::vector<Ref<ResourceItem>> _items;

@@ -183,12 +183,7 @@ Routine TileMachineOutputStorage::AddItem(Ref<ResourceItem> item, float duration
     if (!item)
         co_return;
 
-    Land(*item);
-    ReArrangeSlots();
-    CountAdd();
-    onAddItem(*item);
-    UpdateSpriteRenderer();
-    UpdateStorageEndTransform();
+    Settle(*item);
     co_await NextFrame();
 }
 
