@@ -32,6 +32,17 @@ constexpr double kSameSpotMetres = 0.3;
 // and the memory may grow by this much: guests and bills come and go, but nothing may pile up.
 constexpr double kObjectBand = 0.05;
 constexpr double kMemoryBandMb = 8;
+// Under the address sanitizer the process also holds the sanitizer's quarantine of freed blocks, which fills on its
+// own terms; there leaks are the sanitizer's to report, and only the plain build's memory is measured.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kMemoryIsMeasured = false;
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
+#else
+constexpr bool kMemoryIsMeasured = true;
+#endif
 constexpr int kHireRounds = 6;
 // A guest asleep at a table stays until the player comes to wake them: that wait is the game's, not a hang.
 constexpr std::string_view kSleeping = "OnSleepingState";
@@ -252,9 +263,10 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
         EXPECT_LE(std::abs(sample.objects - settled.objects), kObjectBand * static_cast<double>(settled.objects))
             << fmt::format("at minute {:.0f} the scene held {} objects, {} once settled", sample.seconds / 60,
                            sample.objects, settled.objects);
-        EXPECT_LE(sample.rssMb - settled.rssMb, kMemoryBandMb)
-            << fmt::format("at minute {:.0f} the game held {:.1f} MB, {:.1f} once settled", sample.seconds / 60,
-                           sample.rssMb, settled.rssMb);
+        if (kMemoryIsMeasured)
+            EXPECT_LE(sample.rssMb - settled.rssMb, kMemoryBandMb)
+                << fmt::format("at minute {:.0f} the game held {:.1f} MB, {:.1f} once settled", sample.seconds / 60,
+                               sample.rssMb, settled.rssMb);
     }
     game.Finish();
 }
