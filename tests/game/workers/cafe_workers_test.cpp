@@ -14,6 +14,7 @@
 #include "game/world/zones/hire_zone.h"
 #include "platform/analytics_services.h"
 #include "services/events/land_event_handler.h"
+#include "tests/game/workers/cafe_worker_references.h"
 #include "tests/support/content_world.h"
 
 #include <gmock/gmock.h>
@@ -28,11 +29,7 @@ using Testing::ContentWorld;
 
 constexpr int kFramesPerSecond = 60;
 
-constexpr std::string_view kReferences = R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-    "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-    "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                   "currencies/chocolate", "currencies/milkshake", "currencies/garbage"],
-    "characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"] })";
+constexpr std::string_view kReferences = Testing::kCafeWorkerReferences;
 
 // A café floor: the press's pile with six bars at the west end, the counter's pile at the east end, the milkshake
 // machine's pile switched off, and a café worker waiting behind its hire zone in the south.

@@ -5,6 +5,7 @@
 #include "framework/idle/upgrades/character_hire_view.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/zones/hire_zone.h"
+#include "tests/game/workers/cafe_worker_references.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ namespace {
 using namespace Game;
 using Testing::ContentWorld;
 
-constexpr std::string_view kReferences = R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-    "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-    "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                   "currencies/chocolate", "currencies/milkshake", "currencies/garbage"],
-    "characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"] })";
+constexpr std::string_view kReferences = Testing::kCafeWorkerReferences;
 
 // A café worker waiting behind its hire zone, which costs as much as the first hire, and a hire row for its kind.
 class HireRowPriceTest : public testing::Test {
