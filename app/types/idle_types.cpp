@@ -1,5 +1,6 @@
 #include "app/types/types.h"
 #include "engine/content/type_registry.h"
+#include "framework/idle/buildings/building_feedbacks.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/buildings/producer.h"
 #include "framework/idle/buildings/tile_machine.h"
@@ -58,6 +59,7 @@ void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::Crafter>();
     types.Add<VornikStudio::TileMachine>();
     types.Add<VornikStudio::MachineSlot>();
+    types.Add<VornikStudio::BuildingFeedbacks>();
     types.Add<VornikStudio::BaseOpener>();
     types.Add<VornikStudio::DefaultOpener>();
     types.Add<VornikStudio::ChickenPackOpener>();

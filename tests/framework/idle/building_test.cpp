@@ -3,12 +3,16 @@
 #include "app/types/types.h"
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
+#include "engine/rendering/virtual_camera.h"
+#include "framework/core/managers/game_manager.h"
+#include "framework/idle/buildings/building_feedbacks.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/buildings/producer.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/files.h"
 #include "platform/save_store.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/support/content_world.h"
 #include "tests/support/field_setter.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
@@ -211,3 +215,30 @@ TEST_F(BuildingTest, AProducerMakesItsBatchesOnlyWhileItsPileHasRoom) {
 }
 
 } // namespace
+
+// Content binds the show to an event of the building; a number passed along is the show's length, else its own.
+TEST(BuildingFeedbacksTest, AnEventFromContentLendsTheViewToTheBuildingsCamera) {
+    for (const auto& [with, showSeconds] : {std::pair{std::string(R"(, "with": 1)"), 1}, {std::string(), 3}}) {
+        Testing::ContentWorld run;
+        run.Load(R"([
+            { "name": "GameManager", "components": { "GameManager": {} } },
+            { "name": "LandCamera", "components": { "VirtualCamera": { "priority": 5 } } },
+            { "name": "ShowCamera", "components": { "VirtualCamera": { "priority": 0 } } },
+            { "name": "Barn", "position": [0, 0, -20], "components": {
+                "BuildingFeedbacks": { "availableCam": "ShowCamera" },
+                "Zone": { "onZoneReady": [{ "target": ".", "call": "ShowArrowAndCamTransition")" +
+                 with + R"( }] } } }
+        ])");
+        auto& land = *run.Find("LandCamera").Get<VirtualCamera>();
+        auto& show = *run.Find("ShowCamera").Get<VirtualCamera>();
+        run.Find("Barn").Get<Zone>()->onZoneReady();
+        EXPECT_EQ(show.priority, GameManager::kShowPriority);
+        EXPECT_EQ(land.priority, 0);
+        EXPECT_NEAR(show.GetObject().Forward().z, -1, 1e-4) << "turned to the barn";
+
+        run.Step(showSeconds * kFramesPerSecond - 5);
+        EXPECT_EQ(show.priority, GameManager::kShowPriority) << "a show of " << showSeconds << " s";
+        run.Step(10);
+        EXPECT_EQ(land.priority, GameManager::kShowPriority) << "a show of " << showSeconds << " s";
+    }
+}
