@@ -13,9 +13,7 @@
 
 namespace VornikStudio {
 
-constexpr float kFollowRate = 20;          // Share of the way to its point that a plus text makes each second.
-constexpr float kMarkPulseScale = 1.2f;    // The exclamation mark swells to this and back.
-constexpr float kMarkPulseSeconds = 0.35f; // For each way.
+constexpr float kFollowRate = 20; // Share of the way to its point that a plus text makes each second.
 
 Vec3 PositionOverWorld(const Object& element, const Camera& camera, Vec3 worldPoint) {
     const Canvas* canvas = element.GetInParents<Canvas>();
@@ -68,11 +66,17 @@ Routine PlusText::Float(Ref<Object> target, float revealTime, Vec3 offset) {
     Pool::Despawn(*this);
 }
 
+void TableExclamationMark::Describe(Fields& fields) {
+    fields("pulseScale", _pulseScale)("pulseSeconds", _pulseSeconds);
+    if (_pulseSeconds <= 0)
+        fields.Fail("pulseSeconds must be above 0");
+}
+
 void TableExclamationMark::OnEnable() {
     Object& mark = GetObject().Child(0);
     Tweens::Kill(mark);
     mark.SetLocalScale(1);
-    Tweens::Scale(mark, kMarkPulseScale, kMarkPulseSeconds).Loops(Tween::kEndless, Loop::Yoyo);
+    Tweens::Scale(mark, _pulseScale, _pulseSeconds).Loops(Tween::kEndless, Loop::Yoyo);
 }
 
 void TableExclamationMark::OnDisable() {

@@ -33,8 +33,15 @@ private:
 
 // The mark over a dirty table. Its first child pulses for as long as it shows.
 class TableExclamationMark : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
     void OnEnable() override;
     void OnDisable() override;
+
+    float _pulseScale = 1.2f;    // The child swells to this and back.
+    float _pulseSeconds = 0.35f; // For each way.
 };
 
 } // namespace VornikStudio

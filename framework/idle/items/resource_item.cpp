@@ -9,11 +9,6 @@
 namespace VornikStudio {
 namespace {
 
-constexpr Vec3 kSquash{0.22f, -0.3f, 0.22f}; // Added to the model's scale at the deepest point.
-constexpr float kSquashSeconds = 0.3f;
-constexpr int kSquashVibrato = 6;
-constexpr float kSquashElasticity = 0.5f;
-
 // In the object's own space. Built from local poses, since a parent may be scaled to nothing.
 Bounds DrawnBounds(const Object& object) {
     Bounds bounds;
@@ -36,7 +31,10 @@ Vec3 DrawnSizeOf(const Object& object) {
 void ResourceItem::Describe(Fields& fields) {
     fields.Required("currency", currency)("model", model)("modelCollider", modelCollider);
     fields("pickable", pickable)("value", value)("useCustomItemSize", _useCustomItemSize)("itemSize", itemSize);
-    fields.Status("state", _state);
+    fields("squashDepth", _squashDepth)("squashSeconds", _squashSeconds)("squashVibrato", _squashVibrato);
+    fields("squashElasticity", _squashElasticity).Status("state", _state);
+    if (_squashSeconds <= 0)
+        fields.Fail("squashSeconds must be above 0");
 }
 
 void ResourceItem::OnCreate() {
@@ -65,7 +63,7 @@ void ResourceItem::Squash() {
     Object& body = model->GetObject();
     Tweens::Kill(body);
     body.SetLocalScale(_modelRestScale);
-    Tweens::PunchScale(body, _modelRestScale * kSquash, kSquashSeconds, kSquashVibrato, kSquashElasticity);
+    Tweens::PunchScale(body, _modelRestScale * _squashDepth, _squashSeconds, _squashVibrato, _squashElasticity);
 }
 
 void ResourceItem::OnDisable() {

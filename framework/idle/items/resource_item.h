@@ -48,6 +48,11 @@ private:
     State _state = State::Idle;
     bool _useCustomItemSize = false;
     Vec3 _modelRestScale{1};
+    // The landing squash: added to the model's scale at the deepest point, as shares of its rest scale.
+    Vec3 _squashDepth{0.22f, -0.3f, 0.22f};
+    float _squashSeconds = 0.3f;
+    int _squashVibrato = 6;
+    float _squashElasticity = 0.5f;
 };
 
 ENGINE_ENUM_NAMES(ResourceItem::State, Idle, Processing, Collected)
