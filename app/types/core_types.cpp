@@ -15,6 +15,7 @@
 #include "framework/core/hud/interactable_button_system.h"
 #include "framework/core/hud/interactable_elements.h"
 #include "framework/core/hud/level_panels.h"
+#include "framework/core/hud/level_progress_bar.h"
 #include "framework/core/hud/loading_bar.h"
 #include "framework/core/hud/menu_manager.h"
 #include "framework/core/hud/scrollbar_controller.h"

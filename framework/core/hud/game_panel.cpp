@@ -3,32 +3,15 @@
 #include "engine/content/fields.h"
 #include "engine/scene/world.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/controls/slider.h"
 #include "engine/ui/label.h"
 #include "framework/core/feedback/feedback_manager.h"
+#include "framework/core/hud/level_progress_bar.h"
 #include "framework/core/hud/tester_gate.h"
 #include "framework/core/utilities/v_logger.h"
 
 #include <fmt/format.h>
 
 namespace VornikStudio {
-
-void LevelProgressBar::Describe(Fields& fields) {
-    fields("currentLevelIndexText", _currentLevelIndexText)("nextLevelIndexText", _nextLevelIndexText)("slider",
-                                                                                                       _slider);
-}
-
-void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex) {
-    if (_currentLevelIndexText)
-        _currentLevelIndexText->SetText(std::to_string(displayingLevelIndex));
-    if (_nextLevelIndexText)
-        _nextLevelIndexText->SetText(std::to_string(displayingLevelIndex + 1));
-}
-
-void LevelProgressBar::UpdateProgressBar(float newProgress) {
-    if (_slider)
-        _slider->SetValue(std::clamp(newProgress, kMinShown, kMaxShown));
-}
 
 void GamePanel::Describe(Fields& fields) {
     fields("settingsButton", _settingsButton)("levelIndexText", _levelIndexText)("editorButton", _editorButton)(

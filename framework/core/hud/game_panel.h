@@ -10,28 +10,11 @@
 namespace Engine {
 class Button;
 class Label;
-class Slider;
 } // namespace Engine
 
 namespace VornikStudio {
 
-// The current level, the next one, and how far the player is between them.
-class LevelProgressBar : public Component {
-public:
-    // The bar never reads as empty or full.
-    static constexpr float kMinShown = 0.06f;
-    static constexpr float kMaxShown = 0.94f;
-
-    void Describe(Fields& fields) override;
-
-    void UpdateLevelIndex(int displayingLevelIndex);
-    void UpdateProgressBar(float newProgress);
-
-private:
-    Ref<Label> _currentLevelIndexText;
-    Ref<Label> _nextLevelIndexText;
-    Ref<Slider> _slider;
-};
+class LevelProgressBar;
 
 class GamePanel : public Panel {
 public:

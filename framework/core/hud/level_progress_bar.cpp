@@ -1,0 +1,26 @@
+#include "framework/core/hud/level_progress_bar.h"
+
+#include "engine/content/fields.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/label.h"
+
+namespace VornikStudio {
+
+void LevelProgressBar::Describe(Fields& fields) {
+    fields("currentLevelIndexText", _currentLevelIndexText)("nextLevelIndexText", _nextLevelIndexText)("slider",
+                                                                                                       _slider);
+}
+
+void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex) {
+    if (_currentLevelIndexText)
+        _currentLevelIndexText->SetText(std::to_string(displayingLevelIndex));
+    if (_nextLevelIndexText)
+        _nextLevelIndexText->SetText(std::to_string(displayingLevelIndex + 1));
+}
+
+void LevelProgressBar::UpdateProgressBar(float newProgress) {
+    if (_slider)
+        _slider->SetValue(std::clamp(newProgress, kMinShown, kMaxShown));
+}
+
+} // namespace VornikStudio

@@ -1,0 +1,31 @@
+// The game panel's level bar: the current level, the next one, and how far the player is between them.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/core/prelude.h"
+
+namespace Engine {
+class Label;
+class Slider;
+} // namespace Engine
+
+namespace VornikStudio {
+
+class LevelProgressBar : public Component {
+public:
+    // The bar never reads as empty or full.
+    static constexpr float kMinShown = 0.06f;
+    static constexpr float kMaxShown = 0.94f;
+
+    void Describe(Fields& fields) override;
+
+    void UpdateLevelIndex(int displayingLevelIndex);
+    void UpdateProgressBar(float newProgress);
+
+private:
+    Ref<Label> _currentLevelIndexText;
+    Ref<Label> _nextLevelIndexText;
+    Ref<Slider> _slider;
+};
+
+} // namespace VornikStudio
