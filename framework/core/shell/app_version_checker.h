@@ -42,7 +42,6 @@ public:
     void OpenStore();
     static void SendSkipEvent();
 
-    const std::string& SelectedAppVersion() const { return _selectedAppVersion; }
     VersionUpgradePopUp* ChosenPopUp() const { return _popup.Get(); }
 
 private:

@@ -1,3 +1,4 @@
+// Raised with the amount by whatever puts money in the player's hands. The labels over the player listen.
 #pragma once
 
 #include "engine/base/event.h"
@@ -5,7 +6,6 @@
 
 namespace VornikStudio {
 
-// Raised with the amount by whatever puts money in the player's hands. The labels over the player listen.
 Event<int>& onMoneyEarned();
 
 } // namespace VornikStudio

@@ -23,8 +23,6 @@ public:
     void OpenPopUp() override;
     void ClosePopUp() override;
 
-    UpgradePanelController& Controller() const { return *_upgradePanelController; }
-
 private:
     Ref<UpgradePanelController> _upgradePanelController;
     std::optional<Vec3> _restPosition;
