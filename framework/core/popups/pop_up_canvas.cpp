@@ -1,6 +1,7 @@
 #include "framework/core/popups/pop_up_canvas.h"
 
 #include "engine/content/fields.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/popups/base_pop_up.h"
 
@@ -8,16 +9,24 @@
 
 namespace VornikStudio {
 
+namespace {
+
 constexpr float kOverlayFadeSeconds = 0.5f;
 
+// Shared by every land, for the whole run.
+struct Announcements {
+    Event<bool, int> onPopUpStateChange;
+    Event<bool> onAnyPopUpOpenChange;
+};
+
+} // namespace
+
 Event<bool, int>& PopUpCanvas::onPopUpStateChange() {
-    static Event<bool, int> event; // Shared by every land, for the whole run.
-    return event;
+    return Shared<Announcements>().onPopUpStateChange;
 }
 
 Event<bool>& PopUpCanvas::onAnyPopUpOpenChange() {
-    static Event<bool> event;
-    return event;
+    return Shared<Announcements>().onAnyPopUpOpenChange;
 }
 
 void PopUpCanvas::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "framework/core/settings/app_settings.h"
 
 #include "engine/content/fields.h"
+#include "platform/links.h"
 
 namespace VornikStudio {
 
@@ -14,6 +15,10 @@ void AppSettings::Describe(Fields& fields) {
         fields.Required("savePassword", savePassword);
         fields("timeServiceHost", timeServiceHost)("remoteConfigAddress", remoteConfigAddress);
     }
+}
+
+std::string AppSettings::StorePageAddress() const {
+    return "market://details?id=" + Platform::PercentEncode(app.packageId);
 }
 
 void AppSettings::OnLoaded() {

@@ -11,6 +11,9 @@ class AppSettings : public BaseSettings<AppSettings> {
 public:
     void Describe(Fields& fields) override;
 
+    // The app's page in the store, where the update prompt and the rating prompt lead.
+    std::string StorePageAddress() const;
+
     Platform::AppInfo app;
     std::string savePassword;
     std::string supportMail;

@@ -10,8 +10,6 @@
 #include "platform/links.h"
 #include "platform/store_review.h"
 
-#include <fmt/format.h>
-
 namespace VornikStudio {
 
 void AppRaterPersistData::Describe(Fields& fields) {
@@ -25,7 +23,7 @@ void AppRater::Describe(Fields& fields) {
 }
 
 void AppRater::OnStart() {
-    _url = fmt::format(fmt::runtime(kStorePageFormat), AppSettings::Current().app.packageId);
+    _url = AppSettings::Current().StorePageAddress();
     // Deciding on the built-in values would switch it off for the run before the real ones arrive.
     if (RemoteConfigData::IsReady()) {
         LoadRemoteConfig();

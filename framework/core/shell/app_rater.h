@@ -22,7 +22,6 @@ class AppRater : public Component, public ISaveData {
 public:
     enum class ShowType { Time, LevelBased };
     static constexpr std::string_view DataFile = "PersistData";
-    static constexpr std::string_view kStorePageFormat = "market://details?id={}";
 
     ShowType showType = ShowType::Time;
     float showAfterTime = 0; // Seconds of play.

@@ -13,8 +13,6 @@
 #include "platform/links.h"
 #include "platform/preferences.h"
 
-#include <fmt/format.h>
-
 namespace VornikStudio {
 
 namespace {
@@ -141,8 +139,7 @@ void AppVersionChecker::UpdatePopUp() {
 
 void AppVersionChecker::OpenStore() {
     Send(OfferOutcome::No_Level);
-    Service<Platform::Links>().Open(
-        fmt::format(fmt::runtime(kStoreAddressFormat), Platform::PercentEncode(AppSettings::Current().app.packageId)));
+    Service<Platform::Links>().Open(AppSettings::Current().StorePageAddress());
 }
 
 void AppVersionChecker::SendSkipEvent() {

@@ -23,7 +23,6 @@ struct UpdatePopupContainer {
 
 class AppVersionChecker : public Component {
 public:
-    static constexpr std::string_view kStoreAddressFormat = "market://details?id={}";
     static constexpr std::string_view kEventId = "update";
 
     std::vector<UpdatePopupContainer> updatePopupContainers;
