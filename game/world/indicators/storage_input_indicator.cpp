@@ -71,8 +71,8 @@ void StorageInputIndicator::IndicatorUpdate() {
 
 // Over a point near the screen's side the bubble slides inward, its tail still over the point, so that none of its
 // words are cut off. Past the side it follows the point out of sight at the point's own pace, so that it never jumps.
-// Near the top it comes down, tail and all, to stay below the HUD, until it sits right on its point; over a point under
-// the HUD it follows that point the same way.
+// Near the top it comes down to stay below the HUD, over its point and then below it, with the tail pointing up at
+// it; only once the point has left the screen does it follow it under the HUD.
 void StorageInputIndicator::KeepBubbleOnScreen() {
     const Canvas* canvas = GetObject().GetInParents<Canvas>();
     if (!_bubble || !canvas)
@@ -84,15 +84,20 @@ void StorageInputIndicator::KeepBubbleOnScreen() {
     const float room = std::max(0.0f, halfScreen.x - halfBubble.x - kScreenMargin);
     const float x = std::clamp(point.x, -room, room) - std::clamp(point.x, -halfScreen.x, halfScreen.x);
 
-    const float tailBelowBubble = _bubbleHeight - _tailHeight;
-    const float lowest = std::min(_bubbleHeight, tailBelowBubble + halfBubble.y);
     const float highestTop = halfScreen.y - _hudBand;
+    const float lowest = std::min(_bubbleHeight, -(_hudBand + halfBubble.y)); // For a point at the screen's top.
     const float y = std::clamp(highestTop - halfBubble.y - point.y, lowest, _bubbleHeight);
-
     Object& bubble = _bubble->GetObject();
     bubble.SetLocalPosition({x, y, bubble.LocalPosition().z});
-    if (_tail)
-        _tail->SetLocalPosition({_tail->LocalPosition().x, y - tailBelowBubble, _tail->LocalPosition().z});
+    if (!_tail)
+        return;
+
+    // The tail hangs from the card's edge toward the point, and hides while the card lies across it.
+    const float tailFromMiddle = _bubbleHeight - _tailHeight;
+    const float clear = tailFromMiddle + halfBubble.y;
+    _tail->SetActive(std::abs(y) >= clear);
+    _tail->SetLocalPosition(
+        {_tail->LocalPosition().x, y >= 0 ? y - tailFromMiddle : y + tailFromMiddle, _tail->LocalPosition().z});
 }
 
 void StorageInputIndicator::SetText(const std::string& text) {
