@@ -2,11 +2,14 @@
 
 #include "engine/rendering/virtual_camera.h"
 #include "engine/scene/time.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/buildings/building.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/world/player/player.h"
+#include "platform/input.h"
 
 namespace Game {
 namespace {
@@ -17,6 +20,14 @@ constexpr int kCuttingZoomPriority = 2;
 constexpr float kSquaredMetresPerSpeed = 10;
 constexpr float kMinCalculatedSpeed = 20;
 constexpr float kMaxCalculatedSpeed = 50;
+
+// Sizes are chosen on the interface's layout shape. A screen narrower than that keeps the layout's width of the land
+// in view, and so shows more of its length, rather than cutting off its sides; a wider one keeps the height.
+float LensSizeFor(float sizeOnLayout) {
+    const Vec2 screen = glm::max(Vec2(Service<Platform::Input>().ScreenSize()), Vec2(1));
+    const float layoutShape = Canvas::kLayoutSize.x / Canvas::kLayoutSize.y;
+    return sizeOnLayout * std::max(1.0f, layoutShape / (screen.x / screen.y));
+}
 
 } // namespace
 
@@ -33,7 +44,7 @@ void CameraManager::Initialize() {
     _cameraProgressionHandler.Initialize();
     _cameraSequenceHandler.onQueueEmpty.Subscribe(this, &CameraManager::ReturnToDefaultState);
 
-    virtualCamera->orthographicSize = _cameraProgressionHandler.OrthographicsSize();
+    virtualCamera->orthographicSize = LensSizeFor(_cameraProgressionHandler.OrthographicsSize());
     virtualCamera->follow = _follower.transform;
     SetTarget(defaultTarget.Get());
     SetCameraSpeed(kFollowSpeed);
@@ -69,7 +80,8 @@ void CameraManager::OnDisable() {
 
 void CameraManager::OnUpdate() {
     _follower.Update();
-    virtualCamera->orthographicSize = Lerp(virtualCamera->orthographicSize, WantedSize(), Time::Delta() * kZoomRate);
+    virtualCamera->orthographicSize =
+        Lerp(virtualCamera->orthographicSize, LensSizeFor(WantedSize()), Time::Delta() * kZoomRate);
 }
 
 void CameraManager::ShowMission(Object* missionCameraTarget, float duration, Callback onComplete, Callback onStart) {

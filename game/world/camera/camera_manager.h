@@ -56,6 +56,7 @@ public:
     void AddOrhtographicSize(const std::string& id, float size, int priority);
     void RemoveOrthographicSize(const std::string& id);
     void SetCameraOrthographicState(OrthographicSizeTarget mode); // `Default` is ignored while a request stands.
+    // On the interface's layout shape; on a narrower screen the lens widens to keep the same width of the land.
     float WantedSize() const;
 
     // Following

@@ -16,7 +16,7 @@ IndicatorSystem& IndicatorSystem::Of(const Object& asker) {
 }
 
 void IndicatorSystem::Describe(Fields& fields) {
-    fields("storageInputIndicatorTemplates", _storageInputIndicatorTemplates);
+    fields("storageInputIndicatorTemplates", _storageInputIndicatorTemplates)("hudBand", _hudBand);
 }
 
 // Users ask for their bubbles as they are created, which may come before the land's wiring reaches this system.

@@ -18,6 +18,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    // Layout pixels at the top of the screen that the HUD covers: bubbles keep below them while they can.
+    float HudBand() const { return _hudBand; }
+
     void SetReferences();
     StorageInputIndicator& GetType(IndicatorType type); // Throws for a kind that the land has no template for.
     const std::vector<Ref<StorageInputIndicator>>& ActiveStorageIndicators() const { return _activeStorageIndicators; }
@@ -29,6 +32,7 @@ private:
     std::vector<Template<StorageInputIndicator>> _storageInputIndicatorTemplates;
     std::map<IndicatorType, Template<StorageInputIndicator>> _indicatorDictionary;
     std::vector<Ref<StorageInputIndicator>> _activeStorageIndicators;
+    float _hudBand = 0;
 };
 
 } // namespace Game

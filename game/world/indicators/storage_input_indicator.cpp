@@ -8,6 +8,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/progress/world_marks.h"
 #include "game/lands/land_system_container.h"
+#include "game/world/indicators/indicator_system.h"
 
 #include <algorithm>
 
@@ -23,8 +24,16 @@ void StorageInputIndicator::Describe(Fields& fields) {
 void StorageInputIndicator::OnCreate() {
     Group().alpha = 0;
     _descriptionText = GetObject().GetInChildren<Label>(Search::IncludeInactive);
-    if (Object* bubble = GetObject().Find("Bubble"))
+    if (Object* bubble = GetObject().Find("Bubble")) {
         _bubble = bubble->Get<Rect>();
+        _bubbleHeight = bubble->LocalPosition().y;
+    }
+    if (Object* tail = GetObject().Find("Tail")) {
+        _tail = tail;
+        _tailHeight = tail->LocalPosition().y;
+    }
+    if (const IndicatorSystem* system = GetObject().GetInParents<IndicatorSystem>())
+        _hudBand = system->HudBand();
     const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
     _landCamera = land && land->sceneCamera ? land->sceneCamera : Ref<Camera>(Camera::Main());
 }
@@ -62,16 +71,33 @@ void StorageInputIndicator::IndicatorUpdate() {
 
 // Over a point near the screen's side the bubble slides inward, its tail still over the point, so that none of its
 // words are cut off. Past the side it follows the point out of sight at the point's own pace, so that it never jumps.
+// Near the top it comes down to stay below the HUD, over its point and then below it, with the tail pointing up at
+// it; only once the point has left the screen does it follow it under the HUD.
 void StorageInputIndicator::KeepBubbleOnScreen() {
     const Canvas* canvas = GetObject().GetInParents<Canvas>();
     if (!_bubble || !canvas)
         return;
-    const float halfScreen = canvas->Size().x / 2;
-    const float room = std::max(0.0f, halfScreen - _bubble->Size().x / 2 - kScreenMargin);
-    const float x = canvas->GetObject().ToLocal(GetObject().Position()).x;
+    const Vec2 point = Vec2(canvas->GetObject().ToLocal(GetObject().Position()));
+    const Vec2 halfScreen = canvas->Size() / 2.0f;
+    const Vec2 halfBubble = _bubble->Size() / 2.0f;
+
+    const float room = std::max(0.0f, halfScreen.x - halfBubble.x - kScreenMargin);
+    const float x = std::clamp(point.x, -room, room) - std::clamp(point.x, -halfScreen.x, halfScreen.x);
+
+    const float highestTop = halfScreen.y - _hudBand;
+    const float lowest = std::min(_bubbleHeight, -(_hudBand + halfBubble.y)); // For a point at the screen's top.
+    const float y = std::clamp(highestTop - halfBubble.y - point.y, lowest, _bubbleHeight);
     Object& bubble = _bubble->GetObject();
-    const Vec3 place = bubble.LocalPosition();
-    bubble.SetLocalPosition({std::clamp(x, -room, room) - std::clamp(x, -halfScreen, halfScreen), place.y, place.z});
+    bubble.SetLocalPosition({x, y, bubble.LocalPosition().z});
+    if (!_tail)
+        return;
+
+    // The tail hangs from the card's edge toward the point, and hides while the card lies across it.
+    const float tailFromMiddle = _bubbleHeight - _tailHeight;
+    const float clear = tailFromMiddle + halfBubble.y;
+    _tail->SetActive(std::abs(y) >= clear);
+    _tail->SetLocalPosition(
+        {_tail->LocalPosition().x, y >= 0 ? y - tailFromMiddle : y + tailFromMiddle, _tail->LocalPosition().z});
 }
 
 void StorageInputIndicator::SetText(const std::string& text) {

@@ -41,6 +41,10 @@ private:
     Ref<CanvasGroup> _canvasGroup;
     Ref<Label> _descriptionText;
     Ref<Rect> _bubble;
+    Ref<Object> _tail;
+    float _bubbleHeight = 0; // Above its point, where nothing is in the way: as the template places it.
+    float _tailHeight = 0;
+    float _hudBand = 0;
     Ref<Camera> _landCamera;
     Ref<Object> _targetTransform;
     Tween _fade;

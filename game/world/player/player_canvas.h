@@ -19,6 +19,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
+    void KeepOnScreen();
 
     Ref<Label> _gainedMoneyText;
     std::int64_t _accumulated = 0;

@@ -6,6 +6,7 @@
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "platform/input.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,19 @@ TEST_F(CameraManagerTest, TheHighestPriorityWinsTheEarliestATieAndWithoutRequest
     EXPECT_LT(LensSize(camera), kSceneSize);
     Seconds(8);
     EXPECT_NEAR(LensSize(camera), 7, 0.01f);
+}
+
+// Sizes are chosen on the layout's shape, 9:16. A taller screen must show at least the same width of the land, not
+// cut its sides off; a wider one keeps the height.
+TEST_F(CameraManagerTest, AScreenNarrowerThanTheLayoutKeepsItsWidthOfTheLand) {
+    run.host.Provide<Platform::Input>().SetScreenSize({540, 1260});
+    CameraManager& camera = Wire(false, {});
+    EXPECT_FLOAT_EQ(LensSize(camera), kSceneSize * 1260 / 960);
+    EXPECT_EQ(camera.WantedSize(), kSceneSize);
+
+    run.host.Provide<Platform::Input>().SetScreenSize({1280, 720});
+    Seconds(8);
+    EXPECT_NEAR(LensSize(camera), kSceneSize, 0.01f);
 }
 
 struct ProgressionCase {

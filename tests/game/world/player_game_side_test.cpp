@@ -1,4 +1,5 @@
 #include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -64,6 +65,41 @@ TEST(PlayerCanvasTest, EarningsWithinASecondAddUpAndAfterAPauseANewSumStarts) {
     EXPECT_FALSE(label.GetObject().IsActiveSelf()); // Shrunk away.
     onMoneyEarned()(5);
     EXPECT_EQ(label.Text(), "+5$");
+}
+
+// The earnings over the player's head stay whole on the screen even where the player stands at its side, as when the
+// camera shows something else; with room they stay right over the head.
+TEST(PlayerCanvasTest, EarningsNearTheScreensSideSlideInwardToStayWhole) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([
+        { "name": "View", "position": [0, 10, -10], "rotation": [45, 0, 0], "components": { "Camera": {} } },
+        { "name": "Earnings", "position": [0, 2.9, 0], "scale": 0.01, "components": {
+              "Canvas": { "space": "Billboard", "onTop": true, "size": [400, 100] },
+              "PlayerCanvas": { "gainedMoneyText": "Earnings/Label" } },
+          "children": [{ "name": "Label", "active": false, "scale": 0, "components": {
+              "Rect": { "size": [400, 100] }, "Label": { "fontSize": 80, "fit": true } } }] }])");
+    Object& earnings = ContentWorld::Find("Earnings");
+    const Object& label = ContentWorld::Find("Earnings/Label");
+    const Canvas& canvas = earnings.Require<Canvas>();
+    const float screenWidth = 540;                    // The test world's screen.
+    const float halfView = 13.0f * screenWidth / 960; // Metres from the middle to a side, at the camera's size.
+
+    for (const float x : {-halfView, -halfView / 2, 0.0f, halfView}) {
+        earnings.SetPosition({x, 2.9f, 0});
+        onMoneyEarned()(200);
+        run.Step(kFramesPerSecond / 2);
+        ASSERT_TRUE(label.IsActiveSelf());
+        const float halfWidth = label.Require<Rect>().Size().x / 2;
+        const Mat4 toScreen = canvas.WorldToScreen() * label.WorldMatrix();
+        const float left = (toScreen * Vec4(-halfWidth, 0, 0, 1)).x;
+        const float right = (toScreen * Vec4(halfWidth, 0, 0, 1)).x;
+        EXPECT_GE(left, 0) << "cut off on the left with the player at x " << x;
+        EXPECT_LE(right, screenWidth) << "cut off on the right with the player at x " << x;
+        if (std::abs(x) < halfView / 2)
+            EXPECT_NEAR(label.LocalPosition().x, 0, 0.01f) << "moved with room to spare, at x " << x;
+        run.Step(3 * kFramesPerSecond);
+    }
 }
 
 // The duck ride: its countdown stands still while a pop-up is open, and it can be cut short.

@@ -157,4 +157,62 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOut
     EXPECT_GT(slid, 0) << "no point came near enough to a side";
 }
 
+TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScreenWithoutAJump) {
+    Object& view = Object::Create("Camera");
+    view.SetPosition({0, 10, -10});
+    view.SetRotation(FromEuler({45, 0, 0}));
+    view.Add<Camera>();
+    run.Step();
+    const Canvas& canvas = system->GetObject().Require<Canvas>();
+    const auto up = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).y; };
+    const float screenTop = canvas.Size().y / 2;
+    const float hudLine = screenTop - system->HudBand();
+    ASSERT_GT(system->HudBand(), 0);
+
+    // Points from the bottom of the screen to far past its top, a step apart.
+    int cameDown = 0;
+    int wentBelow = 0;
+    std::optional<std::pair<float, float>> rest; // The card's and the tail's heights over a point with room above it.
+    std::optional<std::pair<float, float>> last; // The point and its bubble, a step before.
+    for (float z = -12; z <= 40; z += 0.25f) {
+        Object& spot = Object::Create("Spot");
+        spot.SetPosition({0, 0, z});
+        StorageInputIndicator& indicator = system->GetType(IndicatorType::LockedTable);
+        indicator.Activate(spot);
+        run.Step();
+        const Object& bubble = *indicator.GetObject().Find("Bubble");
+        const Object& tail = *indicator.GetObject().Find("Tail");
+        const float point = up(indicator.GetObject());
+        const float middle = up(bubble);
+        const float halfHeight = bubble.Require<Rect>().Size().y / 2;
+        if (!rest)
+            rest = {middle - point, up(tail) - point}; // The lowest point has room above it.
+        const float tailFromMiddle = rest->first - rest->second;
+
+        if (point + rest->first + halfHeight <= hudLine)
+            EXPECT_NEAR(middle - point, rest->first, 0.01f) << "a bubble with room keeps its height, at z " << z;
+        else if (point <= screenTop)
+            EXPECT_NEAR(middle + halfHeight, hudLine, 0.01f) << "just under the HUD at z " << z;
+        cameDown += point + rest->first + halfHeight > hudLine && point <= screenTop;
+        wentBelow += middle < point;
+
+        if (middle - point >= tailFromMiddle + halfHeight) {
+            EXPECT_TRUE(tail.IsActiveSelf());
+            EXPECT_NEAR(middle - up(tail), tailFromMiddle, 0.01f) << "the tail hangs down at z " << z;
+        } else if (point - middle >= tailFromMiddle + halfHeight) {
+            EXPECT_TRUE(tail.IsActiveSelf());
+            EXPECT_NEAR(up(tail) - middle, tailFromMiddle, 0.01f) << "the tail points up at z " << z;
+        } else {
+            EXPECT_FALSE(tail.IsActiveSelf()) << "a tail while the card lies across its point, at z " << z;
+        }
+        if (last)
+            EXPECT_LE(std::abs(middle - last->second), std::abs(point - last->first) + 0.01f) << "a jump at z " << z;
+        last = {point, middle};
+        indicator.Deactivate();
+        spot.Destroy();
+    }
+    EXPECT_GT(cameDown, 0) << "no point came near enough to the top";
+    EXPECT_GT(wentBelow, 0) << "no bubble passed below its point";
+}
+
 } // namespace
