@@ -39,6 +39,8 @@ private:
     Ref<Object> _milkSqueezerMilkTransform;
     std::vector<Ref<Object>> _chocolates;
     Ref<ParticleSystem> _milkSplashParticle;
+    std::string _landingSound = "drop"; // As each bar lands on the pile.
+    float _landingVolume = 0.7f;
 
     std::vector<Ref<ResourceItem>> _inputResources; // Newest last.
     Ref<CarrierBand> _band;

@@ -12,7 +12,6 @@ namespace Game {
 namespace {
 
 constexpr float kCupHopSeconds = 0.7f;
-constexpr float kCupHopVolume = 0.6f;
 
 void Show(const Ref<Object>& object, bool isShown) {
     if (object)
@@ -29,20 +28,19 @@ void MilkshakeMachine::Describe(Fields& fields) {
     Crafter::Describe(fields);
     fields.Required("placeHolderMilkshake", _placeHolderMilkshake)("milkshakeMachine", _milkshakeMachine);
     fields("isUpgradeZoneSetToAvailable", _isUpgradeZoneSetToAvailable);
+    fields("cupSound", _cupSound)("cupVolume", _cupVolume);
     fields.Status("currentMilkshakeCount", _currentMilkshakeCount).Status("hasWorker", _onStandPlace.HasWorker());
 }
 
 void MilkshakeMachine::SetReferences() {
     Crafter::SetReferences();
     _onStandPlace.SetReferences(GetObject());
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->SetReferences(*this);
+    UpgradeZone::SetReferencesOf(*this);
 }
 
 void MilkshakeMachine::Initialize() {
     Crafter::Initialize();
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->Initialize();
+    UpgradeZone::InitializeOf(*this);
     RecordPlaceholder();
     if (_milkshakeMachine)
         _milkshakeMachineInitialPosition = _milkshakeMachine->LocalPosition();
@@ -150,11 +148,11 @@ Routine MilkshakeMachine::UpdatePlaceholderState() {
         co_await NextFrame();
         co_return;
     }
-    const auto hop = [](const Ref<Object>& cup, Vec3 place) {
+    const auto hop = [this](const Ref<Object>& cup, Vec3 place) {
         cup->SetActive(true);
         cup->SetPosition(place);
-        if (const Ref<SoundManager> sounds = SoundManager::Instance())
-            sounds->PlaySound("drop", kCupHopVolume);
+        if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !_cupSound.empty())
+            sounds->PlaySound(_cupSound, _cupVolume);
         return Tweens::Jump(cup, place, 1, 1, kCupHopSeconds);
     };
     if (_currentMilkshakeCount == 1 && pair->milkshakeModel1) {

@@ -20,6 +20,8 @@ namespace Game {
 void Recycler::Describe(Fields& fields) {
     fields.Required("moneyStorage", moneyStorage).Required("spawnTransform", _spawnTransform);
     fields("binAnimator", _binAnimator)("recyclerAnimator", _recyclerAnimator);
+    fields("workingSound", _workingSound)("workingVolume", _workingVolume);
+    fields("animationFadeSeconds", _animationFadeSeconds);
     fields.Status("inputTrashCount", _inputTrashCount).Status("isProcessing", _isProcessing);
 }
 
@@ -58,9 +60,9 @@ Routine Recycler::ProcessTrash() {
         co_return;
     _isProcessing = true;
     if (_recyclerAnimator)
-        _recyclerAnimator->CrossFade("work", 0.2f);
-    if (const Ref<SoundManager> sound = SoundManager::Instance())
-        sound->PlaySound("machine", 0.6f);
+        _recyclerAnimator->CrossFade("work", _animationFadeSeconds);
+    if (const Ref<SoundManager> sound = SoundManager::Instance(); sound && !_workingSound.empty())
+        sound->PlaySound(_workingSound, _workingVolume);
 
     const Ref<InteractionCircle> circle = _interactionCircle;
     Object& dial = circle->GetObject();
@@ -88,7 +90,7 @@ Routine Recycler::ProcessTrash() {
 
     GenerateMoney();
     if (_recyclerAnimator)
-        _recyclerAnimator->CrossFade("idle", 0.2f);
+        _recyclerAnimator->CrossFade("idle", _animationFadeSeconds);
     _isProcessing = false;
     _inputTrashCount %= BatchSize();
 }

@@ -8,6 +8,8 @@
 #include "services/analytics/event_parts.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace Game {
 
@@ -30,6 +32,15 @@ public:
 // to whoever shows the cards; with nobody to show them it takes `applyFree`, its first look.
 void OfferCosmeticChoice(ICosmeticModelHandler& chooser, const std::vector<std::string>& cardIds,
                          const std::function<void()>& applyFree);
+// The same for a chooser's own looks, each of which names its card in `cardId`.
+template <class Look>
+void OfferCosmeticChoice(ICosmeticModelHandler& chooser, const std::vector<Look>& looks,
+                         const std::function<void()>& applyFree) {
+    std::vector<std::string> cardIds;
+    for (const Look& look : looks)
+        cardIds.push_back(look.cardId);
+    OfferCosmeticChoice(chooser, cardIds, applyFree);
+}
 void SendCosmeticEvent(std::string_view id, EventOutcome outcome); // Nothing for an empty id.
 
 } // namespace Game

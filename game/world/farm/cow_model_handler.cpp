@@ -69,10 +69,7 @@ void CowModelHandler::OnBuildingUnlocked() {
     SetStorageTrigger(false);
     // Saved before any pick, so that a game closed during the choice comes back with the first coat.
     selectedModelSave = {0, true};
-    std::vector<std::string> cardIds;
-    for (const CowModelContainer& look : _modelContainers)
-        cardIds.push_back(look.cardId);
-    OfferCosmeticChoice(*this, cardIds, [this] { ApplyFreeCosmetic(); });
+    OfferCosmeticChoice(*this, _modelContainers, [this] { ApplyFreeCosmetic(); });
 }
 
 void CowModelHandler::PreviewModel(int index) {

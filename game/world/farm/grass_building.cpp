@@ -57,10 +57,7 @@ void GrassModelHandler::OnBuildingUnlocked() {
     _grassBuilding->onUnlocked.Unsubscribe(&*_grassBuilding);
     // Saved before any pick, so that a game closed during the choice comes back with the first look.
     selectedModelSave = {0, true};
-    std::vector<std::string> cardIds;
-    for (const GrassModelContainer& look : _modelContainers)
-        cardIds.push_back(look.cardId);
-    OfferCosmeticChoice(*this, cardIds, [this] { ApplyFreeCosmetic(); });
+    OfferCosmeticChoice(*this, _modelContainers, [this] { ApplyFreeCosmetic(); });
 }
 
 void GrassModelHandler::PreviewModel(int index) {

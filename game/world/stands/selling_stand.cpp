@@ -2,7 +2,6 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/time.h"
-#include "framework/idle/economy/upgrade_line.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/world/stands/customer_spawner.h"
 #include "game/world/zones/upgrade_zone.h"
@@ -25,14 +24,12 @@ void SellingStand::SetReferences() {
     for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
         if ((_customerSpawner = dynamic_cast<ICustomerSpawner*>(component)))
             break;
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->SetReferences(*this);
+    UpgradeZone::SetReferencesOf(*this);
 }
 
 void SellingStand::Initialize() {
     Building::Initialize();
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->Initialize();
+    UpgradeZone::InitializeOf(*this);
     // Once the whole land is wired and switched on: a spawner asked while the land is still being put together
     // refuses, and an open stand would then wait for guests for good.
     if (IsUnlocked())
@@ -66,8 +63,7 @@ void SellingStand::OnDisable() {
 
 void SellingStand::SendOpeningEvent(CostType costType) {
     Building::SendOpeningEvent(costType);
-    if (const IdleLevelUpgrade* line = PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
-        Shared<ZoneReports>().onBuildingUpgraded(*this, *line, CostType::Free);
+    ReportFirstSpeedLevel(*this);
 }
 
 void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {

@@ -4,6 +4,9 @@
 #include "engine/content/fields.h"
 #include "game/prelude.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Game {
 
 struct GridPlace {
@@ -12,5 +15,13 @@ struct GridPlace {
 
     void Describe(Fields& fields) { fields("position", position)("isAvailable", isAvailable); }
 };
+
+// Piles lay their items round and round the places; a pile without places lays every item on its first slot.
+inline int GridPlaceCount(const std::vector<GridPlace>& places) {
+    return std::max(static_cast<int>(places.size()), 1);
+}
+inline Vec3 GridPlaceOf(const std::vector<GridPlace>& places, int index) {
+    return places.empty() ? Vec3(0) : places[static_cast<std::size_t>(index % GridPlaceCount(places))].position;
+}
 
 } // namespace Game

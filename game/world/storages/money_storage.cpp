@@ -29,10 +29,6 @@ int MoneyStorage::TotalValue() const {
     return total;
 }
 
-Vec3 MoneyStorage::PlaceOf(int index) const {
-    return _gridPlaces.empty() ? Vec3(0) : _gridPlaces[index % PlaceCount()].position;
-}
-
 // Bills sent together take consecutive places; those past the last place merge where they land.
 Routine MoneyStorage::AddItem(Ref<ResourceItem> bill, float duration, ProduceMethod produceMethod) {
     if (CurrentState() == State::Full)

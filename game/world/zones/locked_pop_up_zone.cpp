@@ -55,6 +55,11 @@ void LockedHintZone::OnZoneUpdate(const ZoneAction& action) {
     }
 }
 
+void LockedHintZone::TakeIndicator() {
+    if (!_indicator)
+        _indicator = IndicatorSystem::Of(GetObject()).GetType(HintIndicatorType());
+}
+
 void LockedHintZone::CheckTarget() {
     if (!IsTargetOpen() || std::exchange(_isLeaving, true))
         return;
@@ -79,11 +84,6 @@ void BuildingLockedPopUpZone::OnCreate() {
 
 bool BuildingLockedPopUpZone::IsTargetOpen() const {
     return _targetBuilding->IsAvailable();
-}
-
-void BuildingLockedPopUpZone::TakeIndicator() {
-    if (!_indicator)
-        _indicator = IndicatorSystem::Of(GetObject()).GetType(_indicatorType);
 }
 
 void BuildingLockedPopUpZone::OnEnable() {
@@ -125,11 +125,6 @@ Event<StorageInputIndicator&>& ZoneLockedPopUpZone::onStarIndicatorTaken() {
 
 bool ZoneLockedPopUpZone::IsTargetOpen() const {
     return _targetZone->IsAvailable();
-}
-
-void ZoneLockedPopUpZone::TakeIndicator() {
-    if (!_indicator)
-        _indicator = IndicatorSystem::Of(GetObject()).GetType(_targetIndicatorType);
 }
 
 void ZoneLockedPopUpZone::OnEnable() {

@@ -24,4 +24,8 @@ struct ZoneReports : Tracked {
     Event<> onFarmUpgradeZoneShown;
 };
 
+// Bands and counters open at the first level of their speed line; that level is reported as a free upgrade as they
+// open.
+void ReportFirstSpeedLevel(Building& building);
+
 } // namespace Game
