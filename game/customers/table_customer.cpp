@@ -90,6 +90,14 @@ void TableCustomer::Warp(Vec3 position) {
     Agent().SetDestination(customerDataPool.queueData.position);
 }
 
+void TableCustomer::ShowInBubble(BubbleContent content) {
+    TableCustomerDataPool& pool = customerDataPool;
+    if (pool.noSeatBubble)
+        pool.noSeatBubble->SetActive(content == BubbleContent::NoSeat);
+    if (pool.requiredChocoBackground)
+        pool.requiredChocoBackground->SetActive(content == BubbleContent::Order);
+}
+
 void TableCustomer::ShowBubble() {
     Object* bubble = customerDataPool.customerBackgroundImage.Get();
     if (!bubble)

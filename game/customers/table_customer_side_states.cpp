@@ -13,10 +13,7 @@ namespace Game {
 // Pushed out of the queue
 
 void OnTakeHit::OnEnter() {
-    if (dataPool->noSeatBubble)
-        dataPool->noSeatBubble->SetActive(false);
-    if (dataPool->requiredChocoBackground)
-        dataPool->requiredChocoBackground->SetActive(true);
+    dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::Order);
     dataPool->agent->avoidance = Avoidance::None;
     dataPool->agent->isStopped = true;
     CharacterAnimationHandler* animation = dataPool->animationHandler.Get();

@@ -70,15 +70,11 @@ void OnTableSellingStandState::OnEnter() {
         dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(stand.soldItemType);
     if (dataPool->desiredItemImage)
         dataPool->desiredItemImage->picture = ItemSprite::Find(dataPool->desiredItemSprites, stand.soldItemType);
-    if (dataPool->noSeatBubble)
-        dataPool->noSeatBubble->SetActive(false);
-    if (dataPool->requiredChocoBackground)
-        dataPool->requiredChocoBackground->SetActive(true);
+    dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::Order);
     dataPool->agent->avoidance = Avoidance::None;
     dataPool->customer->ShowBubble();
     _timer = kCooldown;
-    if (dataPool->customerOrderCountText)
-        dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+    UpdateCountText();
     dataPool->agent->SetDestination(dataPool->queueData.position);
 }
 
@@ -92,8 +88,7 @@ void OnTableSellingStandState::OnUpdate() {
     DropMoney(*item);
     _timer = kCooldown;
     if (--requiredChocolateCount > 0) {
-        if (dataPool->customerOrderCountText)
-            dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+        UpdateCountText();
         return;
     }
     // On the clock that ignores the time scale; a guest put back in the pool meanwhile stays put.
@@ -103,6 +98,11 @@ void OnTableSellingStandState::OnUpdate() {
             customer->GetStateMachine().CurrentStateKey() == CustomerStateMachine::OnSellingStandStateKey)
             customer->GetStateMachine().SetState(CustomerStateMachine::OnGoToTableStateKey);
     }).Unscaled();
+}
+
+void OnTableSellingStandState::UpdateCountText() const {
+    if (dataPool->customerOrderCountText)
+        dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
 }
 
 void OnTableSellingStandState::DropMoney(const ResourceItem& item) {
@@ -134,10 +134,7 @@ void OnGoToTableState::OnEnter() {
     VLogger::Log("Available chair not found");
     dataPool->tableManager->onTablesUpdated.Subscribe(this, &OnGoToTableState::RetryChair);
     dataPool->customer->ShowBubble();
-    if (dataPool->noSeatBubble)
-        dataPool->noSeatBubble->SetActive(true);
-    if (dataPool->requiredChocoBackground)
-        dataPool->requiredChocoBackground->SetActive(false);
+    dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::NoSeat);
 }
 
 bool OnGoToTableState::FindChair() {

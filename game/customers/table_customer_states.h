@@ -43,6 +43,7 @@ public:
     int requiredChocolateCount = 1;
 
 private:
+    void UpdateCountText() const;
     void DropMoney(const ResourceItem& item);
 
     float _timer = 0;
