@@ -36,8 +36,9 @@ void CarrierBand::SetReferences() {
     for (MachineSlot* slot : GetObject().GetAllInChildren<MachineSlot>(Search::IncludeInactive))
         slots.emplace_back(slot);
     _slots = slots;
-    _slotHandler = std::make_unique<SlotHandler>(std::move(slots), *this, BandProducer(),
-                                                 [this](MachineSlot& slot) { OnSlotFreed(slot); });
+    _slotHandler =
+        std::make_unique<SlotHandler>(std::move(slots), *this, [this](MachineSlot& slot) { OnSlotFreed(slot); });
+    _slotHandler->Initialize(BandProducer());
     UpgradeZone::SetReferencesOf(*this);
 }
 
