@@ -9,12 +9,12 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/lands/land_system_container.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/player/player.h"
 
 #include <cmath>
@@ -145,8 +145,7 @@ void TableDirtHandler::HandleProgressCircle(bool isHit) {
         _spongeTransform->SetActive(true);
         if (_spongeParticle)
             _spongeParticle->Play();
-        if (const Ref<SoundManager> sounds = SoundManager::Instance())
-            sounds->PlaySound(_wipingSound, _wipingVolume);
+        PlayOneShot(_wipingSound, _wipingVolume);
         _isCircleActive = true;
     } else if (!isHit && !_isCircleActive) {
         return;

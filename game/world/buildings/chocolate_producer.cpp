@@ -3,9 +3,9 @@
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "game/world/buildings/carrier_band.h"
+#include "game/world/feedback/one_shot.h"
 
 namespace Game {
 namespace {
@@ -119,8 +119,7 @@ Routine ChocolateProducer::GenerateResource(float duration) {
     co_await _band->Start(_outputStorage->AddItem(bar, kBarFlightSeconds, ProduceMethod::JumpOut));
     if (landed)
         landed->Squash();
-    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !_landingSound.empty())
-        sounds->PlaySound(_landingSound, _landingVolume);
+    PlayOneShot(_landingSound, _landingVolume);
 
     _currentState = Building::State::Finished;
     co_await Seconds(kRestSeconds);

@@ -3,8 +3,8 @@
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/items/item_animation.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/zones/upgrade_zone.h"
 
@@ -151,8 +151,7 @@ Routine MilkshakeMachine::UpdatePlaceholderState() {
     const auto hop = [this](const Ref<Object>& cup, Vec3 place) {
         cup->SetActive(true);
         cup->SetPosition(place);
-        if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !_cupSound.empty())
-            sounds->PlaySound(_cupSound, _cupVolume);
+        PlayOneShot(_cupSound, _cupVolume);
         return Tweens::Jump(cup, place, 1, 1, kCupHopSeconds);
     };
     if (_currentMilkshakeCount == 1 && pair->milkshakeModel1) {

@@ -6,11 +6,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/storages/storage.h"
 #include "game/lands/land_system_container.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/items/sellable_item_type.h"
 #include "game/world/storages/bills.h"
 #include "game/world/storages/money_storage.h"
@@ -61,8 +61,7 @@ Routine Recycler::ProcessTrash() {
     _isProcessing = true;
     if (_recyclerAnimator)
         _recyclerAnimator->CrossFade("work", _animationFadeSeconds);
-    if (const Ref<SoundManager> sound = SoundManager::Instance(); sound && !_workingSound.empty())
-        sound->PlaySound(_workingSound, _workingVolume);
+    PlayOneShot(_workingSound, _workingVolume);
 
     const Ref<InteractionCircle> circle = _interactionCircle;
     Object& dial = circle->GetObject();

@@ -2,9 +2,9 @@
 
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/stacks/money_earned.h"
+#include "game/world/feedback/one_shot.h"
 
 #include <algorithm>
 
@@ -76,8 +76,7 @@ Routine MoneyStorage::StartCollecting(Ref<Object> newParent, float jumpPower, fl
         co_return;
     }
     _isMoneyCollectRoutineRunning = true;
-    if (const Ref<SoundManager> sounds = SoundManager::Instance())
-        sounds->PlaySound("register_cash", 1);
+    PlayOneShot("register_cash");
     while (!_items.empty()) {
         for (int sent = 0; sent < kBillsPerFrame - ItemCount() % kBillsPerFrame && !_items.empty(); ++sent) {
             const Ref<ResourceItem> bill = _items.back();

@@ -1,9 +1,9 @@
 #include "game/world/zones/locked_pop_up_zone.h"
 
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/buildings/building.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/zones/progression_mode.h"
 #include "game/world/zones/zone_reports.h"
@@ -50,8 +50,7 @@ void LockedHintZone::OnZoneUpdate(const ZoneAction& action) {
         Shared<ZoneReports>().onLockedZoneVisited(ZoneID());
         Shared<ZoneReports>().onLockedZoneShown(ZoneID());
         if (_isLoud)
-            if (const Ref<SoundManager> sounds = SoundManager::Instance())
-                sounds->PlaySound(_soundKey, 1);
+            PlayOneShot(_soundKey);
     }
 }
 
