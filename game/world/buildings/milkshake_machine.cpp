@@ -44,11 +44,8 @@ void MilkshakeMachine::Initialize() {
     RecordPlaceholder();
     if (_milkshakeMachine)
         _milkshakeMachineInitialPosition = _milkshakeMachine->LocalPosition();
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if (auto* worker = dynamic_cast<IStandWorker*>(component)) {
-            worker->Initialize(*this);
-            break;
-        }
+    if (IStandWorker* worker = GetObject().GetInChildren<IStandWorker>(Search::IncludeInactive))
+        worker->Initialize(*this);
     inputHint.Check(*inputStorage);
 }
 

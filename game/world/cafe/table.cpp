@@ -68,10 +68,7 @@ void Table::Initialize(TableManager& manager) {
 void Table::SetReferences() {
     Building::SetReferences();
     buildingType = BuildingKind::Table;
-    _tableDirtHandler = nullptr;
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if ((_tableDirtHandler = dynamic_cast<ITableDirtHandler*>(component)))
-            break;
+    _tableDirtHandler = GetObject().GetInChildren<ITableDirtHandler>(Search::IncludeInactive);
 }
 
 void Table::Initialize() {

@@ -20,10 +20,7 @@ void SellingStand::Describe(Fields& fields) {
 void SellingStand::SetReferences() {
     Building::SetReferences();
     _onStandPlace.SetReferences(GetObject());
-    _customerSpawner = nullptr;
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if ((_customerSpawner = dynamic_cast<ICustomerSpawner*>(component)))
-            break;
+    _customerSpawner = GetObject().GetInChildren<ICustomerSpawner>(Search::IncludeInactive);
     UpgradeZone::SetReferencesOf(*this);
 }
 
