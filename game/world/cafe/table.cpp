@@ -209,7 +209,7 @@ void Table::EndMeal() {
 }
 
 Routine Table::SleepingCompletion(int count) {
-    Chair& target = *chairs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(chairs.size())))];
+    Chair& target = *Random::Pick(chairs);
     TableCustomer* sleeper = target.SittingCustomer();
     if (!sleeper || !SleepingSystem()->ActivateSleeper(*sleeper)) {
         co_await DefaultEatingCompletion(count);
@@ -280,9 +280,9 @@ void Table::CheckGarbageState(bool isPlayerCleaned) {
 }
 
 void Table::MoveChair(Chair& chair) {
-    const float offset = Random::Range(kMinChairTurn, kMaxChairTurn) *
-                         static_cast<float>(kRandomAngles[static_cast<std::size_t>(Random::Range(0, 2))]);
-    chair.TurnAway(offset);
+    // Two draws, in this order, so that a seeded run turns the same chairs the same way.
+    const float degrees = Random::Range(kMinChairTurn, kMaxChairTurn);
+    chair.TurnAway(degrees * static_cast<float>(Random::Pick(kRandomAngles)));
 }
 
 void Table::MoveChairs() {
