@@ -2,15 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/storages/storage.h"
-#include "game/lands/land_system_container.h"
 #include "game/world/feedback/one_shot.h"
+#include "game/world/feedback/screen_marks.h"
 #include "game/world/items/sellable_item_type.h"
 #include "game/world/storages/bills.h"
 #include "game/world/storages/money_storage.h"
@@ -48,11 +47,7 @@ void Recycler::IncreaseRecycledTrash(int count) {
 }
 
 Vec3 Recycler::ScreenPlace() const {
-    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
-    const Camera* camera = land && land->sceneCamera ? land->sceneCamera.Get() : Camera::Main();
-    if (!camera)
-        return _interactionCircle->GetObject().Position();
-    return PositionOverWorld(_interactionCircle->GetObject(), *camera, _spawnTransform->Position());
+    return ScreenPointOf(_interactionCircle->GetObject(), _spawnTransform->Position());
 }
 
 Routine Recycler::ProcessTrash() {
