@@ -59,7 +59,7 @@ void CarrierBand::OnBuildingLevelUpgrade() {
 
 void CarrierBand::SendOpeningEvent(CostType costType) {
     TileMachine::SendOpeningEvent(costType);
-    ReportFirstSpeedLevel(*this);
+    ReportOpeningLevel(*this);
 }
 
 void CarrierBand::SetItemCount(int count) {

@@ -60,7 +60,7 @@ void SellingStand::OnDisable() {
 
 void SellingStand::SendOpeningEvent(CostType costType) {
     Building::SendOpeningEvent(costType);
-    ReportFirstSpeedLevel(*this);
+    ReportOpeningLevel(*this);
 }
 
 void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {

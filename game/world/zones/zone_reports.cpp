@@ -39,7 +39,7 @@ ZoneReports::ZoneReports() {
     });
 }
 
-void ReportFirstSpeedLevel(Building& building) {
+void ReportOpeningLevel(Building& building) {
     if (const IdleLevelUpgrade* line = building.PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
         Shared<ZoneReports>().onBuildingUpgraded(building, *line, CostType::Free);
 }

@@ -24,8 +24,7 @@ struct ZoneReports : Tracked {
     Event<> onFarmUpgradeZoneShown;
 };
 
-// Bands and counters open at the first level of their speed line; that level is reported as a free upgrade as they
-// open.
-void ReportFirstSpeedLevel(Building& building);
+// Bands and counters report the level their produce-duration line opens at, as a free upgrade, when they open.
+void ReportOpeningLevel(Building& building);
 
 } // namespace Game
