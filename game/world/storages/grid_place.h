@@ -1,4 +1,5 @@
 // One place of a pile that lays its items side by side: where, seen from the pile's first slot, and whether it is free.
+// Grid piles and money piles share it, with the helpers below.
 #pragma once
 
 #include "engine/content/fields.h"
@@ -15,6 +16,9 @@ struct GridPlace {
 
     void Describe(Fields& fields) { fields("position", position)("isAvailable", isAvailable); }
 };
+
+// An item nearer its place than this, squared in metres, is in place, and a re-arrangement leaves it be.
+inline constexpr float kInPlaceSquared = 0.025f;
 
 // Piles lay their items round and round the places; a pile without places lays every item on its first slot.
 inline int GridPlaceCount(const std::vector<GridPlace>& places) {

@@ -6,7 +6,6 @@
 namespace Game {
 namespace {
 
-constexpr float kOutOfPlace = 0.025f; // Squared metres.
 constexpr float kReArrangeSeconds = 0.3f;
 
 } // namespace
@@ -82,7 +81,7 @@ void OutputGridStorage::ReArrangeSlots() {
         return;
     ForEachItem([this](Object& object, int index) {
         const Vec3 place = PlaceOf(index);
-        if (SquaredDistance(object.LocalPosition(), place) < kOutOfPlace)
+        if (SquaredDistance(object.LocalPosition(), place) < kInPlaceSquared)
             return;
         Tweens::Kill(object);
         Tweens::LocalRotate(object, _targetRotation, kReArrangeSeconds);

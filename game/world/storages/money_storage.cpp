@@ -11,7 +11,6 @@
 namespace Game {
 namespace {
 
-constexpr float kOutOfPlace = 0.025f; // Squared metres.
 constexpr float kReArrangeSeconds = 0.1f;
 
 } // namespace
@@ -59,7 +58,7 @@ void MoneyStorage::ReArrangeSlots() {
     for (int index = 0; index < ItemCount(); ++index) {
         Object& bill = _items[index]->GetObject();
         const Vec3 place = PlaceOf(index);
-        if (SquaredDistance(bill.LocalPosition(), place) >= kOutOfPlace)
+        if (SquaredDistance(bill.LocalPosition(), place) >= kInPlaceSquared)
             Tweens::LocalMove(bill, place, kReArrangeSeconds);
     }
 }
