@@ -18,10 +18,8 @@ void GrassModelContainer::Describe(Fields& fields) {
 }
 
 void GrassModelHandler::Describe(Fields& fields) {
-    fields.Required("modelContainers", _modelContainers)("headerText", _headerText)("eventID", _eventID);
-    fields("cameraTargetOnSelection", _cameraTargetOnSelection).Status("selectedModelSave", selectedModelSave);
-    if (fields.IsReading() && _modelContainers.empty())
-        fields.Fail("modelContainers needs at least one look");
+    DescribeLooks(fields);
+    fields("cameraTargetOnSelection", _cameraTargetOnSelection);
 }
 
 void GrassModelHandler::SetReferences(GrassBuilding& building, GrassField& field) {
@@ -41,7 +39,7 @@ void GrassModelHandler::ApplySavedLook() {
     // An index the looks no longer have (a look taken out of the game) falls back to the first look rather than
     // losing the field.
     int index = selectedModelSave.selectedGrassModelIndex;
-    if (index < 0 || index >= LookCount()) {
+    if (!IsLook(index)) {
         Platform::Log::Warning("{}: saved look {} of grass field is out of range; using the first",
                                _grassBuilding->GetObject().Path(), index);
         index = selectedModelSave.selectedGrassModelIndex = 0;
@@ -53,28 +51,22 @@ void GrassModelHandler::ApplySavedLook() {
 
 void GrassModelHandler::OnBuildingUnlocked() {
     _grassBuilding->onUnlocked.Unsubscribe(&*_grassBuilding);
-    // Saved before any pick, so that a game closed during the choice comes back with the first look.
-    selectedModelSave = {0, true};
-    OfferCosmeticChoice(*this, _modelContainers, [this] { ApplyFreeCosmetic(); });
+    OfferLooks();
 }
 
 void GrassModelHandler::PreviewModel(int index) {
-    if (index >= 0 && index < LookCount())
+    if (IsLook(index))
         ApplyLook(_modelContainers.at(index));
 }
 
 void GrassModelHandler::ApplyCosmeticModel(int index) {
-    if (index < 0 || index >= LookCount())
+    if (!IsLook(index))
         return;
     selectedModelSave = {index, true};
     _currentGrassModelContainer = &_modelContainers.at(index);
     ApplyLook(*_currentGrassModelContainer);
     ActivateStorageTrigger();
     onModelApplied();
-}
-
-void GrassModelHandler::SendSkipEvent() {
-    SendCosmeticEvent(_eventID, EventOutcome::Skip);
 }
 
 GrassTextureTypes GrassModelHandler::CurrentGrassTextureType() const {

@@ -33,11 +33,9 @@ struct GrassModelContainer {
     void Describe(Fields& fields);
 };
 
-class GrassModelHandler : public ICosmeticModelHandler {
+class GrassModelHandler : public ModelHandler<GrassModelSaveData, GrassModelContainer> {
 public:
     static constexpr float kPanelOrthographicSize = 14.5f; // The card panel shows the whole field.
-
-    Event<> onModelApplied; // Tutorials and tables wait for the look to be settled.
 
     void Describe(Fields& fields);
     void SetReferences(GrassBuilding& building, GrassField& field);
@@ -45,29 +43,17 @@ public:
     // The look of `selectedModelSave`, once the references are set.
     void ApplySavedLook();
 
-    // What the card pop-up calls: a look shown for a moment, and a look chosen. Indices are into the looks.
-    void PreviewModel(int index);
-    void ApplyCosmeticModel(int index);
-    void ApplyFreeCosmetic() { ApplyCosmeticModel(0); }
-
-    std::string_view EventID() const override { return _eventID; }
+    void PreviewModel(int index) override;
+    void ApplyCosmeticModel(int index) override;
     void ActivateStorageTrigger() override {} // A field has no input to hold back.
-    void SendSkipEvent() override;
 
     GrassTextureTypes CurrentGrassTextureType() const;
-    int LookCount() const { return static_cast<int>(_modelContainers.size()); }
     Object* CameraTargetOnSelection() const { return _cameraTargetOnSelection.Get(); }
-    const std::string& HeaderText() const { return _headerText; }
-
-    GrassModelSaveData selectedModelSave;
 
 private:
     void OnBuildingUnlocked();
     void ApplyLook(const GrassModelContainer& look);
 
-    std::vector<GrassModelContainer> _modelContainers;
-    std::string _headerText;
-    std::string _eventID;
     Ref<Object> _cameraTargetOnSelection;
 
     Ref<GrassBuilding> _grassBuilding;
