@@ -2,19 +2,17 @@
 
 #include "engine/content/fields.h"
 #include "engine/physics/collider.h"
-#include "engine/rendering/camera.h"
 #include "engine/scene/pool.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
 #include "framework/core/progress/progress_circle_handler.h"
-#include "framework/core/progress/world_marks.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/saves/saves.h"
 #include "game/customers/table_customer.h"
 #include "game/customers/table_customer_states.h"
 #include "game/lands/land_system_container.h"
 #include "game/world/camera/camera_manager.h"
+#include "game/world/feedback/screen_marks.h"
 #include "game/world/player/player.h"
 
 #include <algorithm>
@@ -155,26 +153,16 @@ void CustomerSleepingSystem::OnUpdate() {
         PlaceCircle(OverSleeper(), std::clamp(Time::Delta() * kCircleFollowRate, 0.0f, 1.0f));
 }
 
-Camera* CustomerSleepingSystem::MainCamera() {
-    if (!_mainCamera)
-        if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
-            _mainCamera = land->sceneCamera;
-    if (!_mainCamera)
-        _mainCamera = FindFirst<Camera>();
-    return _mainCamera.Get();
-}
-
-Vec3 CustomerSleepingSystem::OverSleeper() {
-    const Vec3 up = MainCamera() ? _mainCamera->GetObject().Up() : kUp;
-    return (_targetCustomer ? _targetCustomer->GetObject().Position() : GetObject().Position()) + kCircleHeight * up;
+Vec3 CustomerSleepingSystem::OverSleeper() const {
+    return AboveOnScreen(_targetCustomer ? _targetCustomer->GetObject().Position() : GetObject().Position(),
+                         kCircleHeight);
 }
 
 void CustomerSleepingSystem::PlaceCircle(Vec3 worldPoint, float share) {
-    Camera* camera = MainCamera();
-    if (!_interactionCircle || !camera)
+    if (!_interactionCircle)
         return;
     Object& circle = _interactionCircle->GetObject();
-    circle.SetPosition(Lerp(circle.Position(), PositionOverWorld(circle, *camera, worldPoint), share));
+    circle.SetPosition(Lerp(circle.Position(), ScreenPointOf(circle, worldPoint), share));
 }
 
 void CustomerSleepingSystem::SaveExtraData() {

@@ -8,10 +8,6 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "game/lands/table_manager.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace VornikStudio {
 class InteractionCircle;
 }
@@ -51,8 +47,7 @@ private:
     void StartSleepTimer();
     Routine SleepTimer();
     void WakingUp();
-    Camera* MainCamera();
-    Vec3 OverSleeper(); // Where the dial stands while the player wakes the sleeper.
+    Vec3 OverSleeper() const; // Where the dial stands while the player wakes the sleeper.
     // Moves the dial `share` of the way toward the screen point of `worldPoint`.
     void PlaceCircle(Vec3 worldPoint, float share);
     static bool IsPlayer(const Collider& collider);
@@ -60,7 +55,6 @@ private:
     Ref<InteractionCircle> _interactionCircle;
     Ref<TableCustomer> _targetCustomer;
     Ref<Collider> _collider;
-    Ref<Camera> _mainCamera;
     std::string _saveId;
     int _sleepTimer = 15;
     int _requiredCustomerCount = 0;

@@ -14,8 +14,7 @@ Routine EmoteController::ShowEmote() {
         co_return;
     Tweens::Kill(_emoteTransform);
     if (_emoteText)
-        _emoteText->SetText(
-            std::string(emoteTexts[static_cast<std::size_t>(Random::Range(0, static_cast<int>(emoteTexts.size())))]));
+        _emoteText->SetText(std::string(Random::Pick(emoteTexts)));
     _emoteTransform->SetActive(true);
     _isShowing = true;
     Tweens::Scale(_emoteTransform, 1, kScaleSeconds);

@@ -7,8 +7,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/idle/characters/character_animation_handler.h"
+#include "game/customers/table_customer_side_states.h"
 #include "game/customers/table_customer_spawner.h"
-#include "game/customers/table_customer_states.h"
 #include "game/lands/table_manager.h"
 #include "game/world/cafe/chair.h"
 #include "game/world/stands/selling_stand.h"
@@ -88,6 +88,14 @@ void TableCustomer::UnsubcribeFromChair() {
 void TableCustomer::Warp(Vec3 position) {
     Agent().Warp(position);
     Agent().SetDestination(customerDataPool.queueData.position);
+}
+
+void TableCustomer::ShowInBubble(BubbleContent content) {
+    TableCustomerDataPool& pool = customerDataPool;
+    if (pool.noSeatBubble)
+        pool.noSeatBubble->SetActive(content == BubbleContent::NoSeat);
+    if (pool.requiredChocoBackground)
+        pool.requiredChocoBackground->SetActive(content == BubbleContent::Order);
 }
 
 void TableCustomer::ShowBubble() {

@@ -78,6 +78,8 @@ public:
     void Warp(Vec3 position);
 
     // The order bubble
+    enum class BubbleContent { Order, NoSeat }; // The item and count wanted, or the sign that no chair is free.
+    void ShowInBubble(BubbleContent content);
     void ShowBubble();                 // Grows from nothing.
     void HideBubble(bool isShrinking); // Without shrinking it stays full-size until it goes.
     void HideBubbleAtOnce();

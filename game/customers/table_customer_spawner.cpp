@@ -86,8 +86,7 @@ Routine TableCustomerSpawner::SpawnRoutine() {
 const ObjectTemplate& TableCustomerSpawner::PickTemplate() const {
     if (_customerTemplates.empty())
         return GameSettings::Current().tableCustomerTemplate.Source();
-    return _customerTemplates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(_customerTemplates.size())))]
-        .Source();
+    return Random::Pick(_customerTemplates).Source();
 }
 
 void TableCustomerSpawner::SpawnCustomer() {

@@ -56,7 +56,6 @@ public:
     TableCustomer* FindCustomerOnTargetIndex(int queueIndex) const;
 
     QueueHandler& GetQueueHandler() const { return *queueHandler; }
-    bool IsSpawning() const { return _isSpawning; }
 
     // How long the queue grows to, and how many pause steps lie between two guests, for `activeTables`.
     static int TargetQueueLength(int activeTables, int slots, const GuestPacing& pacing = {});

@@ -1,9 +1,6 @@
 #include "game/customers/table_customer_states.h"
 
-#include "engine/animation/animator.h"
-#include "engine/effects/particle_system.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/scene/pool.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
@@ -20,17 +17,10 @@
 #include "game/world/stands/worker_place.h"
 #include "game/world/storages/bills.h"
 
-#include <algorithm>
-
 namespace Game {
 namespace {
 
 constexpr float kTurnRate = 10; // Of the remaining turn, each second.
-
-float SquaredDistance(Vec3 a, Vec3 b) {
-    const Vec3 d = a - b;
-    return glm::dot(d, d);
-}
 
 } // namespace
 
@@ -80,15 +70,11 @@ void OnTableSellingStandState::OnEnter() {
         dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(stand.soldItemType);
     if (dataPool->desiredItemImage)
         dataPool->desiredItemImage->picture = ItemSprite::Find(dataPool->desiredItemSprites, stand.soldItemType);
-    if (dataPool->noSeatBubble)
-        dataPool->noSeatBubble->SetActive(false);
-    if (dataPool->requiredChocoBackground)
-        dataPool->requiredChocoBackground->SetActive(true);
+    dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::Order);
     dataPool->agent->avoidance = Avoidance::None;
     dataPool->customer->ShowBubble();
     _timer = kCooldown;
-    if (dataPool->customerOrderCountText)
-        dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+    UpdateCountText();
     dataPool->agent->SetDestination(dataPool->queueData.position);
 }
 
@@ -102,8 +88,7 @@ void OnTableSellingStandState::OnUpdate() {
     DropMoney(*item);
     _timer = kCooldown;
     if (--requiredChocolateCount > 0) {
-        if (dataPool->customerOrderCountText)
-            dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+        UpdateCountText();
         return;
     }
     // On the clock that ignores the time scale; a guest put back in the pool meanwhile stays put.
@@ -113,6 +98,11 @@ void OnTableSellingStandState::OnUpdate() {
             customer->GetStateMachine().CurrentStateKey() == CustomerStateMachine::OnSellingStandStateKey)
             customer->GetStateMachine().SetState(CustomerStateMachine::OnGoToTableStateKey);
     }).Unscaled();
+}
+
+void OnTableSellingStandState::UpdateCountText() const {
+    if (dataPool->customerOrderCountText)
+        dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
 }
 
 void OnTableSellingStandState::DropMoney(const ResourceItem& item) {
@@ -144,10 +134,7 @@ void OnGoToTableState::OnEnter() {
     VLogger::Log("Available chair not found");
     dataPool->tableManager->onTablesUpdated.Subscribe(this, &OnGoToTableState::RetryChair);
     dataPool->customer->ShowBubble();
-    if (dataPool->noSeatBubble)
-        dataPool->noSeatBubble->SetActive(true);
-    if (dataPool->requiredChocoBackground)
-        dataPool->requiredChocoBackground->SetActive(false);
+    dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::NoSeat);
 }
 
 bool OnGoToTableState::FindChair() {
@@ -288,56 +275,6 @@ void OnGoToExitState::OnUpdate() {
         return;
     _isRemoved = true;
     dataPool->tableCustomerSpawner->RemoveCustomer(*dataPool->customer);
-}
-
-// Pushed out of the queue
-
-void OnTakeHit::OnEnter() {
-    if (dataPool->noSeatBubble)
-        dataPool->noSeatBubble->SetActive(false);
-    if (dataPool->requiredChocoBackground)
-        dataPool->requiredChocoBackground->SetActive(true);
-    dataPool->agent->avoidance = Avoidance::None;
-    dataPool->agent->isStopped = true;
-    CharacterAnimationHandler* animation = dataPool->animationHandler.Get();
-    if (animation)
-        animation->SetAction(AnimationActionType::Fall);
-    Object& guest = *dataPool->transform;
-    const Vec3 pusherForward = pushTransform ? pushTransform->Forward() : kForward;
-    _target = guest.Position() + kPushDistance * pusherForward;
-    if (pushTransform)
-        guest.SetRotation(Facing(pushTransform->Position() - guest.Position()));
-    if (animation)
-        animation->onAnimationAction.Subscribe(this, [this] {
-            dataPool->animationHandler->onAnimationAction.Unsubscribe(this);
-            dataPool->stateMachine->SetState(CustomerStateMachine::OnGoToExitStateKey);
-        });
-}
-
-void OnTakeHit::OnUpdate() {
-    Object& guest = *dataPool->transform;
-    guest.SetPosition(Lerp(guest.Position(), _target, std::clamp(Time::Delta(), 0.0f, 1.0f)));
-}
-
-void OnEarlyQueueLeft::OnUpdate() {
-    if (_lookTarget)
-        TurnToward(*dataPool->transform, _lookTarget->Position());
-}
-
-// Asleep at the table
-
-void OnSleepingState::OnEnter() {
-    if (dataPool->sleepingParticle)
-        dataPool->sleepingParticle->Play();
-    if (dataPool->animationHandler)
-        dataPool->animationHandler->GetAnimator().CrossFade(kSleepingState, kFadeSeconds);
-}
-
-void OnSleepingState::OnExit() {
-    if (dataPool->sleepingParticle)
-        dataPool->sleepingParticle->Stop();
-    if (dataPool->animationHandler)
-        dataPool->animationHandler->SetActionComplete();
 }
 
 } // namespace Game

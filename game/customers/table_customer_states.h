@@ -1,12 +1,10 @@
-// The states of a table guest, in the order of its visit: queueing, buying, walking to a chair, sitting, leaving;
-// and the side roads of being pushed out of the queue by a VIP and of falling asleep at the table.
+// The states of a table guest, in the order of its visit: queueing, buying, walking to a chair, sitting, leaving.
+// The side roads of its visit are in `table_customer_side_states.h`.
 #pragma once
 
 #include "framework/idle/items/resource_item.h"
 #include "game/customers/emote_controller.h"
 #include "game/customers/table_customer.h"
-
-#include <optional>
 
 namespace Game {
 
@@ -45,6 +43,7 @@ public:
     int requiredChocolateCount = 1;
 
 private:
+    void UpdateCountText() const;
     void DropMoney(const ResourceItem& item);
 
     float _timer = 0;
@@ -102,40 +101,6 @@ public:
 private:
     Vec3 _target{0};
     bool _isRemoved = false;
-};
-
-class OnTakeHit : public TableCustomerState {
-public:
-    static constexpr float kPushDistance = 2.5f;
-
-    using TableCustomerState::TableCustomerState;
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    Ref<Object> pushTransform; // The VIP who pushes.
-
-private:
-    Vec3 _target{0};
-};
-
-class OnEarlyQueueLeft : public TableCustomerState {
-public:
-    using TableCustomerState::TableCustomerState;
-    void OnUpdate() override;
-    void SetLookTarget(Object& vip) { _lookTarget = vip; }
-
-private:
-    Ref<Object> _lookTarget;
-};
-
-class OnSleepingState : public TableCustomerState {
-public:
-    static constexpr float kFadeSeconds = 0.2f;
-    static constexpr std::string_view kSleepingState = "SleepingSitting";
-
-    using TableCustomerState::TableCustomerState;
-    void OnEnter() override;
-    void OnExit() override;
 };
 
 } // namespace Game

@@ -89,7 +89,7 @@ void OnDriveThroughSellingStandState::OnUpdate() {
         return;
     --requiredMilkshakeCount;
     PayBills(*dataPool.carCustomer, *dataPool.moneyOutputStorage, PayPriceOf(PriceKindOf(*product)));
-    _timer = _cooldown;
+    _timer = kCooldown;
     if (requiredMilkshakeCount > 0) {
         UpdateCountText();
         return;

@@ -58,6 +58,7 @@ class OnDriveThroughSellingStandState : public CarState {
 public:
     static constexpr float kBubbleSeconds = 0.3f;
     static constexpr float kLeaveDelay = 0.3f; // Seconds after the last product.
+    static constexpr float kCooldown = 0.3f;   // Seconds between products.
 
     using CarState::CarState;
     void OnEnter() override;
@@ -70,7 +71,6 @@ private:
     void UpdateCountText() const;
 
     int requiredMilkshakeCount = 1;
-    float _cooldown = 0.3f; // Seconds between products.
     // Kept from the car's last visit, so a reused car waits one cooldown before its first product.
     float _timer = 0;
 };

@@ -4,17 +4,17 @@
 #include "engine/effects/particle_system.h"
 #include "engine/models/model_renderer.h"
 #include "engine/physics/physics.h"
-#include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/lands/land_system_container.h"
+#include "game/world/feedback/one_shot.h"
+#include "game/world/feedback/screen_marks.h"
 #include "game/world/player/player.h"
 
 #include <cmath>
@@ -51,7 +51,6 @@ void TableDirtHandler::Initialize(Table& table) {
     _interactionCircle->GetObject().SetLocalScale(0);
 
     const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
-    _camera = land && land->sceneCamera ? land->sceneCamera : Ref<Camera>(Camera::Main());
     _player = land && land->player ? land->player : Ref<Player>(FindFirst<Player>());
 
     const Template<>& sponge = _spongeTemplate ? _spongeTemplate : GameSettings::Current().spongeTemplate;
@@ -145,8 +144,7 @@ void TableDirtHandler::HandleProgressCircle(bool isHit) {
         _spongeTransform->SetActive(true);
         if (_spongeParticle)
             _spongeParticle->Play();
-        if (const Ref<SoundManager> sounds = SoundManager::Instance())
-            sounds->PlaySound(_wipingSound, _wipingVolume);
+        PlayOneShot(_wipingSound, _wipingVolume);
         _isCircleActive = true;
     } else if (!isHit && !_isCircleActive) {
         return;
@@ -204,8 +202,7 @@ Color TableDirtHandler::DirtColor(float progress) const {
 }
 
 Vec3 TableDirtHandler::ScreenPoint(const Object& element, float height) const {
-    const Vec3 above = _table->GetObject().Position() + height * (_camera ? _camera->GetObject().Up() : kUp);
-    return _camera ? PositionOverWorld(element, *_camera, above) : above;
+    return ScreenPointOf(element, AboveOnScreen(_table->GetObject().Position(), height));
 }
 
 } // namespace Game

@@ -11,7 +11,6 @@
 #include "game/world/cafe/table.h"
 
 namespace Engine {
-class Camera;
 class ModelRenderer;
 class ParticleSystem;
 } // namespace Engine
@@ -80,7 +79,6 @@ private:
     Ref<InteractionCircle> _interactionCircle;
     Ref<Object> _exclamationMark;
     Ref<Object> _spongeTransform;
-    Ref<Camera> _camera;
     Ref<Player> _player;
     std::vector<std::string> _playerLayerMask;
     RoutineHandle _checkRoutine;

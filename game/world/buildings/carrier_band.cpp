@@ -5,7 +5,6 @@
 #include "engine/scene/time.h"
 #include "engine/splines/spline_follower.h"
 #include "engine/tweens/tweens.h"
-#include "framework/idle/economy/upgrade_line.h"
 #include "game/world/buildings/band_producer.h"
 #include "game/world/zones/upgrade_zone.h"
 #include "game/world/zones/zone_reports.h"
@@ -28,7 +27,7 @@ void CarrierBand::Describe(Fields& fields) {
     fields("tileRenderer", _tileRenderer)("productionBoost", productionBoost)("onConversionStarted",
                                                                               OnConversionStarted);
     fields.Method("UpdateMovement", [this] { _slotHandler->UpdateMovement(); });
-    fields.Status("itemCount", TileMachine::ItemCount()).Status("waitingItems", WaitingItemCount());
+    fields.Status("itemCount", ItemCount()).Status("waitingItems", WaitingItemCount());
 }
 
 void CarrierBand::SetReferences() {
@@ -37,17 +36,16 @@ void CarrierBand::SetReferences() {
     for (MachineSlot* slot : GetObject().GetAllInChildren<MachineSlot>(Search::IncludeInactive))
         slots.emplace_back(slot);
     _slots = slots;
-    _slotHandler = std::make_unique<SlotHandler>(std::move(slots), *this, BandProducer(),
-                                                 [this](MachineSlot& slot) { OnSlotFreed(slot); });
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->SetReferences(*this);
+    _slotHandler =
+        std::make_unique<SlotHandler>(std::move(slots), *this, [this](MachineSlot& slot) { OnSlotFreed(slot); });
+    _slotHandler->Initialize(BandProducer());
+    UpgradeZone::SetReferencesOf(*this);
 }
 
 void CarrierBand::Initialize() {
     TileMachine::Initialize();
     _appliedTileSpeed = PersistData().tileSpeed;
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->Initialize();
+    UpgradeZone::InitializeOf(*this);
 }
 
 // The framework tells of every building's upgrades alike; only a change of this band's speed concerns it.
@@ -61,8 +59,7 @@ void CarrierBand::OnBuildingLevelUpgrade() {
 
 void CarrierBand::SendOpeningEvent(CostType costType) {
     TileMachine::SendOpeningEvent(costType);
-    if (const IdleLevelUpgrade* line = PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
-        Shared<ZoneReports>().onBuildingUpgraded(*this, *line, CostType::Free);
+    ReportOpeningLevel(*this);
 }
 
 void CarrierBand::SetItemCount(int count) {

@@ -26,7 +26,6 @@ public:
     SlotHandler& GetSlotHandler() const { return *_slotHandler; }
     virtual IBandProducer& BandProducer() = 0;
 
-    int ItemCount() const override { return TileMachine::ItemCount(); }
     void SetItemCount(int count) override; // Runs the slots exactly while it is above 0.
 
     // Puts the item on the nearest free slot; with none free it waits beside the band for the next slot to come round.

@@ -3,9 +3,9 @@
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "game/world/buildings/carrier_band.h"
+#include "game/world/feedback/one_shot.h"
 
 namespace Game {
 namespace {
@@ -16,7 +16,6 @@ constexpr float kContainerSeconds = 0.7f;
 constexpr float kContainerRise = 0.2f;
 constexpr float kBarFlightSeconds = 0.5f;
 constexpr float kBarModelScale = 1.2f;
-constexpr float kLandingVolume = 0.7f;
 const Vec3 kBelowCraftingPoint{0, -1, 0};
 const Vec3 kCircleOffset{-2, 1, 0};
 
@@ -25,6 +24,7 @@ const Vec3 kCircleOffset{-2, 1, 0};
 void ChocolateProducer::Describe(Fields& fields) {
     fields("milkContainerTransform", _milkContainerTransform)("milkSqueezerMilkTransform", _milkSqueezerMilkTransform);
     fields("chocolates", _chocolates)("milkSplashParticle", _milkSplashParticle);
+    fields("landingSound", _landingSound)("landingVolume", _landingVolume);
     fields.Status("milkInside", static_cast<int>(_inputResources.size())).Status("currentState", _currentState);
 }
 
@@ -119,8 +119,7 @@ Routine ChocolateProducer::GenerateResource(float duration) {
     co_await _band->Start(_outputStorage->AddItem(bar, kBarFlightSeconds, ProduceMethod::JumpOut));
     if (landed)
         landed->Squash();
-    if (const Ref<SoundManager> sounds = SoundManager::Instance())
-        sounds->PlaySound("drop", kLandingVolume);
+    PlayOneShot(_landingSound, _landingVolume);
 
     _currentState = Building::State::Finished;
     co_await Seconds(kRestSeconds);

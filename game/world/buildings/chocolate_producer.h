@@ -1,6 +1,6 @@
 // The machine at the end of the milk band: each milk that arrives is poured in, and it makes one chocolate bar per
-// milk, one bar at a time under a progress circle, while the band's output pile has room. The band holds and ticks it;
-// its routines and tweens run on the band.
+// milk, one bar at a time under a progress circle, while the band's output pile has room. The band holds and ticks it
+// and runs its routines; its tweens belong to itself, and so end with the band too.
 #pragma once
 
 #include "engine/tweens/tween.h"
@@ -39,6 +39,8 @@ private:
     Ref<Object> _milkSqueezerMilkTransform;
     std::vector<Ref<Object>> _chocolates;
     Ref<ParticleSystem> _milkSplashParticle;
+    std::string _landingSound = "drop"; // As each bar lands on the pile.
+    float _landingVolume = 0.7f;
 
     std::vector<Ref<ResourceItem>> _inputResources; // Newest last.
     Ref<CarrierBand> _band;

@@ -3,8 +3,8 @@
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/items/item_animation.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/items/sellable_item.h"
 #include "game/world/zones/upgrade_zone.h"
 
@@ -12,7 +12,6 @@ namespace Game {
 namespace {
 
 constexpr float kCupHopSeconds = 0.7f;
-constexpr float kCupHopVolume = 0.6f;
 
 void Show(const Ref<Object>& object, bool isShown) {
     if (object)
@@ -29,28 +28,24 @@ void MilkshakeMachine::Describe(Fields& fields) {
     Crafter::Describe(fields);
     fields.Required("placeHolderMilkshake", _placeHolderMilkshake)("milkshakeMachine", _milkshakeMachine);
     fields("isUpgradeZoneSetToAvailable", _isUpgradeZoneSetToAvailable);
+    fields("cupSound", _cupSound)("cupVolume", _cupVolume);
     fields.Status("currentMilkshakeCount", _currentMilkshakeCount).Status("hasWorker", _onStandPlace.HasWorker());
 }
 
 void MilkshakeMachine::SetReferences() {
     Crafter::SetReferences();
     _onStandPlace.SetReferences(GetObject());
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->SetReferences(*this);
+    UpgradeZone::SetReferencesOf(*this);
 }
 
 void MilkshakeMachine::Initialize() {
     Crafter::Initialize();
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->Initialize();
+    UpgradeZone::InitializeOf(*this);
     RecordPlaceholder();
     if (_milkshakeMachine)
         _milkshakeMachineInitialPosition = _milkshakeMachine->LocalPosition();
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if (auto* worker = dynamic_cast<IStandWorker*>(component)) {
-            worker->Initialize(*this);
-            break;
-        }
+    if (IStandWorker* worker = GetObject().GetInChildren<IStandWorker>(Search::IncludeInactive))
+        worker->Initialize(*this);
     inputHint.Check(*inputStorage);
 }
 
@@ -150,11 +145,10 @@ Routine MilkshakeMachine::UpdatePlaceholderState() {
         co_await NextFrame();
         co_return;
     }
-    const auto hop = [](const Ref<Object>& cup, Vec3 place) {
+    const auto hop = [this](const Ref<Object>& cup, Vec3 place) {
         cup->SetActive(true);
         cup->SetPosition(place);
-        if (const Ref<SoundManager> sounds = SoundManager::Instance())
-            sounds->PlaySound("drop", kCupHopVolume);
+        PlayOneShot(_cupSound, _cupVolume);
         return Tweens::Jump(cup, place, 1, 1, kCupHopSeconds);
     };
     if (_currentMilkshakeCount == 1 && pair->milkshakeModel1) {

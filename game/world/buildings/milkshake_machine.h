@@ -56,6 +56,8 @@ private:
     Ref<CollectableMilkshake> _placeHolderMilkshake;
     Ref<Object> _milkshakeMachine;
     bool _isUpgradeZoneSetToAvailable = false;
+    std::string _cupSound = "drop"; // As each cup hops into place.
+    float _cupVolume = 0.6f;
 
     // The pair being filled, and where the pattern's cups stand.
     Ref<CollectableMilkshake> _collectableMilkshake;

@@ -5,11 +5,9 @@
 
 namespace Game {
 
-SlotHandler::SlotHandler(std::vector<Ref<MachineSlot>> slots, TileMachine& band, IBandProducer& producer,
+SlotHandler::SlotHandler(std::vector<Ref<MachineSlot>> slots, TileMachine& band,
                          std::function<void(MachineSlot&)> onSlotFreed)
-    : _machineSlots(std::move(slots)), _carrierBand(band), _onSlotFreed(std::move(onSlotFreed)) {
-    Initialize(producer);
-}
+    : _machineSlots(std::move(slots)), _carrierBand(band), _onSlotFreed(std::move(onSlotFreed)) {}
 
 void SlotHandler::Initialize(IBandProducer& producer) {
     const float count = static_cast<float>(_machineSlots.size());

@@ -15,9 +15,12 @@ class IBandProducer;
 class SlotHandler {
 public:
     // `onSlotFreed` runs after a slot has handed its item over at the band's end.
-    SlotHandler(std::vector<Ref<MachineSlot>> slots, TileMachine& band, IBandProducer& producer,
-                std::function<void(MachineSlot&)> onSlotFreed = {});
+    SlotHandler(std::vector<Ref<MachineSlot>> slots, TileMachine& band, std::function<void(MachineSlot&)> onSlotFreed);
     virtual ~SlotHandler() = default;
+
+    // Once, by the band that made the handler: gives every slot the producer and spreads the slots along the
+    // spline. The constructor leaves it to the band, since a derived handler's own version would not run from there.
+    virtual void Initialize(IBandProducer& producer);
 
     void StartMovement();
     void StopMovement();
@@ -28,9 +31,6 @@ public:
     // The nearest free slot, the first of equals; null when every slot carries an item.
     virtual MachineSlot* GetClosestMachineSlot(Vec3 worldPosition) const;
     const std::vector<Ref<MachineSlot>>& Slots() const { return _machineSlots; }
-
-protected:
-    virtual void Initialize(IBandProducer& producer);
 
 private:
     float Speed() const; // Spline units a second.

@@ -45,4 +45,24 @@ void Chair::MoveChairBack() {
     }
 }
 
+void Chair::TurnAway(float degrees) {
+    Tweens::KillId(kTurnBackTag);
+    MoveChairForward();
+    const float yaw = ToEuler(GetObject().Rotation()).y;
+    TurnTo(FromEuler(Vec3(0, yaw + degrees, 0)), kTurnAwayTag);
+}
+
+void Chair::TurnBack() {
+    MoveChairBack();
+    Tweens::KillId(kTurnAwayTag);
+    TurnTo(_originalRotation, kTurnBackTag);
+}
+
+// Set exactly at the end, whatever the tween's last step left.
+void Chair::TurnTo(Quat rotation, std::string_view tag) {
+    Tweens::Rotate(GetObject(), rotation, kTurnSeconds).Id(std::string(tag)).OnComplete(this, [this, rotation] {
+        GetObject().SetRotation(rotation);
+    });
+}
+
 } // namespace Game

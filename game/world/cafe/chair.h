@@ -13,6 +13,10 @@ class Chair : public Component {
 public:
     static constexpr float kSlideDistance = 0.4f; // Metres, against the chair's facing.
     static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kTurnSeconds = 0.3f;
+    // Tags of the turns, shared by every chair: a turn of one kind stops the other kind everywhere.
+    static constexpr std::string_view kTurnBackTag = "chair_turn_back";
+    static constexpr std::string_view kTurnAwayTag = "chair_turn_away";
 
     Event<Chair&> onCustomerSit; // Raised by the guest as it sits.
 
@@ -23,16 +27,20 @@ public:
 
     // The table records the rest pose as it is enabled.
     void RecordRestPose();
-    Quat OriginalRotation() const { return _originalRotation; }
 
     TableCustomer* SittingCustomer() const;
     void SetSittingCustomer(TableCustomer* customer);
 
     void MoveChairForward();
     void MoveChairBack();
+    // After a meal the chair slides out and turns `degrees` about the vertical; once the table is clean it turns back
+    // to its rest pose and slides in.
+    void TurnAway(float degrees);
+    void TurnBack();
 
 private:
     Object* Seat() const;
+    void TurnTo(Quat rotation, std::string_view tag);
 
     Quat _originalRotation = kNoRotation;
     Vec3 _originalChildPosition{0};

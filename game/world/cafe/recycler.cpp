@@ -2,15 +2,14 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/fields.h"
-#include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/storages/storage.h"
-#include "game/lands/land_system_container.h"
+#include "game/world/feedback/one_shot.h"
+#include "game/world/feedback/screen_marks.h"
 #include "game/world/items/sellable_item_type.h"
 #include "game/world/storages/bills.h"
 #include "game/world/storages/money_storage.h"
@@ -20,6 +19,8 @@ namespace Game {
 void Recycler::Describe(Fields& fields) {
     fields.Required("moneyStorage", moneyStorage).Required("spawnTransform", _spawnTransform);
     fields("binAnimator", _binAnimator)("recyclerAnimator", _recyclerAnimator);
+    fields("workingSound", _workingSound)("workingVolume", _workingVolume);
+    fields("animationFadeSeconds", _animationFadeSeconds);
     fields.Status("inputTrashCount", _inputTrashCount).Status("isProcessing", _isProcessing);
 }
 
@@ -46,11 +47,7 @@ void Recycler::IncreaseRecycledTrash(int count) {
 }
 
 Vec3 Recycler::ScreenPlace() const {
-    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
-    const Camera* camera = land && land->sceneCamera ? land->sceneCamera.Get() : Camera::Main();
-    if (!camera)
-        return _interactionCircle->GetObject().Position();
-    return PositionOverWorld(_interactionCircle->GetObject(), *camera, _spawnTransform->Position());
+    return ScreenPointOf(_interactionCircle->GetObject(), _spawnTransform->Position());
 }
 
 Routine Recycler::ProcessTrash() {
@@ -58,9 +55,8 @@ Routine Recycler::ProcessTrash() {
         co_return;
     _isProcessing = true;
     if (_recyclerAnimator)
-        _recyclerAnimator->CrossFade("work", 0.2f);
-    if (const Ref<SoundManager> sound = SoundManager::Instance())
-        sound->PlaySound("machine", 0.6f);
+        _recyclerAnimator->CrossFade("work", _animationFadeSeconds);
+    PlayOneShot(_workingSound, _workingVolume);
 
     const Ref<InteractionCircle> circle = _interactionCircle;
     Object& dial = circle->GetObject();
@@ -88,7 +84,7 @@ Routine Recycler::ProcessTrash() {
 
     GenerateMoney();
     if (_recyclerAnimator)
-        _recyclerAnimator->CrossFade("idle", 0.2f);
+        _recyclerAnimator->CrossFade("idle", _animationFadeSeconds);
     _isProcessing = false;
     _inputTrashCount %= BatchSize();
 }

@@ -45,7 +45,10 @@ private:
     Ref<Animator> _recyclerAnimator; // Optional: it works while a batch is processed.
     Ref<InteractionCircle> _interactionCircle;
     RecyclerRemoteData _recyclerRemoteData;
-    float _processDuration = 2; // Seconds.
+    float _processDuration = 2;            // Seconds.
+    std::string _workingSound = "machine"; // As a batch starts.
+    float _workingVolume = 0.6f;
+    float _animationFadeSeconds = 0.2f; // Of the recycler's change between idle and working.
     int _inputTrashCount = 0;
     bool _isProcessing = false;
 };

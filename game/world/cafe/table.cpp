@@ -4,7 +4,6 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/scene/random.h"
-#include "engine/tweens/tweens.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/settings/game_settings.h"
 #include "game/customers/table_customer.h"
@@ -69,10 +68,7 @@ void Table::Initialize(TableManager& manager) {
 void Table::SetReferences() {
     Building::SetReferences();
     buildingType = BuildingKind::Table;
-    _tableDirtHandler = nullptr;
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if ((_tableDirtHandler = dynamic_cast<ITableDirtHandler*>(component)))
-            break;
+    _tableDirtHandler = GetObject().GetInChildren<ITableDirtHandler>(Search::IncludeInactive);
 }
 
 void Table::Initialize() {
@@ -191,13 +187,21 @@ void Table::ReleaseChair(Chair& chair, bool isSendingAway) {
 Routine Table::DefaultEatingCompletion(int count) {
     SetEatingState(false);
     co_await Seconds(kAnimationSeconds);
-    // Nothing eaten leaves nothing to clear: the table stays clean rather than dirty for good.
-    if (count > 0) {
-        isDirty = true;
-        onTableDirtied();
-        MoveChairs();
-        GenerateGarbage(count);
-    }
+    LeaveDirty(count);
+    EndMeal();
+}
+
+// Nothing eaten leaves nothing to clear: the table stays clean rather than dirty for good.
+void Table::LeaveDirty(int count) {
+    if (count <= 0)
+        return;
+    isDirty = true;
+    onTableDirtied();
+    MoveChairs();
+    GenerateGarbage(count);
+}
+
+void Table::EndMeal() {
     for (const Ref<Chair>& chair : chairs)
         ReleaseChair(*chair, true);
     isTableStartedEating = false;
@@ -205,7 +209,7 @@ Routine Table::DefaultEatingCompletion(int count) {
 }
 
 Routine Table::SleepingCompletion(int count) {
-    Chair& target = *chairs[static_cast<std::size_t>(Random::Range(0, static_cast<int>(chairs.size())))];
+    Chair& target = *Random::Pick(chairs);
     TableCustomer* sleeper = target.SittingCustomer();
     if (!sleeper || !SleepingSystem()->ActivateSleeper(*sleeper)) {
         co_await DefaultEatingCompletion(count);
@@ -276,19 +280,9 @@ void Table::CheckGarbageState(bool isPlayerCleaned) {
 }
 
 void Table::MoveChair(Chair& chair) {
-    const float offset = Random::Range(kMinChairTurn, kMaxChairTurn) *
-                         static_cast<float>(kRandomAngles[static_cast<std::size_t>(Random::Range(0, 2))]);
-    Tweens::KillId(kTurnBackTag);
-    chair.MoveChairForward();
-    const float yaw = ToEuler(chair.GetObject().Rotation()).y;
-    const Quat turned = FromEuler(Vec3(0, yaw + offset, 0));
-    const Ref<Chair> chairRef = chair;
-    Tweens::Rotate(chair.GetObject(), turned, kChairTurnSeconds)
-        .Id(std::string(kTurnAwayTag))
-        .OnComplete(this, [chairRef, turned] {
-            if (chairRef)
-                chairRef->GetObject().SetRotation(turned);
-        });
+    // Two draws, in this order, so that a seeded run turns the same chairs the same way.
+    const float degrees = Random::Range(kMinChairTurn, kMaxChairTurn);
+    chair.TurnAway(degrees * static_cast<float>(Random::Pick(kRandomAngles)));
 }
 
 void Table::MoveChairs() {
@@ -297,18 +291,8 @@ void Table::MoveChairs() {
 }
 
 void Table::MoveChairsBack() {
-    for (const Ref<Chair>& chair : chairs) {
-        chair->MoveChairBack();
-        Tweens::KillId(kTurnAwayTag);
-        const Ref<Chair> chairRef = chair;
-        const Quat rest = chair->OriginalRotation();
-        Tweens::Rotate(chair->GetObject(), rest, kChairTurnSeconds)
-            .Id(std::string(kTurnBackTag))
-            .OnComplete(this, [chairRef, rest] {
-                if (chairRef)
-                    chairRef->GetObject().SetRotation(rest);
-            });
-    }
+    for (const Ref<Chair>& chair : chairs)
+        chair->TurnBack();
     if (tableParticleFX)
         tableParticleFX->Play();
 }
@@ -320,44 +304,6 @@ void Table::InvokeTablesUpdated() {
 
 ISleepingSystem* Table::SleepingSystem() const {
     return _tableManager ? _tableManager->SleepingSystem() : nullptr;
-}
-
-// The lesson's table
-
-void TutorialTable::Describe(Fields& fields) {
-    Table::Describe(fields);
-    fields("isOnTutorial", isOnTutorial);
-}
-
-Routine TutorialTable::Eat() {
-    SetEatingState(true);
-    co_await Seconds(kAnimationSeconds);
-    int count = 0;
-    co_await EatProducts(isOnTutorial ? kTutorialEatSeconds : EatingPeriod(), count);
-    if (isOnTutorial)
-        co_await TutorialCompletion(count);
-    else
-        co_await Table::ConcludeEating(count);
-}
-
-Routine TutorialTable::ConcludeEating(int count) {
-    if (!isOnTutorial)
-        co_await Table::ConcludeEating(count);
-}
-
-Routine TutorialTable::TutorialCompletion(int count) {
-    SetEatingState(false);
-    if (count > 0) {
-        isDirty = true;
-        onTableDirtied();
-        MoveChairs();
-        GenerateGarbage(count);
-    }
-    co_await Seconds(kAnimationSeconds);
-    for (const Ref<Chair>& chair : chairs)
-        ReleaseChair(*chair, true);
-    isTableStartedEating = false;
-    InvokeTablesUpdated();
 }
 
 } // namespace Game

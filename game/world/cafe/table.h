@@ -36,13 +36,10 @@ public:
 
 class Table : public Building, public ISeatingTable {
 public:
-    static constexpr float kAnimationSeconds = 2.25f; // For guests to settle in, and to get up.
-    static constexpr float kChairTurnSeconds = 0.3f;
-    static constexpr float kMinChairTurn = 15, kMaxChairTurn = 28; // Degrees.
+    static constexpr float kAnimationSeconds = 2.25f;              // For guests to settle in, and to get up.
+    static constexpr float kMinChairTurn = 15, kMaxChairTurn = 28; // Degrees, either way.
+    // Once prizes fly to the HUD: how long after the flight starts the money label counts the prize.
     static constexpr float kPrizeMessageDelay = 0.6f;
-    // Tags of the chair turns, shared by every table: a turn of one kind stops the other kind everywhere.
-    static constexpr std::string_view kTurnBackTag = "chair_turn_back";
-    static constexpr std::string_view kTurnAwayTag = "chair_turn_away";
 
     Event<> onTableDirtied;
     static Event<>& onPlayerCleanedTable();
@@ -77,7 +74,6 @@ public:
 
     TableGarbageStorage* GetGarbageStorage() const { return _tableGarbageStorage.Get(); }
     ITableDirtHandler* TableDirtHandler() const { return _tableDirtHandler; }
-    TableManager* GetTableManager() const { return _tableManager.Get(); }
 
     bool isDirty = false;
 
@@ -98,6 +94,8 @@ protected:
     void InvokeTablesUpdated();
     void GenerateTip();
     void GenerateGarbage(int count);
+    void LeaveDirty(int count); // Turns the chairs away and lays one piece of garbage a product eaten.
+    void EndMeal();             // Sends the guests out and frees the chairs.
     void SetEatingState(bool isEating);
     void ReleaseChair(Chair& chair, bool isSendingAway);
 
@@ -112,22 +110,6 @@ private:
     Ref<TableGarbageStorage> _tableGarbageStorage;
     ITableDirtHandler* _tableDirtHandler = nullptr; // A component below the table; none until wiping is built in.
     float _eatingPeriod = 5;                        // Seconds for the table to eat one product.
-};
-
-// The first table of a land, which the serving lesson drives: it eats faster while the lesson runs and lets the
-// lesson end the meal.
-class TutorialTable : public Table {
-public:
-    static constexpr float kTutorialEatSeconds = 0.8f;
-
-    bool isOnTutorial = false;
-
-    void Describe(Fields& fields) override;
-
-protected:
-    Routine Eat() override;
-    Routine ConcludeEating(int count) override;
-    Routine TutorialCompletion(int count);
 };
 
 } // namespace Game

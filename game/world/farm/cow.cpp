@@ -5,12 +5,12 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/progress/progress_circle_handler.h"
 #include "framework/core/settings/game_settings.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/items/item_animation.h"
 #include "game/world/buildings/milk_carrier_band.h"
+#include "game/world/feedback/one_shot.h"
 #include "platform/log.h"
 
 #include <algorithm>
@@ -28,11 +28,6 @@ void ShowCircle(const Object& at, float seconds) {
 void Play(const Ref<ParticleSystem>& particles) {
     if (particles)
         particles->Play();
-}
-
-void PlaySound(const std::string& name, float volume) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !name.empty())
-        sounds->PlaySound(name, volume);
 }
 
 // Settings of 0 or less would make a cow that eats or milks forever for nothing.
@@ -189,7 +184,7 @@ Routine Cow::EatGrass() {
         ShowCircle(*_craftingPoint, step);
         cowFeedingHandler.SetEatingPlaceTexture(*grass);
         cowFeedingHandler.FeedCow();
-        PlaySound(_eatingSound, _soundVolume);
+        PlayOneShot(_eatingSound, _soundVolume);
         ++eatenGrassCount;
         Play(particles);
         // Its kind is all that is still needed of it: the milk is chosen by kind.
@@ -218,7 +213,7 @@ Routine Cow::EatGrass() {
 Routine Cow::MakeMilk(Ref<CollectableGrass> grass, Ref<ParticleSystem> particles) {
     SetCurrentState(State::Working);
     cowFeedingHandler.PlayLoveParticle();
-    PlaySound(_milkingSound, _soundVolume);
+    PlayOneShot(_milkingSound, _soundVolume);
     onSadnessStateChange();
     const float step = PersistData().produceDuration / productionBoost;
     const int milkPerBatch = AtLeastOne(GameSettings::Current().y);

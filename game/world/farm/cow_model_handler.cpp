@@ -23,10 +23,8 @@ void CowModelContainer::Describe(Fields& fields) {
 }
 
 void CowModelHandler::Describe(Fields& fields) {
-    fields.Required("modelContainers", _modelContainers).Required("meshRenderer", _meshRenderer);
-    fields("headerText", _headerText)("eventID", _eventID).Status("selectedModelSave", selectedModelSave);
-    if (fields.IsReading() && _modelContainers.empty())
-        fields.Fail("modelContainers needs at least one coat");
+    DescribeLooks(fields);
+    fields.Required("meshRenderer", _meshRenderer);
     // Until the card pop-up exists, content and the playtest pick a coat by its index through this.
     fields.Method("SelectLook", [this](const std::any& index) {
         if (const auto* number = std::any_cast<double>(&index))
@@ -43,7 +41,7 @@ void CowModelHandler::Initialize() {
     try {
         if (selectedModelSave.isCowModelSelected) {
             int& index = selectedModelSave.selectedCowModelIndex;
-            if (index < 0 || index >= LookCount()) {
+            if (!IsLook(index)) {
                 Platform::Log::Warning("{}: saved coat {} is out of range; using the first", GetObject().Path(), index);
                 index = 0;
             }
@@ -67,21 +65,16 @@ void CowModelHandler::LoadChoice(const ExtraDataHandler& extraData, std::string_
 void CowModelHandler::OnBuildingUnlocked() {
     _cow->onUnlocked.Unsubscribe(this);
     SetStorageTrigger(false);
-    // Saved before any pick, so that a game closed during the choice comes back with the first coat.
-    selectedModelSave = {0, true};
-    std::vector<std::string> cardIds;
-    for (const CowModelContainer& look : _modelContainers)
-        cardIds.push_back(look.cardId);
-    OfferCosmeticChoice(*this, cardIds, [this] { ApplyFreeCosmetic(); });
+    OfferLooks();
 }
 
 void CowModelHandler::PreviewModel(int index) {
-    if (index >= 0 && index < LookCount())
+    if (IsLook(index))
         ApplyLook(_modelContainers.at(index));
 }
 
 void CowModelHandler::ApplyCosmeticModel(int index) {
-    if (index < 0 || index >= LookCount())
+    if (!IsLook(index))
         return;
     selectedModelSave = {index, true};
     ApplyLook(_modelContainers.at(index));
@@ -91,10 +84,6 @@ void CowModelHandler::ApplyCosmeticModel(int index) {
 
 void CowModelHandler::ActivateStorageTrigger() {
     SetStorageTrigger(true);
-}
-
-void CowModelHandler::SendSkipEvent() {
-    SendCosmeticEvent(_eventID, EventOutcome::Skip);
 }
 
 Object* CowModelHandler::CameraTargetOnSelection() const {

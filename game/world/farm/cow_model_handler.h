@@ -28,12 +28,11 @@ struct CowModelContainer {
     void Describe(Fields& fields);
 };
 
-class CowModelHandler : public Component, public ICowModelHandler, public ICosmeticModelHandler {
+class CowModelHandler : public Component,
+                        public ICowModelHandler,
+                        public ModelHandler<CowModelSaveData, CowModelContainer> {
 public:
     static constexpr float kPanelOrthographicSize = 6; // The card panel shows the cow from close by.
-
-    Event<> onModelApplied; // Tutorials and tables wait for the coat to be settled.
-    CowModelSaveData selectedModelSave;
 
     void Describe(Fields& fields) override;
     void SetReferences(Cow& cow) override;
@@ -41,27 +40,17 @@ public:
     void SaveChoice(ExtraDataHandler& extraData, std::string_view key) const override;
     void LoadChoice(const ExtraDataHandler& extraData, std::string_view key) override;
 
-    // What the card pop-up calls: a coat shown for a moment, and a coat chosen. Indices are into the coats.
-    void PreviewModel(int index);
-    void ApplyCosmeticModel(int index);
-    void ApplyFreeCosmetic() { ApplyCosmeticModel(0); }
-
-    std::string_view EventID() const override { return _eventID; }
+    void PreviewModel(int index) override;
+    void ApplyCosmeticModel(int index) override;
     void ActivateStorageTrigger() override;
-    void SendSkipEvent() override;
 
-    int LookCount() const { return static_cast<int>(_modelContainers.size()); }
     Object* CameraTargetOnSelection() const;
-    const std::string& HeaderText() const { return _headerText; }
 
 private:
     void OnBuildingUnlocked();
     void SetStorageTrigger(bool isEnabled) const;
     void ApplyLook(const CowModelContainer& look) const;
 
-    std::vector<CowModelContainer> _modelContainers;
-    std::string _headerText;
-    std::string _eventID;
     Ref<ModelRenderer> _meshRenderer;
     Ref<Cow> _cow;
 };

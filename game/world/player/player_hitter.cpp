@@ -4,10 +4,10 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/time.h"
 #include "framework/core/feedback/feedback_manager.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/characters/character_brain.h"
 #include "framework/idle/economy/records.h"
 #include "framework/idle/stacks/worker_stack_handler.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/player/player.h"
 
 namespace Game {
@@ -98,8 +98,7 @@ Routine PlayerHitter::Swing() {
         _slashParticle->Play();
     if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
         feedback->GenerateHaptic(HapticType::SoftImpact);
-    if (const Ref<SoundManager> sounds = SoundManager::Instance())
-        sounds->PlaySound("tree-hit", kSwingVolume);
+    PlayOneShot("tree-hit", kSwingVolume);
 
     for (float elapsed = 0; elapsed < _swingDuration && !IsActionStoppped(); elapsed += Time::Delta()) {
         const float share = elapsed / _swingDuration;

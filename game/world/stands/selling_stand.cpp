@@ -2,7 +2,6 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/time.h"
-#include "framework/idle/economy/upgrade_line.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/world/stands/customer_spawner.h"
 #include "game/world/zones/upgrade_zone.h"
@@ -21,18 +20,13 @@ void SellingStand::Describe(Fields& fields) {
 void SellingStand::SetReferences() {
     Building::SetReferences();
     _onStandPlace.SetReferences(GetObject());
-    _customerSpawner = nullptr;
-    for (Component* component : GetObject().GetAllInChildren<Component>(Search::IncludeInactive))
-        if ((_customerSpawner = dynamic_cast<ICustomerSpawner*>(component)))
-            break;
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->SetReferences(*this);
+    _customerSpawner = GetObject().GetInChildren<ICustomerSpawner>(Search::IncludeInactive);
+    UpgradeZone::SetReferencesOf(*this);
 }
 
 void SellingStand::Initialize() {
     Building::Initialize();
-    if (UpgradeZone* zone = UpgradeZone::Of(*this))
-        zone->Initialize();
+    UpgradeZone::InitializeOf(*this);
     // Once the whole land is wired and switched on: a spawner asked while the land is still being put together
     // refuses, and an open stand would then wait for guests for good.
     if (IsUnlocked())
@@ -66,8 +60,7 @@ void SellingStand::OnDisable() {
 
 void SellingStand::SendOpeningEvent(CostType costType) {
     Building::SendOpeningEvent(costType);
-    if (const IdleLevelUpgrade* line = PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
-        Shared<ZoneReports>().onBuildingUpgraded(*this, *line, CostType::Free);
+    ReportOpeningLevel(*this);
 }
 
 void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {

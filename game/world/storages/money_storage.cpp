@@ -2,16 +2,15 @@
 
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/stacks/money_earned.h"
+#include "game/world/feedback/one_shot.h"
 
 #include <algorithm>
 
 namespace Game {
 namespace {
 
-constexpr float kOutOfPlace = 0.025f; // Squared metres.
 constexpr float kReArrangeSeconds = 0.1f;
 
 } // namespace
@@ -27,10 +26,6 @@ int MoneyStorage::TotalValue() const {
     for (const Ref<ResourceItem>& bill : _items)
         total += bill ? bill->value : 0;
     return total;
-}
-
-Vec3 MoneyStorage::PlaceOf(int index) const {
-    return _gridPlaces.empty() ? Vec3(0) : _gridPlaces[index % PlaceCount()].position;
 }
 
 // Bills sent together take consecutive places; those past the last place merge where they land.
@@ -63,7 +58,7 @@ void MoneyStorage::ReArrangeSlots() {
     for (int index = 0; index < ItemCount(); ++index) {
         Object& bill = _items[index]->GetObject();
         const Vec3 place = PlaceOf(index);
-        if (SquaredDistance(bill.LocalPosition(), place) >= kOutOfPlace)
+        if (SquaredDistance(bill.LocalPosition(), place) >= kInPlaceSquared)
             Tweens::LocalMove(bill, place, kReArrangeSeconds);
     }
 }
@@ -80,8 +75,7 @@ Routine MoneyStorage::StartCollecting(Ref<Object> newParent, float jumpPower, fl
         co_return;
     }
     _isMoneyCollectRoutineRunning = true;
-    if (const Ref<SoundManager> sounds = SoundManager::Instance())
-        sounds->PlaySound("register_cash", 1);
+    PlayOneShot("register_cash");
     while (!_items.empty()) {
         for (int sent = 0; sent < kBillsPerFrame - ItemCount() % kBillsPerFrame && !_items.empty(); ++sent) {
             const Ref<ResourceItem> bill = _items.back();

@@ -26,8 +26,8 @@ public:
 protected:
     void ReArrangeSlots() override;
     virtual Routine StartCollecting(Ref<Object> newParent, float jumpPower, float duration);
-    int PlaceCount() const { return std::max(static_cast<int>(_gridPlaces.size()), 1); }
-    Vec3 PlaceOf(int index) const;
+    int PlaceCount() const { return GridPlaceCount(_gridPlaces); }
+    Vec3 PlaceOf(int index) const { return GridPlaceOf(_gridPlaces, index); }
 
 private:
     void SendBill(ResourceItem& bill, Object& newParent, float jumpPower, float duration);

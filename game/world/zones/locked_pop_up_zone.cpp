@@ -1,9 +1,9 @@
 #include "game/world/zones/locked_pop_up_zone.h"
 
 #include "engine/tweens/tweens.h"
-#include "framework/core/feedback/sound_manager.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/buildings/building.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/zones/progression_mode.h"
 #include "game/world/zones/zone_reports.h"
@@ -50,9 +50,13 @@ void LockedHintZone::OnZoneUpdate(const ZoneAction& action) {
         Shared<ZoneReports>().onLockedZoneVisited(ZoneID());
         Shared<ZoneReports>().onLockedZoneShown(ZoneID());
         if (_isLoud)
-            if (const Ref<SoundManager> sounds = SoundManager::Instance())
-                sounds->PlaySound(_soundKey, 1);
+            PlayOneShot(_soundKey);
     }
+}
+
+void LockedHintZone::TakeIndicator() {
+    if (!_indicator)
+        _indicator = IndicatorSystem::Of(GetObject()).GetType(HintIndicatorType());
 }
 
 void LockedHintZone::CheckTarget() {
@@ -79,11 +83,6 @@ void BuildingLockedPopUpZone::OnCreate() {
 
 bool BuildingLockedPopUpZone::IsTargetOpen() const {
     return _targetBuilding->IsAvailable();
-}
-
-void BuildingLockedPopUpZone::TakeIndicator() {
-    if (!_indicator)
-        _indicator = IndicatorSystem::Of(GetObject()).GetType(_indicatorType);
 }
 
 void BuildingLockedPopUpZone::OnEnable() {
@@ -125,11 +124,6 @@ Event<StorageInputIndicator&>& ZoneLockedPopUpZone::onStarIndicatorTaken() {
 
 bool ZoneLockedPopUpZone::IsTargetOpen() const {
     return _targetZone->IsAvailable();
-}
-
-void ZoneLockedPopUpZone::TakeIndicator() {
-    if (!_indicator)
-        _indicator = IndicatorSystem::Of(GetObject()).GetType(_targetIndicatorType);
 }
 
 void ZoneLockedPopUpZone::OnEnable() {

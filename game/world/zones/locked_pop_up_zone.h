@@ -27,7 +27,8 @@ public:
 
 protected:
     virtual bool IsTargetOpen() const = 0;
-    virtual void TakeIndicator() = 0; // Sets `_indicator`.
+    virtual IndicatorType HintIndicatorType() const = 0; // The bubble it takes from the land's indicators.
+    void TakeIndicator();                                // Once: sets `_indicator`.
     virtual void SetText() {}
     void OnZoneUpdate(const ZoneAction& action) override;
     void CheckTarget(); // Shrinks the hint away when its target has opened.
@@ -48,7 +49,7 @@ public:
 protected:
     void OnCreate() override;
     bool IsTargetOpen() const override;
-    void TakeIndicator() override;
+    IndicatorType HintIndicatorType() const override { return _indicatorType; }
     void OnEnable() override;
     void OnDisable() override;
 
@@ -68,7 +69,7 @@ public:
 
 protected:
     bool IsTargetOpen() const override;
-    void TakeIndicator() override;
+    IndicatorType HintIndicatorType() const override { return _targetIndicatorType; }
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

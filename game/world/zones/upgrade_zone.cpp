@@ -19,6 +19,16 @@ UpgradeZone* UpgradeZone::Of(const Building& building) {
     return dynamic_cast<UpgradeZone*>(building.upgradeZone.Get());
 }
 
+void UpgradeZone::SetReferencesOf(Building& building) {
+    if (UpgradeZone* zone = Of(building))
+        zone->SetReferences(building);
+}
+
+void UpgradeZone::InitializeOf(const Building& building) {
+    if (UpgradeZone* zone = Of(building))
+        zone->Initialize();
+}
+
 void UpgradeZone::Describe(Fields& fields) {
     GenericDropZone::Describe(fields);
     fields("upgradeType", _upgradeType)("upgradeParticleSystem", _upgradeParticleSystem);

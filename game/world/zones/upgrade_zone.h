@@ -21,6 +21,9 @@ class UpgradeZone : public GenericDropZone, public IZoneSwapper {
 public:
     // Null when the building has none, or no longer has.
     static UpgradeZone* Of(const Building& building);
+    // What an owning building calls from its own wiring passes, after its base's; nothing when it has no zone.
+    static void SetReferencesOf(Building& building);
+    static void InitializeOf(const Building& building);
 
     void Describe(Fields& fields) override;
     void SetReferences(Building& building);

@@ -1,5 +1,7 @@
 #include "game/world/zones/zone_reports.h"
 
+#include "framework/idle/buildings/building.h"
+#include "framework/idle/economy/upgrade_line.h"
 #include "services/events/land_event_handler.h"
 
 namespace Game {
@@ -35,6 +37,11 @@ ZoneReports::ZoneReports() {
             events->GetOtherEventSender().SendUpgradePopupEvent(kFarmUpgradeZone, EventCategory::Offer,
                                                                 EventOutcome::Show, BrindelleEvents::kFarmArea);
     });
+}
+
+void ReportOpeningLevel(Building& building) {
+    if (const IdleLevelUpgrade* line = building.PersistData().GetUpgradeBy(BuildingUpgradeType::ProduceDuration))
+        Shared<ZoneReports>().onBuildingUpgraded(building, *line, CostType::Free);
 }
 
 } // namespace Game

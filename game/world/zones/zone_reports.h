@@ -24,4 +24,7 @@ struct ZoneReports : Tracked {
     Event<> onFarmUpgradeZoneShown;
 };
 
+// Bands and counters report the level their produce-duration line opens at, as a free upgrade, when they open.
+void ReportOpeningLevel(Building& building);
+
 } // namespace Game

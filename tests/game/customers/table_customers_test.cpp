@@ -161,10 +161,15 @@ TEST_F(TableCustomersTest, WithNoFreeChairTheFrontGuestKeepsItsSlotUntilATableFr
     run.Step(120, kFrame);
     EXPECT_EQ(&Front(), &waiting) << "it holds the front slot, and the queue behind it waits";
     EXPECT_EQ(waiting.DataPool().queueIndex, 0);
+    const TableCustomerDataPool& bubble = waiting.DataPool();
+    EXPECT_TRUE(bubble.noSeatBubble->IsActive()) << "its bubble says that no chair is free";
+    EXPECT_FALSE(bubble.requiredChocoBackground->IsActive()) << "in place of the order it has been served";
 
     table->GetGarbageStorage()->onTableCleaned(true);
     EXPECT_EQ(waiting.DataPool().queueIndex, TableCustomerDataPool::kLeftQueueIndex);
     EXPECT_NE(spawner->FindCustomerOnTargetIndex(0), &waiting);
+    run.Step(30, kFrame);
+    EXPECT_FALSE(bubble.customerBackgroundImage->IsActive()) << "a guest on its way to a chair puts its bubble away";
 }
 
 } // namespace

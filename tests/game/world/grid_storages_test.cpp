@@ -1,4 +1,4 @@
-#include "game/world/storages/grid_storages.h"
+#include "game/world/storages/chicken_trough.h"
 
 #include "engine/scene/object.h"
 #include "engine/tweens/tweens.h"
