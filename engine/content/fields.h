@@ -104,6 +104,18 @@ private:
     Fields& Field(std::string_view name, T& value, bool required);
 };
 
+// The number in a bound method's payload: content writes whole numbers as int and others as float, and an event may
+// pass a double.
+inline std::optional<float> NumberIn(const std::any& payload) {
+    if (const auto* number = std::any_cast<float>(&payload))
+        return *number;
+    if (const auto* whole = std::any_cast<int>(&payload))
+        return static_cast<float>(*whole);
+    if (const auto* wide = std::any_cast<double>(&payload))
+        return static_cast<float>(*wide);
+    return std::nullopt;
+}
+
 } // namespace Engine
 
 #include "engine/content/field_types.h"

@@ -13,12 +13,7 @@ void BuildingFeedbacks::Describe(Fields& fields) {
     // From content the show looks at this object and keeps the camera's own follow target; a number passed along
     // is the show's length.
     fields.Method("ShowArrowAndCamTransition", [this](const std::any& seconds) {
-        std::optional<float> given;
-        if (const auto* number = std::any_cast<float>(&seconds))
-            given = *number;
-        else if (const auto* whole = std::any_cast<int>(&seconds))
-            given = static_cast<float>(*whole);
-        ShowArrowAndCamTransition(GetObject(), nullptr, given);
+        ShowArrowAndCamTransition(GetObject(), nullptr, NumberIn(seconds));
     });
 }
 

@@ -27,7 +27,7 @@ void CowModelHandler::Describe(Fields& fields) {
     fields.Required("meshRenderer", _meshRenderer);
     // Until the card pop-up exists, content and the playtest pick a coat by its index through this.
     fields.Method("SelectLook", [this](const std::any& index) {
-        if (const auto* number = std::any_cast<double>(&index))
+        if (const std::optional<float> number = NumberIn(index))
             ApplyCosmeticModel(static_cast<int>(*number));
     });
 }

@@ -13,7 +13,7 @@ void GrassBuilding::Describe(Fields& fields) {
     fields.Required("grassModelHandler", grassModelHandler);
     // Until the card pop-up exists, content and the playtest pick a look by its index through this.
     fields.Method("SelectLook", [this](const std::any& index) {
-        if (const auto* number = std::any_cast<double>(&index))
+        if (const std::optional<float> number = NumberIn(index))
             grassModelHandler.ApplyCosmeticModel(static_cast<int>(*number));
     });
 }
