@@ -54,7 +54,9 @@ void main() {
     // A colour is the same over a whole face, so it turns into linear light here, once a corner rather than once a
     // pixel, for the same result.
     vColor = aColor * aTint;
-    vColor.rgb = pow(vColor.rgb, vec3(2.2));
+    // The power of 2.2, fitted as the fragment shader's way back is: within half a level of an 8-bit channel.
+    vec3 square = vColor.rgb * vColor.rgb;
+    vColor.rgb = square * (0.430980 + 0.747023 * sqrt(vColor.rgb) - 0.178265 * vColor.rgb);
     vGlossGlow = aGlossGlow;
     vBand = aStripes.x + aScroll * aStripes.y;
     vStriped = aStripes.y > 0.0 ? 1.0 : 0.0;
