@@ -128,10 +128,6 @@ void Model::OnLoaded() {
 }
 
 void Model::AddPart(const std::string& name, const PartRecipe& recipe) {
-    Mesh mesh;
-    for (const ShapeRecipe& shape : recipe.shapes)
-        mesh.Append(shape.Build({_recipe->slots}));
-
     const std::string parentName = recipe.parent.value_or("root");
     const bool hasTwinParents = FindPart(parentName) < 0 && FindPart(parentName + "R") >= 0;
     const auto addSide = [&](const std::string& suffix, Vec3 flip) {
@@ -141,9 +137,6 @@ void Model::AddPart(const std::string& name, const PartRecipe& recipe) {
         }
         const int index = FindPart(name + suffix);
         _parts[index].hidden = recipe.hidden.value_or(_parts[index].hidden);
-        for (Vertex& vertex : mesh.vertices)
-            vertex.part = static_cast<std::uint8_t>(index);
-        _mesh.Append(mesh, glm::scale(flip));
     };
     if (recipe.mirror || hasTwinParents) {
         addSide("R", Vec3(1));
@@ -151,6 +144,37 @@ void Model::AddPart(const std::string& name, const PartRecipe& recipe) {
     } else {
         addSide("", Vec3(1));
     }
+    AppendShapes(_mesh, name, recipe, Detail::Full);
+}
+
+void Model::AppendShapes(Mesh& into, const std::string& name, const PartRecipe& recipe, Detail detail) const {
+    Mesh mesh;
+    for (const ShapeRecipe& shape : recipe.shapes)
+        mesh.Append(shape.Build({.slots = _recipe->slots, .isCoarse = detail == Detail::Coarse}));
+    const auto appendSide = [&](const std::string& suffix, Vec3 flip) {
+        for (Vertex& vertex : mesh.vertices)
+            vertex.part = static_cast<std::uint8_t>(RequirePart(name + suffix));
+        into.Append(mesh, glm::scale(flip));
+    };
+    // A part with twin parents was added as a pair.
+    if (FindPart(name) < 0) {
+        appendSide("R", Vec3(1));
+        appendSide("L", kMirror);
+    } else {
+        appendSide("", Vec3(1));
+    }
+}
+
+const Mesh& Model::CoarseMesh() const {
+    if (!_coarseMesh) {
+        Mesh coarse;
+        AppendShapes(coarse, "root", _recipe->root, Detail::Coarse);
+        for (const auto& [name, part] : _recipe->parts)
+            AppendShapes(coarse, name, part, Detail::Coarse);
+        coarse.Transform(glm::scale(Vec3(Scale())));
+        _coarseMesh = std::move(coarse);
+    }
+    return *_coarseMesh;
 }
 
 void Model::BuildClips() {
@@ -170,17 +194,18 @@ void Model::BuildClips() {
     Within("animator", "", [&] { _graph->Link(_clips); });
 }
 
-Mesh Model::MeshWhere(const std::function<bool(const Part&)>& isShown) const {
+Mesh Model::MeshWhere(const std::function<bool(const Part&)>& isShown, Detail detail) const {
     std::vector<bool> shown;
     for (const Part& part : _parts)
         shown.push_back(isShown(part) && (part.parent < 0 || shown[part.parent]));
-    std::vector<std::uint32_t> corners = _mesh.indices;
-    std::erase_if(corners, [&](std::uint32_t index) { return !shown[_mesh.vertices[index].part]; });
-    return _mesh.Subset(corners);
+    const Mesh& mesh = detail == Detail::Full ? _mesh : CoarseMesh();
+    std::vector<std::uint32_t> corners = mesh.indices;
+    std::erase_if(corners, [&](std::uint32_t index) { return !shown[mesh.vertices[index].part]; });
+    return mesh.Subset(corners);
 }
 
-Mesh Model::MeshAtRest() const {
-    return MeshWhere([](const Part& part) { return !part.hidden; });
+Mesh Model::MeshAtRest(Detail detail) const {
+    return MeshWhere([](const Part& part) { return !part.hidden; }, detail);
 }
 
 bool Model::CastsShadow() const {

@@ -8,6 +8,7 @@
 #include "engine/models/mesh.h"
 
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -30,8 +31,14 @@ public:
     ~Model() override;
     void Describe(Fields& fields) override;
 
-    Mesh MeshWhere(const std::function<bool(const Part&)>& isShown) const; // A hidden part hides those below it.
-    Mesh MeshAtRest() const;                                               // Without the parts that start hidden.
+    // How finely round shapes are cut. The coarse build has half the segments of the full one, down to three, and the
+    // same parts, for shadows, where the difference does not show. It is made the first time
+    // it is asked for.
+    enum class Detail { Full, Coarse };
+
+    // A hidden part hides those below it.
+    Mesh MeshWhere(const std::function<bool(const Part&)>& isShown, Detail detail = Detail::Full) const;
+    Mesh MeshAtRest(Detail detail = Detail::Full) const; // Without the parts that start hidden.
     const Bounds& RestBounds() const { return _bounds; }
     bool CastsShadow() const;
     float Scale() const;
@@ -53,10 +60,14 @@ private:
 
     void OnLoaded() override;
     void AddPart(const std::string& name, const PartRecipe& recipe);
+    // The part's shapes, on each side of it when it is mirrored.
+    void AppendShapes(Mesh& mesh, const std::string& name, const PartRecipe& recipe, Detail detail) const;
+    const Mesh& CoarseMesh() const;
     void BuildClips();
 
     std::unique_ptr<Recipe> _recipe; // Kept for the models that build on this one.
     Mesh _mesh;
+    mutable std::optional<Mesh> _coarseMesh;
     Bounds _bounds;
     std::vector<Part> _parts;
     std::vector<Slot> _slots;

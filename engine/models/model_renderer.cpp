@@ -146,8 +146,8 @@ void ModelRenderer::WritePartMatrices(std::span<Mat4> matrices) const {
     }
 }
 
-Mesh ModelRenderer::Bake() const {
-    Mesh mesh = RequireModel().MeshWhere([this](const Model::Part& part) { return IsPartVisible(part.name); });
+Mesh ModelRenderer::Bake(Model::Detail detail) const {
+    Mesh mesh = RequireModel().MeshWhere([this](const Model::Part& part) { return IsPartVisible(part.name); }, detail);
     const std::vector<Color> colors = SlotColors();
     for (Vertex& vertex : mesh.vertices)
         if (vertex.slot)

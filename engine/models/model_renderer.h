@@ -5,6 +5,7 @@
 #include "engine/base/ordered_map.h"
 #include "engine/math/bounds.h"
 #include "engine/math/color.h"
+#include "engine/models/model.h"
 #include "engine/models/pose.h"
 #include "engine/scene/component.h"
 
@@ -13,7 +14,6 @@
 
 namespace Engine {
 
-class Model;
 struct Mesh;
 
 class ModelRenderer : public Component {
@@ -44,7 +44,8 @@ public:
     void SetPoseSource(Ref<const PoseSource> source) { _poseSource = std::move(source); }
     bool IsPosed() const;
     void WritePartMatrices(std::span<Mat4> matrices) const;
-    Mesh Bake() const; // At rest, in its own colours and without its hidden parts.
+    // At rest, in its own colours and without its hidden parts.
+    Mesh Bake(Model::Detail detail = Model::Detail::Full) const;
     bool IsStatic() const { return _static; }
     void SetStatic(bool isStatic) { _static = isStatic; } // Merged with its neighbours when drawn.
     std::size_t LookKey() const { return _lookKey; } // Equal for copies with the same model, slots and visible parts.

@@ -103,7 +103,7 @@ void ShapeRecipe::Check(Fields& fields) const {
 Mesh ShapeRecipe::Build(const Context& outer) const {
     std::vector<Mesh> variants; // One for each colour.
     for (const Paint& paint : _color.empty() ? std::span(&outer.paint, 1) : std::span<const Paint>(_color))
-        variants.push_back(BuildOne({outer.slots, paint, outer.detail * _detail}));
+        variants.push_back(BuildOne({outer.slots, paint, outer.detail * _detail, outer.isCoarse}));
 
     Mesh mesh;
     for (const Repeat::Copy& copy : _repeat ? _repeat->Copies() : std::vector<Repeat::Copy>{{Mat4(1), 0}})
@@ -116,7 +116,7 @@ Mesh ShapeRecipe::Build(const Context& outer) const {
 }
 
 Mesh ShapeRecipe::BuildOne(const Context& context) const {
-    Mesh mesh = _model ? BuildIncluded(context) : BuildPrimitive(context.detail);
+    Mesh mesh = _model ? BuildIncluded(context) : BuildPrimitive(context.detail, context.isCoarse);
     if (!_model)
         for (Vertex& vertex : mesh.vertices)
             Apply(context.paint, context.slots, 1, vertex);
@@ -134,16 +134,19 @@ Mesh ShapeRecipe::BuildOne(const Context& context) const {
     return mesh;
 }
 
-Mesh ShapeRecipe::BuildPrimitive(float detail) const {
+Mesh ShapeRecipe::BuildPrimitive(float detail, bool isCoarse) const {
     using namespace Primitives;
+    const auto coarsened = [&](int count) { return isCoarse ? std::max(3, (count + 1) / 2) : count; };
     const auto sidesFor = [&](float radius) {
-        return std::clamp(static_cast<int>(std::round(DefaultSides(radius * Largest(_scale)) * detail)), 4, kMostSides);
+        return coarsened(
+            std::clamp(static_cast<int>(std::round(DefaultSides(radius * Largest(_scale)) * detail)), 4, kMostSides));
     };
-    const auto sides = [&](float radius) { return _sides ? _sides : sidesFor(radius); };
+    const auto sides = [&](float radius) { return _sides ? coarsened(_sides) : sidesFor(radius); };
     const auto height = [&](Vec2 size) { return _from ? glm::distance(*_from, *_to) : size.y; };
 
     if (_box)
-        return Box(*_box, _round, std::clamp(int(std::round((_round < kTwoStepRadius ? 1 : 2) * detail)), 1, 6),
+        return Box(*_box, _round,
+                   isCoarse ? 1 : std::clamp(int(std::round((_round < kTwoStepRadius ? 1 : 2) * detail)), 1, 6),
                    _taper);
     if (_sphere)
         return Sphere(*_sphere, sides(Largest(*_sphere)));
@@ -182,7 +185,7 @@ Mesh ShapeRecipe::BuildIncluded(const Context& context) const {
     for (const auto& [name, paint] : _slots)
         paints[_model->RequireSlot(name)] = paint;
 
-    Mesh mesh = _model->MeshAtRest();
+    Mesh mesh = _model->MeshAtRest(context.isCoarse ? Model::Detail::Coarse : Model::Detail::Full);
     for (Vertex& vertex : mesh.vertices)
         if (vertex.slot)
             Apply(paints[vertex.slot - 1], context.slots, vertex.Rgb().r * Vertex::kSlotBrightnessRange, vertex);

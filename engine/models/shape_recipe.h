@@ -26,6 +26,8 @@ public:
         const OrderedMap<std::string, Paint>& slots;
         Paint paint;
         float detail = 1;
+        // Halves every count of segments, the explicit ones too, down to three, for a model's coarse build.
+        bool isCoarse = false;
     };
 
     void Describe(Fields& fields);
@@ -37,7 +39,7 @@ public:
 private:
     void Check(Fields& fields) const;
     Mesh BuildOne(const Context& context) const;
-    Mesh BuildPrimitive(float detail) const;
+    Mesh BuildPrimitive(float detail, bool isCoarse) const;
     Mesh BuildIncluded(const Context& context) const;
     void Finish(Mesh& mesh) const;
 

@@ -35,6 +35,9 @@ constexpr float kPoseReach = 0.35f; // Share of its size by which a posed model 
 // Ground, floors and paths, which cast no shadow, lie under everything else, so they are drawn after it and only
 // where it leaves them showing.
 constexpr float kGroundDepth = std::numeric_limits<float>::max();
+// Salts a look's key for its coarse build, which casts the shadows: blurred on the ground, its fewer segments do not
+// show, and the rasteriser's work for each corner is saved. Both builds of a look are kept in the cache side by side.
+constexpr std::size_t kCoarseKey = 0x9e3779b97f4a7c15ull;
 
 Renderer::Stats Sum(DrawBatches::Totals view, DrawBatches::Totals shadow, InterfaceRenderer::Totals interface) {
     return {.triangles = view.triangles + interface.triangles,
@@ -92,7 +95,10 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
     if (!isSeen && !castsShadow)
         return;
 
-    GpuMesh& mesh = looks.Get(renderer.LookKey(), [&renderer] { return renderer.Bake(); });
+    const auto build = [&](Model::Detail detail) -> GpuMesh& {
+        const std::size_t key = renderer.LookKey() ^ (detail == Model::Detail::Coarse ? kCoarseKey : 0);
+        return looks.Get(key, [&renderer, detail] { return renderer.Bake(detail); });
+    };
     Instance instance{renderer.GetObject().WorldMatrix(), renderer.tint.ToVec4(),
                       renderer.scroll + renderer.scrollSpeed * static_cast<float>(now)};
     if (isPosed) {
@@ -102,9 +108,10 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
         instance.poseRow = static_cast<float>(poses.Add(used));
     }
     if (isSeen)
-        inView.Add(mesh, instance, model.CastsShadow() ? views.DepthOf(bounds) : kGroundDepth, isSeeThrough);
+        inView.Add(build(Model::Detail::Full), instance, model.CastsShadow() ? views.DepthOf(bounds) : kGroundDepth,
+                   isSeeThrough);
     if (castsShadow)
-        inSunlight.Add(mesh, instance);
+        inSunlight.Add(build(Model::Detail::Coarse), instance);
 }
 
 void Renderer::Passes::AddScenery(const Views& views) {

@@ -47,7 +47,7 @@ DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batc
     _lit.Set("uFillColor", Lighting::kFillColor);
     _lit.Set("uSkyColor", Lighting::kSkyColor);
     _lit.Set("uGroundColor", Lighting::kGroundColor);
-    _lit.Set("uToViewer", toViewer);
+    _lit.Set("uHalfway", glm::normalize(Lighting::kToSun + toViewer));
     return batches.Draw();
 }
 

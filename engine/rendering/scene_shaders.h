@@ -41,7 +41,7 @@ out vec4 vColor; // In linear light, with its opacity.
 out vec2 vGlossGlow;
 out float vBand;
 flat out float vStriped;
-out vec4 vInLight;
+out vec3 vInLight; // Where the map holds this point, in 0..1 on each axis.
 
 void main() {
     mat4 model = PlacedModel();
@@ -54,11 +54,14 @@ void main() {
     // A colour is the same over a whole face, so it turns into linear light here, once a corner rather than once a
     // pixel, for the same result.
     vColor = aColor * aTint;
-    vColor.rgb = pow(vColor.rgb, vec3(2.2));
+    // The power of 2.2, fitted as the fragment shader's way back is: within half a level of an 8-bit channel.
+    vec3 square = vColor.rgb * vColor.rgb;
+    vColor.rgb = square * (0.430980 + 0.747023 * sqrt(vColor.rgb) - 0.178265 * vColor.rgb);
     vGlossGlow = aGlossGlow;
     vBand = aStripes.x + aScroll * aStripes.y;
     vStriped = aStripes.y > 0.0 ? 1.0 : 0.0;
-    vInLight = uLightViewProjection * vec4(world, 1.0);
+    // The sun's projection is parallel, so its w is 1 and the map's coordinates are linear across a triangle.
+    vInLight = (uLightViewProjection * vec4(world, 1.0)).xyz * 0.5 + 0.5;
     gl_Position = uViewProjection * vec4(world, 1.0);
 })";
 
@@ -73,17 +76,32 @@ uniform vec3 uToFill;
 uniform vec3 uFillColor;
 uniform vec3 uSkyColor;
 uniform vec3 uGroundColor;
-uniform vec3 uToViewer;
+uniform vec3 uHalfway; // Between the directions to the sun and to the viewer, for the highlight.
 uniform float uShadowStrength;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vGlossGlow;
 in float vBand;
 flat in float vStriped;
-in vec4 vInLight;
+in vec3 vInLight;
 out vec4 oColor;
 
-vec3 ToSrgb(vec3 linear) { return pow(linear, vec3(1.0 / 2.2)); }
+// The power of 1 / 2.2, fitted by square roots to within a level of an 8-bit channel: two roots cost far less than a
+// power, which is a logarithm and an exponential, in each of three channels of every pixel.
+vec3 ToSrgb(vec3 linear) {
+    vec3 root = sqrt(linear);
+    vec3 fourth = sqrt(root);
+    return 1.013790 * root + 0.074354 * fourth - 0.126702 * linear + 0.038777 * linear * root;
+}
+
+// The 48th power, by squaring.
+float Power48(float x) {
+    float x2 = x * x;
+    float x4 = x2 * x2;
+    float x8 = x4 * x4;
+    float x16 = x8 * x8;
+    return x16 * x16 * x16;
+}
 
 float Tap(vec3 inLight, mat2 turn, vec2 offset) {
     return texture(uShadowMap, vec3(inLight.xy + turn * offset, inLight.z));
@@ -93,7 +111,7 @@ float Tap(vec3 inLight, mat2 turn, vec2 offset) {
 // reads as a smooth ramp rather than as rings. A software rasteriser shades every pixel of a block alike and pays for
 // each tap wherever it is written, even behind a branch that few pixels take, so the count stays small and fixed.
 float Sunlit(vec3 normal) {
-    vec3 inLight = vInLight.xyz / vInLight.w * 0.5 + 0.5;
+    vec3 inLight = vInLight;
     if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
         return 1.0;
     float facing = clamp(dot(normal, uToSun), 0.0, 1.0);
@@ -120,8 +138,7 @@ void main() {
     float fill = clamp((dot(normal, uToFill) + 0.4) / 1.4, 0.0, 1.0);
     vec3 ambient = mix(uGroundColor, uSkyColor, normal.y * 0.5 + 0.5);
     vec3 light = ambient + uFillColor * fill + uSunColor * sun * shadow;
-    vec3 halfway = normalize(uToSun + uToViewer);
-    float highlight = pow(clamp(dot(normal, halfway), 0.0, 1.0), 48.0) * vGlossGlow.x * shadow;
+    float highlight = Power48(clamp(dot(normal, uHalfway), 0.0, 1.0)) * vGlossGlow.x * shadow;
     vec3 shaded = albedo * light + uSunColor * highlight * 0.6;
     shaded = mix(shaded, albedo * 1.15, vGlossGlow.y);
     oColor = vec4(ToSrgb(shaded) * vColor.a, vColor.a);

@@ -67,18 +67,26 @@ bool StaticScenery::CanMerge(const ModelRenderer& renderer) {
 }
 
 void StaticScenery::Update(const std::vector<const ModelRenderer*>& members) {
-    std::map<Cell, std::vector<const Pieces*>> byPatch;
     for (auto& [id, pieces] : _pieces)
         pieces.isSeen = false;
+    bool hasChanged = false;
     for (const ModelRenderer* member : members) {
         Pieces& pieces = _pieces[member->Id()];
-        if (const std::size_t signature = SignatureOf(*member); pieces.signature != signature)
+        if (const std::size_t signature = SignatureOf(*member); pieces.signature != signature) {
             pieces = {signature, member->GetModel()->CastsShadow(), CutUp(Placed(*member))};
+            hasChanged = true;
+        }
         pieces.isSeen = true;
-        for (const auto& [cell, mesh] : pieces.byCell)
-            byPatch[cell].push_back(&pieces);
     }
-    std::erase_if(_pieces, [](const auto& entry) { return !entry.second.isSeen; });
+    hasChanged |= std::erase_if(_pieces, [](const auto& entry) { return !entry.second.isSeen; }) > 0;
+    // Scenery rarely changes, and most frames end here.
+    if (!hasChanged)
+        return;
+
+    std::map<Cell, std::vector<const Pieces*>> byPatch;
+    for (const ModelRenderer* member : members)
+        for (const Pieces& pieces = _pieces.at(member->Id()); const auto& [cell, mesh] : pieces.byCell)
+            byPatch[cell].push_back(&pieces);
     std::erase_if(_patches, [&](const auto& patch) { return !byPatch.contains(patch.first); });
 
     for (const auto& [cell, list] : byPatch) {
