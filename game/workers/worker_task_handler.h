@@ -91,6 +91,8 @@ private:
     // Its back decides: a few bundles on it are fed to the animals first, or else the café comes first.
     std::string_view SearchSuperWorkerTasks(const Worker& worker);
     std::string_view ChocolateDecision() const;
+    // Where the bars of that chocolate task are dropped.
+    const Storage* DropPileOf(std::string_view chocolateTask) const;
     static bool HasGarbageWork(const TableGarbageStorage& storage, bool isTableUnlockNeeded);
     void RefreshCollectables();
     Routine ClearAppointedCollectables();
