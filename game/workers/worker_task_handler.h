@@ -71,7 +71,6 @@ public:
     const std::vector<CutableCell>& AvailableCutablePositions() const { return availableCutablePositions; }
 
     const std::deque<Ref<OutputStorage>>& QueuedChocolateStorages() const { return _availableChocolateStorages; }
-    const std::deque<Ref<OutputStorage>>& QueuedMilkshakeStorages() const { return _availableMilkshakeStorages; }
 
 private:
     template <class T>
