@@ -1,4 +1,5 @@
-// The café's hired worker: it carries chocolate and milkshakes from the machines to the counters. The hire variant
+// The café's hired worker: it carries bars to the counter and the milkshake machine, milkshakes to their window and
+// the tables' garbage to the bin, wiping the tables on the way. The hire variant
 // waits behind its hire zone and works once hired; at later starts the manager makes a plain one in its place.
 #pragma once
 

@@ -36,6 +36,7 @@ void CarryGoodsTask::OnTaskEntrance() {
     Storage* drop = DropPile();
     _goToSource.SetStorage(source);
     _collect.chocolateStorage = source;
+    _collect.dropPile = drop;
     _goToDrop.SetTargetPosition(drop ? std::optional(drop->GetObject().Position()) : std::nullopt);
     _drop.inputStorage = drop;
     Enter();

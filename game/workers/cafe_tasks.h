@@ -16,8 +16,6 @@ public:
     NullTask(Worker& owner, std::optional<Vec3> idleSpot);
     void OnTaskEntrance() override;
 
-    const std::optional<Vec3>& IdlePoint() const { return _targetPosition; }
-
 private:
     std::optional<Vec3> _idleSpot;
     std::optional<Vec3> _targetPosition;

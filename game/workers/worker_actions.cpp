@@ -21,6 +21,10 @@ BaseStack* HandOf(const Worker& worker) {
     return StackOf(worker, StackPlaces::WorkerHand);
 }
 
+int RoomIn(const Storage& pile) {
+    return std::max(pile.Capacity() - pile.ItemCount(), 0);
+}
+
 bool IsDirty(const TableGarbageStorage& storage) {
     const TableDirtHandler* dirt = DirtOf(storage);
     return dirt && dirt->isDirty;
@@ -84,7 +88,8 @@ ActionState CollectChocolateAction::ActionUpdate() {
         return ActionState::Failed;
     if (hand->StackState() == StackStates::Full)
         return ActionState::Succeed;
-    if (chocolateStorage->CurrentState() == Storage::State::Empty)
+    if (chocolateStorage->CurrentState() == Storage::State::Empty ||
+        (dropPile && hand->ItemCount() >= RoomIn(*dropPile)))
         return hand->IsEmpty() ? ActionState::Failed : ActionState::Succeed;
     // A pile whose top item the hand cannot take would otherwise hold the worker there for good.
     if (worker->stackHandler->TryCollectResourceItem(*chocolateStorage))

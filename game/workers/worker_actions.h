@@ -54,10 +54,14 @@ private:
     float _sleepTime = kSleepSeconds;
 };
 
-// Takes goods one a frame from a pile into the hand until the hand is full or the pile is empty.
+// Takes goods one a frame from a pile into the hand until the hand is full, the pile is empty or the hand holds as
+// much as the pile it is for has room for. A worker that took more would stand at a full pile with the rest; at the
+// milkshake machine, whose pile empties only once its milkshakes are carried off, every café worker could come to
+// stand so, and nobody would carry them.
 class CollectChocolateAction : public WorkerAction {
 public:
     Ref<Storage> chocolateStorage;
+    Ref<Storage> dropPile; // None: only the hand and the pile set the limit.
 
     void OnActionEntrance() override {}
     ActionState ActionUpdate() override;

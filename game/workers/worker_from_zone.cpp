@@ -14,7 +14,6 @@ namespace Game {
 namespace {
 
 constexpr int kFirstHire = 1;
-constexpr float kZoneHideSeconds = 1;
 
 const BrindelleEvents::CharacterEventSender* Sender() {
     const Ref<BrindelleEvents::LandEventHandler> events = BrindelleEvents::LandEventHandler::Instance();
@@ -80,7 +79,7 @@ void ZoneHire::Hire(Worker& worker, UpgradePanelTypes panel, bool isFromPanel) {
     worker.workerState = WorkerState::Idle;
     worker.RequestWorkerTask();
     worker.CharacterProps().PersistData().buyCount += 1;
-    _zone->HideZone(kZoneHideSeconds, {});
+    _zone->HideZone(IWorkerFromZone::kZoneHideSeconds, {});
     IWorkerFromZone::onWorkerBought()();
     _zone->onMoneyDropZoneBought.Unsubscribe(_subscription);
     _subscription = SubscriptionId::None;

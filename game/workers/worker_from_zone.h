@@ -12,6 +12,9 @@ namespace Game {
 
 class IWorkerFromZone {
 public:
+    // However the worker is hired, its zone takes this long to hide.
+    static constexpr float kZoneHideSeconds = 1;
+
     // After every hire of a zone worker; the hire cards of the upgrade list refresh on it.
     static Event<>& onWorkerBought();
 

@@ -13,12 +13,6 @@
 #include "game/world/zones/money_drop_zone.h"
 
 namespace Game {
-namespace {
-
-constexpr float kZoneHideSeconds = 1;
-
-} // namespace
-
 void WorkerManager::Describe(Fields& fields) {
     VornikStudio::WorkerManager::Describe(fields);
     fields("cafeIdleSpot", cafeIdleSpot)("cafeWorkerSpawnPoint", cafeWorkerSpawnPoint)("workersOnScene",
@@ -121,7 +115,7 @@ bool WorkerManager::HireFromZone(const CharacterItem& bought) {
         return false;
     MoneyDropZone& zone = waiting->HireMeDropZone();
     zone.MarkBought();
-    zone.HideZone(kZoneHideSeconds, {});
+    zone.HideZone(IWorkerFromZone::kZoneHideSeconds, {});
     waiting->MoneyDropZoneBoughtFromPanel();
     --IdleInventory::GetCharacterData(bought)->buyCount;
     return true;

@@ -91,12 +91,16 @@ std::string_view WorkerTaskHandler::SearchAvailableCafeTasksForSuperWorker() {
 
 std::string_view WorkerTaskHandler::SearchCafeTasks(const CafeSearchRules& rules) {
     _availableCafeTasks.clear();
+    const std::string_view chocolateTask = ChocolateDecision();
+    // Bars with nowhere to go are no work yet: the worker would only stand at the full pile with them.
+    const Storage* chocolateDrop = DropPileOf(chocolateTask);
+    const bool isChocolateWelcome = !chocolateDrop || !chocolateDrop->IsFull();
     for (const Ref<OutputStorage>& storage : chocolateStorages) {
-        if (!storage || storage->CurrentState() == Storage::State::Empty || !IsActiveInScene(*storage) ||
-            storage->ItemCount() < rules.minimumChocolates)
+        if (!isChocolateWelcome || !storage || storage->CurrentState() == Storage::State::Empty ||
+            !IsActiveInScene(*storage) || storage->ItemCount() < rules.minimumChocolates)
             continue;
         Enqueue(_availableChocolateStorages, *storage);
-        _availableCafeTasks.push_back(ChocolateDecision());
+        _availableCafeTasks.push_back(chocolateTask);
     }
     for (const Ref<OutputStorage>& storage : milkshakeStorages) {
         if (!storage || storage->CurrentState() == Storage::State::Empty)
@@ -230,11 +234,18 @@ Routine WorkerTaskHandler::ClearAppointedCollectables() {
 }
 
 std::string_view WorkerTaskHandler::ChocolateDecision() const {
-    if (!milkshakeMakerStorage || !IsActiveInScene(*milkshakeMakerStorage) || !sellingStandStorage)
+    // A full machine takes nothing more until its milkshakes are carried off: bars are for the counter meanwhile.
+    if (!milkshakeMakerStorage || !IsActiveInScene(*milkshakeMakerStorage) || milkshakeMakerStorage->IsFull() ||
+        !sellingStandStorage)
         return WorkerTaskNames::kChocolateToSellingStand;
     return milkshakeMakerStorage->ItemCount() < sellingStandStorage->ItemCount()
                ? WorkerTaskNames::kChocolateToMilkshakeMaker
                : WorkerTaskNames::kChocolateToSellingStand;
+}
+
+const Storage* WorkerTaskHandler::DropPileOf(std::string_view chocolateTask) const {
+    return chocolateTask == WorkerTaskNames::kChocolateToMilkshakeMaker ? milkshakeMakerStorage.Get()
+                                                                        : sellingStandStorage.Get();
 }
 
 // A table of the café left dirty or with garbage on it, and not claimed by another worker; open, unless the caller

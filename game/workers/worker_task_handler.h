@@ -71,7 +71,6 @@ public:
     const std::vector<CutableCell>& AvailableCutablePositions() const { return availableCutablePositions; }
 
     const std::deque<Ref<OutputStorage>>& QueuedChocolateStorages() const { return _availableChocolateStorages; }
-    const std::deque<Ref<OutputStorage>>& QueuedMilkshakeStorages() const { return _availableMilkshakeStorages; }
 
 private:
     template <class T>
@@ -91,6 +90,8 @@ private:
     // Its back decides: a few bundles on it are fed to the animals first, or else the café comes first.
     std::string_view SearchSuperWorkerTasks(const Worker& worker);
     std::string_view ChocolateDecision() const;
+    // Where the bars of that chocolate task are dropped.
+    const Storage* DropPileOf(std::string_view chocolateTask) const;
     static bool HasGarbageWork(const TableGarbageStorage& storage, bool isTableUnlockNeeded);
     void RefreshCollectables();
     Routine ClearAppointedCollectables();

@@ -52,6 +52,27 @@ void Find(Session& session, const Arguments& arguments, Platform::Json& answer) 
     answer["objects"] = std::move(found);
 }
 
+// Counts the object and everything under it by path: an object DEPTH or fewer names deep counts under its own path,
+// a deeper one under its ancestor's that deep. Where a scene's count grows, this shows which part holds the growth.
+void Tally(const Engine::Object& object, const std::string& parentPath, int level, int depth, Platform::Json& counts) {
+    const std::string path = level <= depth ? (parentPath.empty() ? "" : parentPath + "/") + object.Name() : parentPath;
+    counts[path] = counts.value(path, 0) + 1;
+    for (const Engine::Object* child : object.Children())
+        Tally(*child, path, level + 1, depth, counts);
+}
+
+void Census(Session&, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(1, "census DEPTH");
+    const int depth = static_cast<int>(arguments.Number(0));
+    if (depth < 1)
+        throw CommandError("expected: census DEPTH, with DEPTH at least 1");
+    Platform::Json counts = Platform::Json::object();
+    for (const auto& scene : Engine::Shared<Engine::Scenes>().All())
+        for (const Engine::Object* root : scene->Roots())
+            Tally(*root, "", 1, depth, counts);
+    answer["counts"] = std::move(counts);
+}
+
 void Get(Session& session, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(2, "get PATH TYPE");
     const std::string_view path = arguments.words[0];
@@ -137,6 +158,7 @@ void Saved(Session& session, const Arguments& arguments, Platform::Json& answer)
 
 void AddInspectCommands(CommandTable& commands) {
     commands.emplace("find", Find);
+    commands.emplace("census", Census);
     commands.emplace("get", Get);
     commands.emplace("texts", Texts);
     commands.emplace("state", State);

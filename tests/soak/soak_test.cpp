@@ -82,7 +82,21 @@ struct Sample {
     long objects = 0;
     double rssMb = 0;
     long sold = 0;
+    json census; // Objects under each of the scenes' roots.
 };
+
+// The roots whose objects grew the most from `from` to `to`, to say where a growing count lies.
+std::string Growth(const json& from, const json& to) {
+    std::vector<std::pair<long, std::string>> grown;
+    for (const auto& [root, count] : to.items())
+        if (const long more = count.get<long>() - from.value(root, 0L); more > 0)
+            grown.emplace_back(more, root);
+    std::ranges::sort(grown, std::greater{});
+    std::string listed;
+    for (std::size_t index = 0; index < std::min<std::size_t>(grown.size(), 5); ++index)
+        listed += fmt::format("{}{} +{}", index == 0 ? "" : ", ", grown[index].second, grown[index].first);
+    return listed.empty() ? "nothing grew" : listed;
+}
 
 class SoakTest : public testing::Test {
 protected:
@@ -240,7 +254,8 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
             continue;
         const json stats = game.Ask("stats");
         errors += stats.value("errors", 0L);
-        samples.push_back({now, stats.value("objects", 0L), stats.value("rssMb", 0.0), Sold(game)});
+        samples.push_back(
+            {now, stats.value("objects", 0L), stats.value("rssMb", 0.0), Sold(game), game.Ask("census 1")["counts"]});
         std::cout << fmt::format("minute {:3.0f}: {} objects, {:.1f} MB, {} earned at the counters\n", now / 60,
                                  samples.back().objects, samples.back().rssMb, samples.back().sold);
     }
@@ -261,8 +276,8 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
         if (sample.seconds < settled.seconds)
             continue;
         EXPECT_LE(std::abs(sample.objects - settled.objects), kObjectBand * static_cast<double>(settled.objects))
-            << fmt::format("at minute {:.0f} the scene held {} objects, {} once settled", sample.seconds / 60,
-                           sample.objects, settled.objects);
+            << fmt::format("at minute {:.0f} the scene held {} objects, {} once settled; grown: {}",
+                           sample.seconds / 60, sample.objects, settled.objects, Growth(settled.census, sample.census));
         if (kMemoryIsMeasured)
             EXPECT_LE(sample.rssMb - settled.rssMb, kMemoryBandMb)
                 << fmt::format("at minute {:.0f} the game held {:.1f} MB, {:.1f} once settled", sample.seconds / 60,

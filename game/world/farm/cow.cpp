@@ -115,10 +115,16 @@ void Cow::OnDisable() {
 }
 
 // While the band's bar pile is full its maker keeps every milk that arrives, so milk made then would only pile up
-// inside it: she waits, and the grass stays in her trough.
+// inside it: she waits, and the grass stays in her trough. So she does while the milk on the band and in its maker
+// would fill every slot: a cow quicker than the maker would otherwise fill it without end.
 bool Cow::CanEat() const {
-    return CurrentState() != State::Working && milkCarrierBand && milkCarrierBand->IsUnlocked() && !_isEatingGrass &&
-           !(milkCarrierBand->outputStorage && milkCarrierBand->outputStorage->IsFull());
+    if (CurrentState() == State::Working || !milkCarrierBand || !milkCarrierBand->IsUnlocked() || _isEatingGrass)
+        return false;
+    if (milkCarrierBand->outputStorage && milkCarrierBand->outputStorage->IsFull())
+        return false;
+    const std::size_t milkOut = static_cast<std::size_t>(milkCarrierBand->ItemCount()) +
+                                milkCarrierBand->GetChocolateProducer().InputResources().size();
+    return milkOut < milkCarrierBand->GetSlotHandler().Slots().size();
 }
 
 void Cow::Tick() {

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -34,6 +35,18 @@ TEST(TableCustomerSpawnerTest, TheQueueGrowsAndThePausesShrinkWithTheOpenTables)
         EXPECT_EQ(TableCustomerSpawner::TargetQueueLength(row.tables, row.slots), row.length) << row.tables;
         EXPECT_EQ(TableCustomerSpawner::PauseSteps(row.tables), row.pauses) << row.tables;
     }
+}
+
+// Each look keeps a pool as large as the most guests it ever had out at once, so the next guest wears a look that the
+// fewest wear now; a tie is drawn.
+TEST(TableCustomerSpawnerTest, TheNextGuestWearsALeastWornLook) {
+    const ContentWorld run; // For the game's random numbers.
+    std::set<std::size_t> drawn;
+    for (int draw = 0; draw < 200; ++draw)
+        drawn.insert(TableCustomerSpawner::LeastWornLook(4, {0, 0, 1, 2, 2, 3}));
+    EXPECT_EQ(drawn, (std::set<std::size_t>{1, 3}));
+    EXPECT_EQ(TableCustomerSpawner::LeastWornLook(3, {0, 1, 2, 0, 2}), 1u);
+    EXPECT_EQ(TableCustomerSpawner::LeastWornLook(1, {}), 0u);
 }
 
 // An open counter with three queue slots and one open table for four, in a land with no price table. A visitor

@@ -267,6 +267,28 @@ TEST_F(CafeWorkersTest, TheChocolateGoesToTheMachineOnlyWhileItsPileHoldsFewerTh
     EXPECT_EQ(handler.SearchAvailableCafeTasks(), "None");
 }
 
+// A worker that brought the machine more bars than it has room for would stand at it with the rest for as long as
+// its milkshakes lie uncarried, and every café worker could end up there. So it carries only what fits, a full machine
+// gets no bars, and bars with room nowhere are no work.
+TEST_F(CafeWorkersTest, BarsAreCarriedOnlyWhereTheyFitAndNoMoreThanFits) {
+    WorkerTaskHandler& handler = manager->TaskHandler();
+    ContentWorld::Find("Shaker").SetActive(true);
+    Pile("Shaker").SetCapacity(2);
+    Pile("Counter").AddItem(*Pile("Press").TakeLastItem());
+    Zone().UnlockZone();
+    EXPECT_EQ(zoneWorker->CurrentTaskName(), "Carry_chocolate_to_milkshake_maker");
+
+    Seconds(20);
+    EXPECT_EQ(Pile("Shaker").ItemCount(), 2);
+    EXPECT_EQ(Pile("Counter").ItemCount(), 4) << "the rest went to the counter";
+    EXPECT_TRUE(zoneWorker->stackHandler->GetStackByType(StackPlaces::WorkerHand).IsEmpty());
+
+    Pile("Press").AddItem(*Pile("Counter").TakeLastItem());
+    Pile("Counter").SetCapacity(3);
+    EXPECT_EQ(handler.SearchAvailableCafeTasks(), "None") << "the counter and the machine are full";
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
 // A land opened from a save opens its hire zones while it wires itself, before the manager has bound their workers:
 // the zone walks its worker in all the same.
 TEST(CafeWorkerZone, WalksItsWorkerInBeforeTheManagerHasBoundIt) {

@@ -22,8 +22,9 @@ using Testing::ContentWorld;
 
 constexpr float kProduceSeconds = 2;
 constexpr int kTroughCapacity = 3;
-// Half an eating step, the swallow and a whole eating step, with the defaults.
-constexpr float kEatingSeconds = Cow::kDefaultEatingSeconds * 1.5f + 0.5f;
+constexpr float kEatingStep = 1.5f;
+// Half an eating step, the swallow and a whole eating step.
+constexpr float kEatingSeconds = kEatingStep * 1.5f + 0.5f;
 
 // A cow of the game's template beside the game's milk band, both bought unless a test says otherwise.
 class CowTest : public testing::Test {
@@ -46,17 +47,19 @@ protected:
             {{ "name": "Band", "template": "buildings/milk_band", "position": [0.9, 0, 0],
               "components": {{ "MilkCarrierBand": {{ "buildingItem": "test_band", "isAvailable": true, "isUnlocked": {} }} }} }},
             {{ "name": "Cow", "template": "buildings/cow_farm",
-              "components": {{ "Cow": {{ "buildingItem": "test_cow", "isAvailable": true, "isUnlocked": true, "milkCarrierBand": "Band" }} }} }},
+              "components": {{ "Cow": {{ "buildingItem": "test_cow", "isAvailable": true, "isUnlocked": true, "milkCarrierBand": "Band",
+                                       "eatingDuration": {} }} }} }},
             {{ "name": "Barrier", "position": [3, 0, -1],
               "components": {{ "MilkMachineObstacle": {{ "milkshakeMachine": "Band", "saveKey": "test_barrier" }} }} }},
             {{ "name": "Grass", "template": "items/grass", "position": [-3, 0, 0],
-              "copies": [[-3, 0, 0], [-3, 0, 0], [-3, 0, 0]] }},
+              "copies": [[-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0],
+                         [-3, 0, 0]] }},
             {{ "name": "Field", "position": [-8, 0, 0], "components": {{ "DefaultOpener": {{}}, "Building": {{
                 "buildingItem": "test_field", "buildingType": "Grassfield", "isAvailable": true, "isUnlocked": {},
                 "dropZone": "Field/Zone", "buildingObjects": [{{ "openObjects": [] }}] }} }},
               "children": [{{ "name": "Zone", "components": {{ "BoxCollider": {{ "isTrigger": true }}, "DropZone": {{}} }} }}] }}
         ])",
-                             isBandBought, hasOpenField));
+                             isBandBought, kEatingStep, hasOpenField));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
         cow = &ContentWorld::Find("Cow").Require<Cow>();
@@ -120,6 +123,19 @@ TEST_F(CowTest, SheLeavesHerGrassWhileHerBandsBarPileIsFullAndEatsOnceThereIsRoo
     band->outputStorage->SetCapacity(12);
     Wait(kEatingSeconds + kProduceSeconds);
     EXPECT_EQ(cow->inputStorage->ItemCount(), 0);
+}
+
+// A maker slower than its cow keeps every milk that reaches it, so she would fill it without end.
+TEST_F(CowTest, SheWaitsWhileTheMilkOnHerBandAndInItsMakerWouldFillEverySlot) {
+    band->PersistData().produceDuration = 1000;
+    for (int round = 0; round < 3; ++round) {
+        Drop(3);
+        Wait(3 * (kEatingSeconds + kProduceSeconds) + 1);
+    }
+    EXPECT_EQ(band->ItemCount() + std::ssize(band->GetChocolateProducer().InputResources()),
+              std::ssize(band->GetSlotHandler().Slots()));
+    EXPECT_EQ(cow->inputStorage->ItemCount(), 2) << "one milk is in the making and six more wait for it";
+    EXPECT_TRUE(run.TakeErrors().empty());
 }
 
 TEST_F(CowTest, ABatchOfTwoWaitsWithItsCountForTheNextDrop) {
