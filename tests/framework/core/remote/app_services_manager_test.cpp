@@ -55,6 +55,8 @@ public:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!isDone() && std::chrono::steady_clock::now() < end)
             RunFrame();
+        if (!isDone())
+            ADD_FAILURE() << "what the test waited for had not come after 10 s";
     }
     void RunUntilReady() {
         RunUntil([this] { return readies > 0; });
