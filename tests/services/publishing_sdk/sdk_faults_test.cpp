@@ -10,16 +10,10 @@
 namespace {
 
 using namespace ZephrinSDK::Core;
+using Testing::FailedNames;
 using Testing::FailureReport;
 using Testing::FakeBackend;
 using Testing::SdkRun;
-
-std::vector<std::string> FailedNames(const ZephrinCore& core) {
-    std::vector<std::string> names;
-    for (const Request& request : core.FailedQueue())
-        names.push_back(nlohmann::json::parse(request.data).at("eventName"));
-    return names;
-}
 
 TEST(SdkFaultsTest, FailuresReportedWhileTheAppIsAwayJoinTheSavedOnesAtFocusGain) {
     Testing::TempFolder data;

@@ -59,8 +59,7 @@ protected:
         // settings, which collect no events, are in force.
         run.Run(2.0 / 60);
         SdkStart start;
-        for (const Request& request : run.Core().FailedQueue())
-            start.restoredNames.push_back(nlohmann::json::parse(request.data).value("eventName", ""));
+        start.restoredNames = Testing::FailedNames(run.Core());
         EXPECT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
         start.clientId = run.Core().ClientId();
         start.zephrinId = run.Core().ZephrinId();

@@ -119,6 +119,14 @@ inline std::string FailureReport(const std::string& name, const std::string& url
         .dump();
 }
 
+// The event names of the failed requests that wait to be sent again.
+inline std::vector<std::string> FailedNames(const ZephrinSDK::Core::ZephrinCore& core) {
+    std::vector<std::string> names;
+    for (const ZephrinSDK::Core::Request& request : core.FailedQueue())
+        names.push_back(nlohmann::json::parse(request.data).value("eventName", ""));
+    return names;
+}
+
 // One run of the game with the SDK. Runs share a data folder to stand for restarts.
 class SdkRun {
 public:
