@@ -10,9 +10,13 @@ namespace Platform {
 namespace {
 
 struct HttpTest : testing::Test {
+    // Real time, as the network takes it, but with an end: a call that never finishes fails the test, not the run.
     void PollUntil(const std::function<bool()>& condition) {
-        for (http.Poll(); !condition(); http.Poll())
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (http.Poll(); !condition(); http.Poll()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the condition never came";
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     HttpCall Exchange(const HttpRequest& request) {

@@ -164,6 +164,7 @@ TEST_F(DamagedSaves, AFullDiskCostsOnlyWhatCouldNotBeWritten) {
         game.Ask("disk full");
         ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
         BuyWhatIsOffered(game);
+        EXPECT_NE(ReadProgress(game).Describe(), _played->progress.Describe()) << "there was something to lose";
         game.Ask("pause");
         EXPECT_THAT(game.Log(), HasSubstr("The save could not be written, and the last one stays"));
         EXPECT_THAT(game.Log(), HasSubstr("No space left on device"));
@@ -193,6 +194,7 @@ TEST_F(DamagedSaves, TheFirstSaveAfterTheDiskHasRoomAgainKeepsEverything) {
         game.Ask("disk ok");
         game.Ask("pause");
         played = ReadProgress(game);
+        EXPECT_NE(played.Describe(), _played->progress.Describe()) << "nothing was bought while the disk was full";
         game.Ask("resume");
         game.Finish();
         EXPECT_THAT(game.LoggedErrors(), IsEmpty());

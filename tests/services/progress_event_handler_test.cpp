@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/content/template.h"
+#include "engine/scene/time.h"
 #include "platform/save_store.h"
 #include "services/progress/progress_event_handler.h"
 #include "tests/support/ad_world.h"
@@ -82,9 +83,12 @@ TEST_F(ProgressEventHandlerTest, AMilestoneWithATargetIsSentOnceAndOneWithoutAtE
     EXPECT_THAT(Keys(&saved.at(ProgressEventType::Rewarded)), ElementsAre("every_ad"));
 }
 
+// A game paused under a window is still being played.
 TEST_F(ProgressEventHandlerTest, MinutesOfPlayAreCountedInRealTime) {
     ProgressEventHandler& handler = StartHandler();
+    Engine::Time::SetScale(0);
     world.test.Step(60 * 60 * 2 + 2);
+    Engine::Time::SetScale(1);
     EXPECT_EQ(handler.Container(ProgressEventType::TimeSpent)->progress, 2);
     EXPECT_THAT(Tokens(), ElementsAre("two_minutes"));
 }

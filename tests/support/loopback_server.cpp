@@ -12,8 +12,8 @@ struct LoopbackServer::State {
     std::mutex mutex;
     std::condition_variable released;
     bool isHeld = false;
-    int status = 200;
-    std::string body;
+    std::pair<int, std::string> reply{200, ""};
+    std::map<std::string, std::pair<int, std::string>> repliesByPath;
     std::vector<Request> requests;
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
@@ -21,6 +21,8 @@ struct LoopbackServer::State {
         requests.push_back(
             {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
         released.wait(lock, [this] { return !isHeld; });
+        const auto found = repliesByPath.find(request.path);
+        const auto& [status, body] = found != repliesByPath.end() ? found->second : reply;
         response.status = status;
         response.set_content(body, "application/json");
     }
@@ -55,8 +57,12 @@ std::string LoopbackServer::DeadUrl() {
 
 void LoopbackServer::Reply(int status, std::string body) {
     const std::scoped_lock lock(_state->mutex);
-    _state->status = status;
-    _state->body = std::move(body);
+    _state->reply = {status, std::move(body)};
+}
+
+void LoopbackServer::ReplyTo(const std::string& path, int status, std::string body) {
+    const std::scoped_lock lock(_state->mutex);
+    _state->repliesByPath[path] = {status, std::move(body)};
 }
 
 void LoopbackServer::Hold() {
@@ -68,6 +74,11 @@ void LoopbackServer::Release() {
     const std::scoped_lock lock(_state->mutex);
     _state->isHeld = false;
     _state->released.notify_all();
+}
+
+bool LoopbackServer::IsHeld() const {
+    const std::scoped_lock lock(_state->mutex);
+    return _state->isHeld;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {

@@ -21,16 +21,6 @@ SettingsWorld::SettingsWorld() {
     WriteContent("GameSettings", R"({"type": "GameSettings", "gameSaveDataFolder": "Vornik"})");
     Platform::ProvideBasics(test.host, data.Path());
     Platform::ProvideStandIns(test.host);
-
-    _errorSink = Platform::Log::Redirect([this](Platform::Log::Level level, std::string_view line) {
-        if (level == Platform::Log::Level::Warning)
-            _warnings.emplace_back(line);
-        _errorSink(level, line);
-    });
-}
-
-SettingsWorld::~SettingsWorld() {
-    Platform::Log::Redirect(std::move(_errorSink));
 }
 
 void SettingsWorld::WriteContent(std::string_view path, std::string_view json) const {

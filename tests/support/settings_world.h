@@ -2,6 +2,7 @@
 // a data folder with the platform's basics and stand-ins, and every warning the run logs kept for the test to read.
 #pragma once
 
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
 
@@ -15,13 +16,12 @@ public:
 
     SettingsWorld();
     SettingsWorld(const SettingsWorld&) = delete;
-    ~SettingsWorld();
 
     // A content file, `path` without ".json". Only an asset that has not been loaded yet sees it.
     void WriteContent(std::string_view path, std::string_view json) const;
 
     // The warnings logged since the last call.
-    std::vector<std::string> TakeWarnings() { return std::exchange(_warnings, {}); }
+    std::vector<std::string> TakeWarnings() { return _log.Take(Platform::Log::Level::Warning); }
 
     // The game's own content folder, for tests of what ships.
     static std::filesystem::path ShippedContent();
@@ -31,8 +31,8 @@ public:
     TestWorld test;
 
 private:
-    std::vector<std::string> _warnings;
-    Platform::Log::Sink _errorSink;
+    // Errors go on to the test world, which fails the test on any it was not told to expect.
+    LogCapture _log{{.least = Platform::Log::Level::Warning, .passOn = true}};
 };
 
 } // namespace Testing

@@ -2,6 +2,7 @@
 #include "framework/core/utilities/object_extensions.h"
 
 #include "engine/physics/collider.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -81,11 +82,7 @@ TEST_F(ObjectExtensionsTest, SearchesUpAndDownStartWithTheObjectItself) {
 }
 
 TEST_F(ObjectExtensionsTest, AMissingEventIsReportedWithItsPayload) {
-    std::vector<std::string> warnings;
-    auto previous = Platform::Log::Redirect([&](Platform::Log::Level level, std::string_view line) {
-        if (level == Platform::Log::Level::Warning)
-            warnings.emplace_back(line);
-    });
+    Testing::LogCapture log;
     Engine::Object& object = Engine::Object::Create("Zone");
     Engine::Event<int> filled;
     int heard = 0;
@@ -93,12 +90,12 @@ TEST_F(ObjectExtensionsTest, AMissingEventIsReportedWithItsPayload) {
     SceneObjectExtensions::Trigger(object, &filled, 5);
     SceneObjectExtensions::Trigger<int>(object, nullptr, 9);
     SceneObjectExtensions::Trigger(object, nullptr);
-    Platform::Log::Redirect(std::move(previous));
 
     EXPECT_EQ(heard, 5);
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "Tried to invoke a null Event on Zone with type 'int' with the follwing payload: 9",
-                            "Tried to invoke a null Event on Zone"}));
+    EXPECT_EQ(
+        log.Take(Platform::Log::Level::Warning),
+        (std::vector<std::string>{"Tried to invoke a null Event on Zone with type 'int' with the follwing payload: 9",
+                                  "Tried to invoke a null Event on Zone"}));
 }
 
 } // namespace

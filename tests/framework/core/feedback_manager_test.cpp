@@ -1,14 +1,8 @@
 #include "framework/core/feedback/feedback_manager.h"
 
-#include "app/types/types.h"
 #include "engine/audio/audio_source.h"
-#include "engine/content/content.h"
 #include "framework/core/feedback/feedback_player.h"
-#include "framework/core/feedback/sound_manager.h"
-#include "framework/core/saves/persist_manager.h"
-#include "platform/stand_ins.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_world.h"
+#include "tests/framework/core/sound_world.h"
 
 #include <gtest/gtest.h>
 
@@ -20,35 +14,27 @@ using namespace VornikStudio;
 using Platform::HapticPreset;
 using Platform::HapticPulse;
 
-const std::filesystem::path kContent = std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
+// A reward zone's farewell: a vibration, a sound and an animation.
+std::filesystem::path WithFarewell(const Testing::TempFolder& folder) {
+    std::ofstream(folder.Path() / "farewell.json") << R"({
+        "name": "Farewell",
+        "components": {
+            "AudioSource": { "clip": "sounds/giftbox" },
+            "FeedbackPlayer": { "haptics": ["Success"], "sounds": ["."] }
+        }
+    })";
+    return folder.Path();
+}
 
 class FeedbackManagerTest : public testing::Test {
 protected:
-    FeedbackManagerTest() {
-        Platform::ProvideBasics(world.host, saves.Path());
-        Platform::ProvideStandIns(world.host);
-        App::RegisterTypes(world.types);
-        // A reward zone's farewell: a vibration, a sound and an animation.
-        std::ofstream(extra.Path() / "farewell.json") << R"({
-            "name": "Farewell",
-            "components": {
-                "AudioSource": { "clip": "sounds/giftbox" },
-                "FeedbackPlayer": { "haptics": ["Success"], "sounds": ["."] }
-            }
-        })";
-        Engine::Shared<Engine::Content>().Open(world.types, {kContent, extra.Path()});
-        settings = &Engine::Object::Create("PersistManager").Add<PersistManager>();
-        Engine::LoadAsset<Engine::ObjectTemplate>("managers/sound_manager").Instantiate();
-        feedback = &Engine::Object::Create("FeedbackManager").Add<FeedbackManager>();
-    }
-
     const std::vector<HapticPulse>& Played() const { return Engine::Service<Platform::RecordedHaptics>().played; }
 
-    Testing::TempFolder saves;
     Testing::TempFolder extra;
-    Testing::TestWorld world;
-    PersistManager* settings = nullptr;
-    FeedbackManager* feedback = nullptr;
+    Testing::SoundWorld run{{WithFarewell(extra)}};
+    Testing::TestWorld& world = run.world;
+    PersistManager* settings = run.settings;
+    FeedbackManager* feedback = &Engine::Object::Create("FeedbackManager").Add<FeedbackManager>();
 };
 
 TEST_F(FeedbackManagerTest, TypesPlayTheirPresetsAndNonePlaysNothing) {

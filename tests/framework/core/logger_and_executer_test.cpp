@@ -3,6 +3,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -12,23 +13,8 @@ namespace {
 using namespace VornikStudio;
 using Level = Platform::Log::Level;
 
-// Keeps every line that is logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        _previous =
-            Platform::Log::Redirect([this](Level level, std::string_view line) { lines.emplace_back(level, line); });
-    }
-    ~LogCapture() { Platform::Log::Redirect(std::move(_previous)); }
-
-    std::vector<std::pair<Level, std::string>> lines;
-
-private:
-    Platform::Log::Sink _previous;
-};
-
 TEST(VLoggerTest, EachKindOfLineHasItsTagAndColours) {
-    LogCapture log;
+    Testing::LogCapture log;
     VLogger::Log("loaded", "green");
     VLogger::Log(42);
     VLogger::LogWarning("slow");
@@ -37,8 +23,7 @@ TEST(VLoggerTest, EachKindOfLineHasItsTagAndColours) {
     VLogger::LogAnalytics("sent");
     VLogger::LogAnalytics2("queued");
 
-    using Line = std::pair<Level, std::string>;
-    EXPECT_EQ(log.lines, (std::vector<Line>{
+    EXPECT_EQ(log.lines, (std::vector<Testing::LogCapture::Line>{
                              {Level::Info, "<color=orange><b>[VORNIK]</b></color> <color=green>loaded</color> "},
                              {Level::Info, "<color=orange><b>[VORNIK]</b></color> <color=white>42</color> "},
                              {Level::Warning, "<color=orange><b>[VORNIK]</b></color> slow"},
@@ -50,7 +35,7 @@ TEST(VLoggerTest, EachKindOfLineHasItsTagAndColours) {
 }
 
 TEST(VLoggerTest, ALineThatABuildLeavesOutNeverMakesItsMessage) {
-    LogCapture log;
+    Testing::LogCapture log;
     VLogger::Detail::Write<false>(Level::Info, "white", "", []() -> std::string { throw std::runtime_error("made"); });
     EXPECT_TRUE(log.lines.empty());
 }

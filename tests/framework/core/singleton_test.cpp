@@ -84,6 +84,7 @@ TEST_F(SingletonTest, SettingsAreOneSharedAssetNamedForTheirType) {
     EXPECT_EQ(Tunables::Current().speed, 9) << "a change in memory is seen by every later reader";
 }
 
+// The folder is part of every player's saves: another would start them all afresh.
 TEST(GameSettingsTest, SaveFilesLieInTheSaveFolder) {
     const GameSettings settings;
     EXPECT_EQ(settings.AppendFilePath("PersistData"), "Vornik/PersistData");

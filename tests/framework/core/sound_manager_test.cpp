@@ -1,21 +1,14 @@
 #include "framework/core/feedback/sound_manager.h"
 
-#include "app/types/types.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound.h"
-#include "engine/content/content.h"
-#include "framework/core/saves/persist_manager.h"
-#include "platform/stand_ins.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/test_world.h"
+#include "tests/framework/core/sound_world.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace VornikStudio;
-
-const std::filesystem::path kContent = std::filesystem::path(MELVRA_SOURCE_FOLDER) / "content";
 
 // The names that the game's code plays, and whether each is a loop.
 const std::vector<std::pair<std::string, bool>> kNamedSounds = {
@@ -50,26 +43,14 @@ float Loudest(Engine::Sound& sound) {
     return loudest;
 }
 
-// The run-wide sound manager as the game ships it, beside the player's settings.
 class SoundManagerTest : public testing::Test {
 protected:
-    SoundManagerTest() {
-        Platform::ProvideBasics(world.host, saves.Path());
-        Platform::ProvideStandIns(world.host);
-        App::RegisterTypes(world.types);
-        Engine::Shared<Engine::Content>().Open(world.types, {kContent});
-        settings = &Engine::Object::Create("PersistManager").Add<PersistManager>();
-        sounds =
-            &Engine::LoadAsset<Engine::ObjectTemplate>("managers/sound_manager").Instantiate().Require<SoundManager>();
-    }
-
     Engine::AudioSource& Source(std::string_view name) const { return *sounds->GetAudioSource(name); }
     Engine::AudioSource& Ambient() const { return sounds->GetObject().Require<Engine::AudioSource>(); }
 
-    Testing::TempFolder saves;
-    Testing::TestWorld world;
-    PersistManager* settings = nullptr;
-    SoundManager* sounds = nullptr;
+    Testing::SoundWorld run;
+    PersistManager* settings = run.settings;
+    SoundManager* sounds = run.sounds;
 };
 
 TEST_F(SoundManagerTest, EveryNamedSoundIsThereAndSoftAndShort) {

@@ -21,7 +21,7 @@ TEST(BackendExchangeTest, AHealthyServerGetsSignedHealthOpenUpdateAndEvents) {
     FakeBackend backend;
     backend.AnswerOpenWithEventsOn("server-id-7");
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
 
     ASSERT_TRUE(run.RunUntil([&] { return Zephrin::IsReady(); }));
@@ -95,7 +95,8 @@ TEST(BackendExchangeTest, TheGameStartsWhateverTheServerDoes) {
         if (server.isHeld)
             backend.Hold();
         Testing::TempFolder data;
-        SdkRun run(data.Path(), {.baseUrl = server.isDown ? "http://127.0.0.1:1/v2" : backend.BaseUrl()});
+        SdkRun run(data.Path(), {.backend = server.isDown ? nullptr : &backend,
+                                 .baseUrl = server.isDown ? Testing::LoopbackServer::DeadUrl() + "v2" : ""});
         Zephrin::Initialize();
 
         // Start-up waits at most the open time-out, then goes on with the client's own id.
@@ -113,7 +114,7 @@ TEST(BackendExchangeTest, EventsThatFailedArriveAfterARestart) {
     backend.AnswerOpenWithEventsOn("server-id-8");
     backend.Answer("/v2/events", 503, "");
     {
-        SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+        SdkRun run(data.Path(), {.backend = &backend});
         Zephrin::Initialize();
         ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
         Zephrin::Event("first_run_event");
@@ -123,7 +124,7 @@ TEST(BackendExchangeTest, EventsThatFailedArriveAfterARestart) {
 
     backend.Answer("/v2/events", 200, "{}");
     const std::size_t before = backend.EventNames().size();
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
     const auto secondRun = [&] {
         const auto names = backend.EventNames();
@@ -158,7 +159,7 @@ TEST(BackendExchangeTest, AHardUpdateOrABlockedUserKeepsTheGameOnItsSplash) {
                        fmt::format(R"({{"zephrinId": "z", "settings": {}, "compliance": {}}})", answer.settings,
                                    answer.compliance));
         Testing::TempFolder data;
-        SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+        SdkRun run(data.Path(), {.backend = &backend});
         Zephrin::Initialize();
         run.Run(3);
         EXPECT_FALSE(Zephrin::IsReady());

@@ -15,7 +15,7 @@ TEST(SdkCallbacksTest, AConsentResultIsQueuedSentToTheServerAndRaised) {
     FakeBackend backend;
     backend.AnswerOpenWithEventsOn("z");
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
     Engine::Tracked listener;

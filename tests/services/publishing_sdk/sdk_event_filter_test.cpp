@@ -13,7 +13,7 @@ TEST(SdkEventFilterTest, TheServersSettingsAndTheKeysDecideWhatIsQueued) {
     backend.Answer("/v2/user/open", 200, R"({"zephrinId": "z", "settings": {"isEventCollectionEnabled": true,
         "isReachabilityCheckEnabled": false, "disabledActivityKinds": ["event"], "disabledEventNames": ["muted"]}})");
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
     ZephrinCore& core = run.Core();
@@ -38,7 +38,7 @@ TEST(SdkEventFilterTest, WithoutKeysNoEventIsQueued) {
     FakeBackend backend;
     backend.AnswerOpenWithEventsOn("z");
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl(), .appSecret = ""});
+    SdkRun run(data.Path(), {.backend = &backend, .appSecret = ""});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
     Zephrin::AdImpression("ad_impression");

@@ -10,25 +10,10 @@
 namespace {
 
 using namespace ZephrinSDK::Core;
+using Testing::FailedNames;
+using Testing::FailureReport;
 using Testing::FakeBackend;
 using Testing::SdkRun;
-
-std::string FailureReport(const std::string& name, const std::string& url) {
-    const std::string body = nlohmann::json{{"isOffline", false},
-                                            {"isFail", false},
-                                            {"sessionId", 1},
-                                            {"data", nlohmann::json{{"eventName", name}}.dump()}}
-                                 .dump();
-    return nlohmann::json{{"method", "POST"}, {"url", url}, {"tryCount", 1}, {"statusCode", 500}, {"data", body}}
-        .dump();
-}
-
-std::vector<std::string> FailedNames(const ZephrinCore& core) {
-    std::vector<std::string> names;
-    for (const Request& request : core.FailedQueue())
-        names.push_back(nlohmann::json::parse(request.data).at("eventName"));
-    return names;
-}
 
 TEST(SdkFaultsTest, FailuresReportedWhileTheAppIsAwayJoinTheSavedOnesAtFocusGain) {
     Testing::TempFolder data;
@@ -54,7 +39,7 @@ TEST(SdkFaultsTest, AnUnhealthyServerKeepsDueRequestsListedForALaterBatch) {
                        "isReachabilityCheckEnabled": false, "isRequestLogicEnabled": true}})");
     backend.Answer("/v2/user/health", 503, "");
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([&] {
         return Zephrin::IsReady() && std::ranges::any_of(backend.Arrivals(), [](const auto& arrival) {
@@ -114,27 +99,28 @@ TEST(SdkFaultsTest, AStoredIdIsReadyWithoutAServerAnswer) {
     }
     std::filesystem::path idFile = data.Path() / "Zephrin/ZephrinId.json";
     std::ofstream(idFile) << R"({"zephrinId":"stored-id","clientId":"01HZZZZZZZZZZZZZZZZZZZZZZZ"})";
-    SdkRun run(data.Path(), {.baseUrl = "http://127.0.0.1:1/v2"});
+    SdkRun run(data.Path(), {.baseUrl = Testing::LoopbackServer::DeadUrl() + "v2"});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }, 6));
-    run.lines.clear();
+    run.log.lines.clear();
     EXPECT_EQ(Zephrin::ZephrinId(), "stored-id");
     EXPECT_TRUE(run.Core().IsZephrinIdReady());
-    EXPECT_THAT(run.lines, testing::Not(testing::Contains(testing::HasSubstr("not ready"))));
+    EXPECT_THAT(run.log.Texts(), testing::Not(testing::Contains(testing::HasSubstr("not ready"))));
 }
 
 TEST(SdkFaultsTest, NoSecretTokenOrAdvertisingIdReachesTheLog) {
     FakeBackend backend;
     backend.AnswerOpenWithEventsOn("z");
     Testing::TempFolder data;
+    std::vector<std::string> lines; // Of both starts: the first receives the token, the second sends the cached one.
     {
-        SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl(), .logLevel = "Debug", .advertisingId = "ad-id-31337"});
+        SdkRun run(data.Path(), {.backend = &backend, .logLevel = "Debug", .advertisingId = "ad-id-31337"});
         Zephrin::Initialize();
         ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
         run.Run(1.5);
-        // The second start sends the cached token.
+        lines = run.log.Texts();
     }
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl(), .logLevel = "Debug", .advertisingId = "ad-id-31337"});
+    SdkRun run(data.Path(), {.backend = &backend, .logLevel = "Debug", .advertisingId = "ad-id-31337"});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
     run.Run(1.5);
@@ -142,14 +128,14 @@ TEST(SdkFaultsTest, NoSecretTokenOrAdvertisingIdReachesTheLog) {
     std::vector<std::string> signatures;
     for (const FakeBackend::Arrival& arrival : backend.Arrivals())
         signatures.push_back(Utils::GenerateHash(arrival.body, FakeBackend::kSecret));
-    ASSERT_FALSE(run.lines.empty());
-    for (const std::string& line : run.lines) {
+    std::ranges::copy(run.log.Texts(), std::back_inserter(lines));
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
         EXPECT_THAT(line, testing::Not(testing::HasSubstr(FakeBackend::kSecret)));
         EXPECT_THAT(line, testing::Not(testing::HasSubstr("server-token-secret")));
         for (const std::string& signature : signatures)
             EXPECT_THAT(line, testing::Not(testing::HasSubstr(signature)));
-        if (line.find("AdvertisementId") != std::string::npos)
-            EXPECT_THAT(line, testing::Not(testing::HasSubstr("ad-id-31337")));
+        EXPECT_THAT(line, testing::Not(testing::HasSubstr("ad-id-31337")));
     }
 }
 

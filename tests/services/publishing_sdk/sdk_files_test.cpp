@@ -8,9 +8,7 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
-#include <optional>
-#include <thread>
+#include <ranges>
 
 namespace {
 
@@ -24,16 +22,6 @@ using Testing::SdkRun;
 
 constexpr std::string_view kServerId = "server-id-7";
 constexpr std::string_view kToken = "server-token-secret";
-
-std::string FailureReport(const std::string& url) {
-    const std::string body = nlohmann::json{{"isOffline", false},
-                                            {"isFail", false},
-                                            {"sessionId", 1},
-                                            {"data", nlohmann::json{{"eventName", "kept"}}.dump()}}
-                                 .dump();
-    return nlohmann::json{{"method", "POST"}, {"url", url}, {"tryCount", 1}, {"statusCode", 500}, {"data", body}}
-        .dump();
-}
 
 struct SdkStart {
     std::string clientId;
@@ -51,10 +39,10 @@ protected:
     // when the app goes to the background.
     void SetUp() override {
         backend.AnswerOpenWithEventsOn(std::string(kServerId));
-        SdkRun first(data.Path(), {.baseUrl = backend.BaseUrl()});
+        SdkRun first(data.Path(), {.backend = &backend});
         Zephrin::Initialize();
         ASSERT_TRUE(first.RunUntil([] { return Zephrin::IsReady(); }));
-        first.Core().OnFailedRequest(FailureReport(backend.BaseUrl() + "/events"));
+        first.Core().OnFailedRequest(Testing::FailureReport("kept", backend.BaseUrl() + "/events"));
         first.test.world.SetFocused(false);
         played = {first.Core().ClientId(), first.Core().ZephrinId(), first.Core().firstInstallTime};
         // From here on the server is down, so that whatever the next start knows comes from the files.
@@ -64,34 +52,24 @@ protected:
     // A later start, an hour on, which could only tell a new install time from the old by the clock.
     SdkStart Start() {
         const std::size_t arrivalsBefore = backend.Arrivals().size();
-        SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl(), .openTimeout = 1});
+        SdkRun run(data.Path(), {.backend = &backend, .openTimeout = 1});
         run.test.host.Get<Platform::SimulatedClock>().Advance(3600);
         Zephrin::Initialize();
         // The core's first frame takes the queue back. Later ones may drop it: with the server down the default
         // settings, which collect no events, are in force.
         run.Run(2.0 / 60);
         SdkStart start;
-        for (const Request& request : run.Core().FailedQueue())
-            start.restoredNames.push_back(nlohmann::json::parse(request.data).value("eventName", ""));
+        start.restoredNames = Testing::FailedNames(run.Core());
         EXPECT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
         start.clientId = run.Core().ClientId();
         start.zephrinId = run.Core().ZephrinId();
         start.firstInstallTime = run.Core().firstInstallTime;
         start.isFirstOpen = run.Core().isFirstOpen;
-        // The start stops waiting for the server after its short time-out, which on a busy machine can come before
-        // the open request has even reached the server: give it a moment of real time to arrive.
-        const auto sentToken = [&] {
-            const std::vector<FakeBackend::Arrival> arrivals = backend.Arrivals();
-            for (std::size_t index = arrivalsBefore; index < arrivals.size(); ++index)
-                if (arrivals[index].path == "/v2/user/open")
-                    return std::optional(arrivals[index].Payload().value("token", ""));
-            return std::optional<std::string>();
-        };
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!sentToken() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        start.sentToken = sentToken().value_or("");
-        start.lines = run.lines;
+        // The run's frames wait for the server's answers, so the open request is in before start-up goes on.
+        for (const FakeBackend::Arrival& arrival : backend.Arrivals() | std::views::drop(arrivalsBefore))
+            if (arrival.path == "/v2/user/open")
+                start.sentToken = arrival.Payload().value("token", "");
+        start.lines = run.log.Texts();
         return start;
     }
 

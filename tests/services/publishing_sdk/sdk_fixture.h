@@ -16,23 +16,23 @@
 #include "services/publishing_sdk/zephrin_callbacks.h"
 #include "services/publishing_sdk/zephrin_core.h"
 #include "services/publishing_sdk/zephrin_settings.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <openssl/hmac.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <thread>
 
 namespace Testing {
 
-// The maker's server as the tests need it. Its answers per path can be changed while it runs.
+// The maker's server as the tests need it: a loopback server that checks every signature itself. Its answers per
+// path can be changed while it runs.
 class FakeBackend {
 public:
     static constexpr std::string_view kSecret = "test-secret-0123456789";
@@ -49,36 +49,12 @@ public:
         }
     };
 
-    FakeBackend() {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-            std::unique_lock lock(_mutex);
-            _arrivals.push_back({request.method, request.path, request.body, request.get_header_value("App-Id"),
-                                 request.get_header_value("Authorization") == Sign(request.body)});
-            _released.wait(lock, [this] { return !_isHeld; });
-            const auto found = _answers.find(request.path);
-            const auto [status, body] = found != _answers.end() ? found->second : std::pair{200, std::string("{}")};
-            response.status = status;
-            response.set_content(body, "application/json");
-        };
-        _server.Get(".*", answer).Post(".*", answer).Put(".*", answer);
-        _server.set_keep_alive_max_count(1);
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
-    }
+    FakeBackend() { _server.Reply(200, "{}"); }
 
-    ~FakeBackend() {
-        Release();
-        _server.stop();
-        _thread.join();
-    }
-
-    std::string BaseUrl() const { return fmt::format("http://127.0.0.1:{}/v2", _port); }
+    std::string BaseUrl() const { return _server.Url("/v2"); }
 
     void Answer(const std::string& path, int status, std::string body) {
-        const std::scoped_lock lock(_mutex);
-        _answers[path] = {status, std::move(body)};
+        _server.ReplyTo(path, status, std::move(body));
     }
     // An open answer that lets every event through.
     void AnswerOpenWithEventsOn(const std::string& zephrinId) {
@@ -92,19 +68,21 @@ public:
                                 {"disabledActivityKinds", nlohmann::json::array()}}}}
                    .dump());
     }
-    void Hold() {
-        const std::scoped_lock lock(_mutex);
-        _isHeld = true;
-    }
-    void Release() {
-        const std::scoped_lock lock(_mutex);
-        _isHeld = false;
-        _released.notify_all();
-    }
+    void Hold() { _server.Hold(); }
+    void Release() { _server.Release(); }
+    bool IsHeld() const { return _server.IsHeld(); }
 
     std::vector<Arrival> Arrivals() const {
-        const std::scoped_lock lock(_mutex);
-        return _arrivals;
+        std::vector<Arrival> arrivals;
+        for (const LoopbackServer::Request& request : _server.Requests()) {
+            const auto header = [&request](const std::string& name) {
+                const auto found = request.headers.find(name);
+                return found != request.headers.end() ? found->second : std::string();
+            };
+            arrivals.push_back({request.method, request.target.substr(0, request.target.find('?')), request.body,
+                                header("App-Id"), header("Authorization") == Sign(request.body)});
+        }
+        return arrivals;
     }
     std::vector<std::string> EventNames() const {
         std::vector<std::string> names;
@@ -127,20 +105,34 @@ private:
         return hex;
     }
 
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
-    mutable std::mutex _mutex;
-    std::condition_variable _released;
-    bool _isHeld = false;
-    std::map<std::string, std::pair<int, std::string>> _answers;
-    std::vector<Arrival> _arrivals;
+    LoopbackServer _server;
 };
+
+// A failed request as the native side reports it: an event of `name` that the server refused.
+inline std::string FailureReport(const std::string& name, const std::string& url) {
+    const std::string body = nlohmann::json{{"isOffline", false},
+                                            {"isFail", false},
+                                            {"sessionId", 1},
+                                            {"data", nlohmann::json{{"eventName", name}}.dump()}}
+                                 .dump();
+    return nlohmann::json{{"method", "POST"}, {"url", url}, {"tryCount", 1}, {"statusCode", 500}, {"data", body}}
+        .dump();
+}
+
+// The event names of the failed requests that wait to be sent again.
+inline std::vector<std::string> FailedNames(const ZephrinSDK::Core::ZephrinCore& core) {
+    std::vector<std::string> names;
+    for (const ZephrinSDK::Core::Request& request : core.FailedQueue())
+        names.push_back(nlohmann::json::parse(request.data).value("eventName", ""));
+    return names;
+}
 
 // One run of the game with the SDK. Runs share a data folder to stand for restarts.
 class SdkRun {
 public:
     struct Options {
+        // The server the run talks to; without one, `baseUrl` says where the SDK looks for it.
+        const FakeBackend* backend = nullptr;
         std::string baseUrl;
         std::string appId = std::string(FakeBackend::kAppId);
         std::string appSecret = std::string(FakeBackend::kSecret);
@@ -150,7 +142,9 @@ public:
         bool withShippedContent = false; // The game's content below the test's own, for the SDK's views.
     };
 
-    SdkRun(const std::filesystem::path& dataFolder, Options options) {
+    SdkRun(const std::filesystem::path& dataFolder, Options options) : _backend(options.backend) {
+        if (_backend && options.baseUrl.empty())
+            options.baseUrl = _backend->BaseUrl();
         if (!options.withShippedContent) {
             test.types.Add<ZephrinSDK::Core::ZephrinSettings>();
             test.types.Add<ZephrinSDK::Core::ZephrinCore>();
@@ -174,29 +168,29 @@ public:
                 test.host.Get<Platform::Http>(), test.host.Get<Platform::DataFolder>(),
                 test.host.Get<Platform::AppInfo>(),
                 Platform::LocalPublishingPlugin::Options{.advertisingId = options.advertisingId});
-        _previousSink = Platform::Log::Redirect([this](Platform::Log::Level level, std::string_view line) {
-            lines.emplace_back(line);
-            _previousSink(level, line);
-        });
         ZephrinSDK::Core::ZephrinCallbacks::Get().OnSDKInitialized.Subscribe(&_owner, [this] { ++initializedCount; });
     }
 
-    ~SdkRun() {
-        test.world.Quit();
-        Platform::Log::Redirect(std::move(_previousSink));
-    }
+    ~SdkRun() { test.world.Quit(); }
 
-    // Frames of 1/60 s, with the network and the device's clock moved on, until `isDone` or `seconds` of game time.
+    // Frames of 1/60 s, with the device's clock moved on, until `isDone` or `seconds` of game time. Before each frame
+    // the network is moved on until the answers that are coming have come, so that the SDK's time-outs, which count
+    // game time, never run out on a server that is only slow to be scheduled on a busy machine. A backend that holds
+    // its answers is the test's own slow server: frames go on without it.
     bool RunUntil(const std::function<bool()>& isDone, double seconds = 20) {
         auto& clock = test.host.Get<Platform::SimulatedClock>();
+        auto& http = test.host.Get<Platform::Http>();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (int frame = 0; frame < seconds * 60 && std::chrono::steady_clock::now() < end; ++frame) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
             if (isDone())
                 return true;
-            test.host.Get<Platform::Http>().Poll();
+            for (http.Poll(); http.IsBusy() && !(_backend && _backend->IsHeld()); http.Poll()) {
+                if (std::chrono::steady_clock::now() > end)
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             test.Step();
             clock.Advance(TestWorld::kFrameSeconds);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         return isDone();
     }
@@ -209,10 +203,10 @@ public:
     TempFolder content;
     TestWorld test;
     int initializedCount = 0;
-    std::vector<std::string> lines; // Everything logged in the run.
+    LogCapture log{{.passOn = true}}; // Everything logged in the run.
 
 private:
-    Platform::Log::Sink _previousSink;
+    const FakeBackend* _backend;
     Engine::Tracked _owner;
 };
 

@@ -14,7 +14,7 @@ TEST(SdkSessionsTest, FocusLossEndsTheSessionOnceAndReportsItsWholeSeconds) {
     FakeBackend backend;
     backend.AnswerOpenWithEventsOn("z");
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = backend.BaseUrl()});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
     const std::int64_t sessionId = SessionUtils::Instance().SessionId();

@@ -16,7 +16,7 @@ using namespace ZephrinSDK::Core;
 struct SdkViewsTest : testing::Test {
     SdkViewsTest() {
         Zephrin::Initialize();
-        run.RunUntil([] { return Zephrin::IsReady(); });
+        EXPECT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); })) << "the SDK never became ready";
     }
 
     ZephrinViews& Views() { return run.Core().GetObject().Require<ZephrinViews>(); }

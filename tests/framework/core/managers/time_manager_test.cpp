@@ -34,6 +34,8 @@ public:
             world.test.Step();
             std::this_thread::sleep_for(1ms);
         }
+        if (!isDone() && _measurement.IsRunning())
+            ADD_FAILURE() << "the measurement was still waiting after 10 s";
     }
     void RunToTheEnd() {
         RunUntil([] { return false; });

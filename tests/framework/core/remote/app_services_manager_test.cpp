@@ -27,11 +27,15 @@ constexpr std::string_view kRemembered = Platform::HttpRemoteConfig::kRemembered
 
 // One start of the game as far as the remote configuration goes: its world, the app-services manager of the start-up
 // scene and the ready events that start-up heard. The manager gives up on the server after `fetchTimeoutSeconds` of
-// frames, which the test runs at 50 ms each however long they really take.
+// frames, which the test runs at 50 ms each however long they really take. By default that is more frames than can
+// run before `RunUntil` stops, so a test that waits for an answer gets it however slowly a busy machine delivers it.
 class GameStart {
 public:
+    static constexpr int kAnswerAlwaysAwaited = 3600;
+
     // `remembered` is what an earlier start left of its fetch.
-    explicit GameStart(const std::string& address, const std::string& remembered = "", int fetchTimeoutSeconds = 30) {
+    explicit GameStart(const std::string& address, const std::string& remembered = "",
+                       int fetchTimeoutSeconds = kAnswerAlwaysAwaited) {
         if (!remembered.empty())
             world.test.host.Get<Platform::DataFolder>().Write(kRemembered, remembered);
         SaveFileHandler::CheckMigration();
@@ -51,6 +55,8 @@ public:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!isDone() && std::chrono::steady_clock::now() < end)
             RunFrame();
+        if (!isDone())
+            ADD_FAILURE() << "what the test waited for had not come after 10 s";
     }
     void RunUntilReady() {
         RunUntil([this] { return readies > 0; });
