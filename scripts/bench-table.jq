@@ -5,6 +5,7 @@ def row(name; value; target): "\(name | . + " " * (46 - length)) \(value | . + "
 # One view's drawn frame: its time, what it drew, and the shadow pass apart.
 def frame(view; f):
   row("frame at 540 x 960, software, \(view)"; f.frameMsMedian | ms; "33 ms"),
+  row("  (the main thread's CPU time in it)"; f.mainThreadMsMedian | ms; ""),
   row("  triangles"; f.triangles | tostring; "at most 60000"),
   row("  draw calls"; f.drawCalls | tostring; "at most 150"),
   row("  (the shadow pass: triangles, draw calls)"; "\(f.shadowTriangles), \(f.shadowDrawCalls)"; "");

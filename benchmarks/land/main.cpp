@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <ctime>
 #include <iostream>
 
 namespace {
@@ -44,6 +45,13 @@ struct BenchOptions {
 
 double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The CPU time that the calling thread has spent: on a shared machine, steadier than the clock.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 // From the first step after which the land's scene is loaded until the land is playable, and the whole start-up.
@@ -93,13 +101,15 @@ Loading LoadUntilPlayable(std::unique_ptr<Playtest::Session>& session, const Pla
 
 // Draws `frames` frames, a step apart, and sums them up; keeps the last as a PNG if `picture` is given.
 Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::filesystem::path& picture) {
-    std::vector<double> frameMs;
+    std::vector<double> frameMs, mainThreadMs;
     Engine::Renderer::Stats most;
     for (int frame = 0; frame < frames; ++frame) {
         session.StepFrame();
         const auto start = Clock::now();
+        const double startCpu = ThreadCpuMs();
         const Playtest::Session::Picture drawn = DrawFrame(session);
         frameMs.push_back(MsSince(start));
+        mainThreadMs.push_back(ThreadCpuMs() - startCpu);
         most.triangles = std::max(most.triangles, drawn.stats.triangles);
         most.drawCalls = std::max(most.drawCalls, drawn.stats.drawCalls);
         most.shadowTriangles = std::max(most.shadowTriangles, drawn.stats.shadowTriangles);
@@ -109,6 +119,7 @@ Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::
         session.SavePng(picture);
     return {{"frameMsMedian", Bench::Percentile(frameMs, 0.5)},
             {"frameMsP99", Bench::Percentile(frameMs, 0.99)},
+            {"mainThreadMsMedian", Bench::Percentile(mainThreadMs, 0.5)},
             {"triangles", most.triangles},
             {"drawCalls", most.drawCalls},
             {"shadowTriangles", most.shadowTriangles},
