@@ -30,6 +30,7 @@ constexpr double kReadyTimeoutSeconds = 60;
 constexpr Engine::Vec3 kCafeView{6, 0, 6};
 constexpr double kLongestWalkSeconds = 60;
 constexpr double kCafeSettleSeconds = 2;
+constexpr int kUnmeasuredFrames = 30; // Before each view's measured ones.
 
 struct BenchOptions {
     Playtest::SessionOptions session;
@@ -99,10 +100,22 @@ Loading LoadUntilPlayable(std::unique_ptr<Playtest::Session>& session, const Pla
     return picture;
 }
 
+// Draws frames a step apart as a player's screen would, unmeasured, so that a view is measured as it goes on being
+// drawn: with its meshes uploaded and the shadows of what stands still drawn.
+void DrawForAWhile(Playtest::Session& session) {
+    for (int frame = 0; frame < kUnmeasuredFrames; ++frame) {
+        session.StepFrame();
+        session.Draw();
+    }
+}
+
 // Draws `frames` frames, a step apart, and sums them up; keeps the last as a PNG if `picture` is given.
 Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::filesystem::path& picture) {
     std::vector<double> frameMs, mainThreadMs;
     Engine::Renderer::Stats most;
+    // Most frames add only what moves to the shadows of what stands still, which are drawn again now and then: the
+    // shadow pass of a frame in the middle tells more than the largest.
+    std::vector<double> shadowTriangles, shadowDrawCalls;
     for (int frame = 0; frame < frames; ++frame) {
         session.StepFrame();
         const auto start = Clock::now();
@@ -112,8 +125,8 @@ Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::
         mainThreadMs.push_back(ThreadCpuMs() - startCpu);
         most.triangles = std::max(most.triangles, drawn.stats.triangles);
         most.drawCalls = std::max(most.drawCalls, drawn.stats.drawCalls);
-        most.shadowTriangles = std::max(most.shadowTriangles, drawn.stats.shadowTriangles);
-        most.shadowDrawCalls = std::max(most.shadowDrawCalls, drawn.stats.shadowDrawCalls);
+        shadowTriangles.push_back(drawn.stats.shadowTriangles);
+        shadowDrawCalls.push_back(drawn.stats.shadowDrawCalls);
     }
     if (!picture.empty())
         session.SavePng(picture);
@@ -122,8 +135,8 @@ Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::
             {"mainThreadMsMedian", Bench::Percentile(mainThreadMs, 0.5)},
             {"triangles", most.triangles},
             {"drawCalls", most.drawCalls},
-            {"shadowTriangles", most.shadowTriangles},
-            {"shadowDrawCalls", most.shadowDrawCalls}};
+            {"shadowTriangles", std::lround(Bench::Percentile(shadowTriangles, 0.5))},
+            {"shadowDrawCalls", std::lround(Bench::Percentile(shadowDrawCalls, 0.5))}};
 }
 
 // Steers the player there by joystick, as a player would, and lets go.
@@ -178,11 +191,12 @@ Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, 
 
     // The first drawing makes the window and uploads every mesh and texture: it is not a frame a player waits for.
     if (options.frames > 0) {
-        session.Draw();
+        DrawForAWhile(session);
         figures.update(MeasureFrames(session, options.frames, options.picture));
         // The busiest view of the land: the café with its tables full and its queue, seen from among the tables.
         WalkTo(session, kCafeView);
         session.Run(kCafeSettleSeconds);
+        DrawForAWhile(session);
         figures["cafe"] = MeasureFrames(session, options.frames, options.cafePicture);
     }
     return figures;
