@@ -150,6 +150,7 @@ TEST_F(FarmWorkersTest, TheFarmSearchCutsThenCarriesAndABundleHandedOutIsFreeAga
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, first);
     const Vec3 from = zoneFarmer->GetObject().Position();
+    ASSERT_EQ(Handler().AvailableCollectableItems().size(), 2u) << "the two handed out are offered no more";
     for (const Ref<CollectableItem>& left : Handler().AvailableCollectableItems())
         EXPECT_GE(SquaredDistance(from, left->GetObject().Position()),
                   SquaredDistance(from, second->GetObject().Position()))

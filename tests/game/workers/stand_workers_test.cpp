@@ -3,6 +3,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/workers/stand_workers.h"
 #include "game/world/stands/selling_stand.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -41,9 +42,7 @@ protected:
                              isZoneBought));
         IdleInventory::Instance()->Init();
         stand = &ContentWorld::Find("Counter").Require<SellingStand>();
-        stand->SetReferences();
-        stand->LoadData();
-        stand->Initialize();
+        Testing::StartBuildings({stand});
         ContentWorld::Find("Hire").SetActive(true);
         run.Step();
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/splines/spline_follower.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +60,7 @@ protected:
                              slot));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
-        band->SetReferences();
-        band->LoadData();
-        band->Initialize();
+        Testing::StartBuildings({band});
         for (const char* name : {"Band/Slot1", "Band/Slot2", "Band/Slot3"})
             slots.push_back(&ContentWorld::Find(name).Require<MachineSlot>());
         for (const char* name : {"Milk1", "Milk2", "Milk3", "Milk4"})

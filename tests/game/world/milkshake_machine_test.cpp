@@ -5,6 +5,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/items/sellable_item.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +56,7 @@ protected:
         ])");
         IdleInventory::Instance()->Init();
         machine = &ContentWorld::Find("Shaker").Require<MilkshakeMachine>();
-        machine->SetReferences();
-        machine->LoadData();
-        machine->Initialize();
+        Testing::StartBuildings({machine});
         visitor = &ZoneVisitor::Create();
         for (const char* name : {"Bar1", "Bar2"})
             machine->inputStorage->AddItem(ContentWorld::Find(name).Require<ResourceItem>());

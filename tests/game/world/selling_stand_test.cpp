@@ -7,6 +7,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/stands/customer_spawner.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -67,9 +68,7 @@ protected:
         ])");
         IdleInventory::Instance()->Init();
         stand = &ContentWorld::Find("Counter").Require<SellingStand>();
-        stand->SetReferences();
-        stand->LoadData();
-        stand->Initialize();
+        Testing::StartBuildings({stand});
         visitor = &ZoneVisitor::Create();
         run.Step();
     }

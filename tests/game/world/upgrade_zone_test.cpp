@@ -7,6 +7,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/zones/zone_reports.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -61,11 +62,7 @@ protected:
         IdleInventory::Instance()->Init();
         stand = &ContentWorld::Find("Stand").Require<Building>();
         shelf = &ContentWorld::Find("Shelf").Require<Building>();
-        for (Building* each : {stand, shelf}) {
-            each->SetReferences();
-            each->LoadData();
-            each->Initialize();
-        }
+        Testing::StartBuildings({stand, shelf});
         zone = &ContentWorld::Find("Up").Require<UpgradeZoneWithExtras>();
         zone->SetReferences(*stand);
         run.Step();
