@@ -11,6 +11,7 @@
 #include "game/workers/worker_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/zones/hire_zone.h"
+#include "tests/game/idle_references.h"
 #include "tests/game/workers/grass_bed.h"
 #include "tests/support/content_world.h"
 
@@ -29,11 +30,10 @@ class FarmWorkersTest : public testing::Test {
 protected:
     FarmWorkersTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                           "currencies/grass"],
-            "characters": ["economy/melvra#farmer"], "zones": ["workers/hire_zones#farmer"] })");
+        run.Write("IdleReferences.json",
+                  Testing::IdleReferences(
+                      {"currencies/grass"},
+                      R"("characters": ["economy/melvra#farmer"], "zones": ["workers/hire_zones#farmer"])"));
         Testing::WriteGrassBed(run);
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/splines/spline_follower.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "tests/game/idle_references.h"
 #include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
@@ -25,9 +26,7 @@ class MilkCarrierBandTest : public testing::Test {
 protected:
     MilkCarrierBandTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences());
         run.Write("test_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_band", "isAvailable": true,
             "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "tileSpeed": {}, "produceDuration": {}, "outputCapacity": {} }})",

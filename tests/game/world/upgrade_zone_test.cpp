@@ -7,6 +7,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/zones/zone_reports.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/idle_references.h"
 #include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
@@ -25,10 +26,7 @@ class UpgradeZoneTest : public testing::Test {
 protected:
     UpgradeZoneTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "zones": ["t#up"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("zones": ["t#up"])"));
         run.Write("t.json", R"({ "assets": {
             "up": { "type": "ZoneData", "zoneID": "t_up" },
             "stand": { "type": "BuildingItem", "id": "t_stand",
