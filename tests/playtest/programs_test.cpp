@@ -1,14 +1,11 @@
 // Runs the built programs as a tester would: the playtest driver over its own small scene, and the content check.
+#include "tests/playtest/script_run.h"
 #include "tests/support/playtest_answers.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -18,33 +15,8 @@ using Testing::FieldsOf;
 using testing::HasSubstr;
 using Testing::Quoted;
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-    std::string log;
-    std::vector<ordered_json> answers; // The output's lines, from the playtest driver.
-};
-
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void WriteAll(const fs::path& file, std::string_view text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
-
-// Runs `program` in `folder` with `arguments`, feeding it `input`.
-Outcome Execute(const fs::path& folder, const fs::path& program, const std::string& arguments, std::string_view input) {
-    WriteAll(folder / "input", input);
-    const std::string command =
-        fmt::format("cd {} && {} {} < input > output 2> log", Quoted(folder), Quoted(program), arguments);
-    const int status = std::system(command.c_str());
-    return {.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1,
-            .output = ReadAll(folder / "output"),
-            .log = ReadAll(folder / "log")};
-}
+using Outcome = Testing::ScriptRun;
+using Testing::WriteAll;
 
 const fs::path& kSource = Testing::kSourceFolder;
 
@@ -65,11 +37,7 @@ protected:
     // As the game starts again on the last run's data folder, as after a restart.
     Outcome PlayGameAgain(std::string_view script, const std::string& options = "") {
         const std::string data = fmt::format("--data-dir data{} ", _runs);
-        Outcome run = Execute(_folder.Path(), MELVRA_PLAYTEST, data + options, script);
-        std::istringstream output(run.output);
-        for (std::string line; std::getline(output, line);)
-            run.answers.push_back(ordered_json::parse(line));
-        return run;
+        return Testing::PlayScript(_folder.Path(), data + options, script);
     }
 
     fs::path File(std::string_view name) const { return _folder.Path() / name; }
@@ -260,7 +228,7 @@ TEST(CommandLine, NamesTheOptionThatIsWrong) {
     };
     Testing::TempFolder folder;
     for (const auto& [arguments, option] : cases) {
-        const Outcome run = Execute(folder.Path(), MELVRA_PLAYTEST, arguments, "");
+        const Outcome run = Testing::RunProgram(folder.Path(), MELVRA_PLAYTEST, arguments, "");
         EXPECT_NE(run.status, 0) << arguments;
         EXPECT_THAT(run.log, HasSubstr(option)) << arguments;
     }
@@ -275,13 +243,13 @@ TEST(CheckContent, PrintsOneLineForEachMistakeAndFailsOnAny) {
     WriteAll(content / "scenes/Start.json", R"({ "scene": [{ "name": "Ground" }] })");
     const std::string arguments = "--check-content --data-dir data --content content";
 
-    const Outcome clean = Execute(folder.Path(), MELVRA_GAME, arguments, "");
+    const Outcome clean = Testing::RunProgram(folder.Path(), MELVRA_GAME, arguments, "");
     EXPECT_EQ(clean.status, 0) << clean.log;
     EXPECT_EQ(clean.output, "");
 
     WriteAll(content / "LaunchSettings.json", R"({ "type": "LaunchSettings", "startScene": "Gone" })");
     WriteAll(content / "scenes/Start.json", R"({ "scene": [{ "name": "Ground", "components": { "Unicorn": {} } }] })");
-    const Outcome broken = Execute(folder.Path(), MELVRA_GAME, arguments, "");
+    const Outcome broken = Testing::RunProgram(folder.Path(), MELVRA_GAME, arguments, "");
     EXPECT_EQ(broken.status, 1);
     const std::string& printed = broken.output;
     EXPECT_EQ(std::ranges::count(printed, '\n'), 2) << printed;
@@ -296,13 +264,7 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
     WriteAll(File("showcase/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "UpgradeShowcase" })");
     const std::string options = fmt::format("--data-dir player --content {} --content {}", Quoted(kSource / "content"),
                                             Quoted(File("showcase")));
-    const auto play = [&](std::string_view script) {
-        Outcome run = Execute(File(""), MELVRA_PLAYTEST, options, script);
-        std::istringstream output(run.output);
-        for (std::string line; std::getline(output, line);)
-            run.answers.push_back(ordered_json::parse(line));
-        return run;
-    };
+    const auto play = [&](std::string_view script) { return Testing::PlayScript(File(""), options, script); };
     const std::string speed = "PopUps/Upgrade/Window/Tabs/Player/Scroll/Rows/Speed";
     const Outcome first = play(fmt::format("wait 1\ntap Hud/UpgradeList/Opener\nwait 1.5\ntap {}/BuyHolder/Buy\nstate\n"
                                            "tap PopUps/Upgrade/Window/Close\nwait 1\nstate\n",

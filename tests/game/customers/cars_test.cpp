@@ -10,6 +10,7 @@
 #include "game/world/stands/selling_stand.h"
 #include "game/world/storages/money_storage.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -40,9 +41,7 @@ protected:
         IdleInventory::Instance()->Init();
         ContentWorld::Find("Economy").Require<EconomyManager>().Initialize();
         stand = &ContentWorld::Find("DriveThrough").Require<SellingStand>();
-        stand->SetReferences();
-        stand->LoadData();
-        stand->Initialize();
+        Testing::StartBuildings({stand});
         spawner = &ContentWorld::Find("DriveThrough/Objects/Cars").Require<CarSpawner>();
         visitor = &ZoneVisitor::Create();
         run.Step();
@@ -118,6 +117,7 @@ TEST_F(DriveThrough, ACarAtTheEndOfTheWayOutIsReplacedAtTheEndOfTheLane) {
 TEST_F(DriveThrough, AClosingStandTakesItsCarsAwayAndFreesTheirSlots) {
     Seconds(4);
     std::vector<Ref<CarCustomer>> cars = spawner->activeCustomers;
+    ASSERT_FALSE(cars.empty()) << "no car came to be taken away";
     ContentWorld::Find("DriveThrough").SetActive(false);
     EXPECT_TRUE(spawner->activeCustomers.empty());
     for (const Ref<CarCustomer>& car : cars)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -59,6 +60,24 @@ protected:
         return ContentWorld::Find("Sleeping").Require<CustomerSleepingSystem>();
     }
 
+    // A system that needs no guests first and grants its first sleep after `timer` seconds; `more` changes the rest.
+    CustomerSleepingSystem& CreateWithTimer(int timer, const std::function<void(RemoteConfig&)>& more = {}) {
+        return Create([&](RemoteConfig& configs) {
+            configs.sleepingCustomerTimer = timer;
+            configs.customerAmountRequiredToActivateSleepingSystem = 0;
+            if (more)
+                more(configs);
+        });
+    }
+
+    // A guest of `kind` at `place`, awake, through its first frame.
+    template <class Guest = TableCustomer>
+    Guest& SpawnGuest(const char* kind, Vec3 place) {
+        Guest& guest = Pool::Spawn(Template<Guest>(LoadAsset<ObjectTemplate>(kind)), place);
+        run.Step();
+        return guest;
+    }
+
     void RunFor(float seconds) { run.Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
     static void GuestGoesToATable() { OnGoToTableState::onCustomerGoesToTable()(); }
 
@@ -87,10 +106,7 @@ TEST_F(CustomerSleepingSystemTest, TheTimerStartsOnceEnoughGuestsWentToTablesAnd
 }
 
 TEST_F(CustomerSleepingSystemTest, ATimerOfZeroStillTakesASecond) {
-    CustomerSleepingSystem& sleeping = Create([](RemoteConfig& configs) {
-        configs.sleepingCustomerTimer = 0;
-        configs.customerAmountRequiredToActivateSleepingSystem = 0;
-    });
+    CustomerSleepingSystem& sleeping = CreateWithTimer(0);
     RunFor(0.9f);
     EXPECT_FALSE(sleeping.IsSleepTimerComplete());
     RunFor(0.2f);
@@ -107,16 +123,11 @@ TEST_F(CustomerSleepingSystemTest, ASwitchedOffFeatureNeverGrants) {
 }
 
 TEST_F(CustomerSleepingSystemTest, AGrantedGuestFallsAsleepWhereItSitsAndHoldsTheOnlySleepersPlace) {
-    CustomerSleepingSystem& sleeping = Create([](RemoteConfig& configs) {
-        configs.sleepingCustomerTimer = 1;
-        configs.customerAmountRequiredToActivateSleepingSystem = 0;
-    });
+    CustomerSleepingSystem& sleeping = CreateWithTimer(1);
     RunFor(1.1f);
     ASSERT_TRUE(sleeping.RequestSleepPermission());
 
-    TableCustomer& guest =
-        Pool::Spawn(Template<TableCustomer>(LoadAsset<ObjectTemplate>("customers/customer_2")), Vec3(3, 0, 4));
-    run.Step();
+    TableCustomer& guest = SpawnGuest("customers/customer_2", Vec3(3, 0, 4));
     ASSERT_TRUE(sleeping.ActivateSleeper(guest));
     EXPECT_TRUE(sleeping.ActiveSleeperPresent());
     EXPECT_EQ(guest.GetStateMachine().CurrentStateKey(), "OnSleepingState");
@@ -126,22 +137,21 @@ TEST_F(CustomerSleepingSystemTest, AGrantedGuestFallsAsleepWhereItSitsAndHoldsTh
 }
 
 TEST_F(CustomerSleepingSystemTest, ThePlayerWakesTheSleeperByStayingBesideItForTheWakingTimeInAll) {
-    CustomerSleepingSystem& sleeping = Create([](RemoteConfig& configs) {
-        configs.sleepingCustomerTimer = 1;
-        configs.customerWakingUpTime = 3;
-        configs.customerAmountRequiredToActivateSleepingSystem = 0;
-    });
+    CustomerSleepingSystem& sleeping =
+        CreateWithTimer(1, [](RemoteConfig& configs) { configs.customerWakingUpTime = 3; });
     Object& player = ContentWorld::Find("Player");
     const Object& circles = ContentWorld::Find("ProgressCircleHandler");
     RunFor(1.1f);
     ASSERT_TRUE(sleeping.RequestSleepPermission());
-    TableCustomer& guest =
-        Pool::Spawn(Template<TableCustomer>(LoadAsset<ObjectTemplate>("customers/customer_2")), Vec3(3, 0, 4));
-    run.Step();
+    TableCustomer& guest = SpawnGuest("customers/customer_2", Vec3(3, 0, 4));
     ASSERT_TRUE(sleeping.ActivateSleeper(guest));
 
+    const auto dialsShown = [&] {
+        return std::ranges::count_if(circles.Children(), [](const Object* dial) { return dial->IsActive(); });
+    };
     player.SetPosition({3.5f, 0, 4});
     RunFor(2);
+    EXPECT_EQ(dialsShown(), 1) << "a dial shows the waking";
     player.SetPosition({12, 0, 0});
     RunFor(1);
     EXPECT_TRUE(sleeping.ActiveSleeperPresent()) << "two seconds of three";
@@ -149,25 +159,16 @@ TEST_F(CustomerSleepingSystemTest, ThePlayerWakesTheSleeperByStayingBesideItForT
     player.SetPosition({3.5f, 0, 4});
     RunFor(1.2f);
     EXPECT_FALSE(sleeping.ActiveSleeperPresent());
-    for (Object* child : circles.Children())
-        EXPECT_FALSE(child->IsActive()) << "the dial goes back to its pool";
+    EXPECT_EQ(dialsShown(), 0) << "the dial goes back to its pool";
     RunFor(1.1f);
     EXPECT_TRUE(sleeping.RequestSleepPermission()) << "the next timer ran from the wake-up";
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(CustomerSleepingSystemTest, AGuestWhoNeverSleepsIsRefusedAndTheTimerStartsAgain) {
-    CustomerSleepingSystem& sleeping = Create([](RemoteConfig& configs) {
-        configs.sleepingCustomerTimer = 2;
-        configs.customerAmountRequiredToActivateSleepingSystem = 0;
-    });
+    CustomerSleepingSystem& sleeping = CreateWithTimer(2);
     RunFor(2.1f);
     ASSERT_TRUE(sleeping.RequestSleepPermission());
-    NeverSleeps& vip = Pool::Spawn(Template<NeverSleeps>(LoadAsset<ObjectTemplate>("never_sleeps")), Vec3(1, 0, 1));
-    run.Step();
+    NeverSleeps& vip = SpawnGuest<NeverSleeps>("never_sleeps", Vec3(1, 0, 1));
     EXPECT_FALSE(sleeping.ActivateSleeper(vip));
     EXPECT_FALSE(sleeping.ActiveSleeperPresent());
     EXPECT_NE(vip.GetStateMachine().CurrentStateKey(), "OnSleepingState");

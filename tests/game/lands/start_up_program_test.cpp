@@ -1,5 +1,6 @@
 // The game as it really starts, through the playtest driver: the chain behind the splash into the first land, a
 // change of land behind the curtain with what it carries over, and a land whose wiring fails.
+#include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <fmt/format.h>
@@ -7,10 +8,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace {
 
@@ -21,15 +20,8 @@ using testing::HasSubstr;
 const fs::path kSource = MELVRA_SOURCE_FOLDER;
 const fs::path kTestLands = kSource / "tests/game/lands/content";
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-void WriteAll(const fs::path& file, std::string_view text) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << text;
-}
+using Testing::ReadAll;
+using Testing::WriteAll;
 
 // Every save of the data folder by its path, with its bytes. The publishing SDK's files and the analytics log are
 // the services' own, which go on without the land.
@@ -43,11 +35,7 @@ std::map<std::string, std::string> Saves(const fs::path& data) {
     return saves;
 }
 
-struct Outcome {
-    int status = -1;
-    std::string log;
-    std::vector<ordered_json> answers;
-
+struct Outcome : Testing::ScriptRun {
     const ordered_json& Fields(std::size_t answer) const { return answers.at(answer).at("fields"); }
 };
 
@@ -59,15 +47,7 @@ protected:
                                           (kSource / "content").string());
         for (const fs::path& folder : folders)
             options += fmt::format(" --content '{}'", folder.string());
-        WriteAll(_folder.Path() / "input", script);
-        const std::string command = fmt::format("cd '{}' && '{}' {} < input > output 2> log", _folder.Path().string(),
-                                                MELVRA_PLAYTEST, options);
-        const int status = std::system(command.c_str());
-        Outcome run{.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1, .log = ReadAll(_folder.Path() / "log")};
-        std::istringstream output(ReadAll(_folder.Path() / "output"));
-        for (std::string line; std::getline(output, line);)
-            run.answers.push_back(ordered_json::parse(line));
-        return run;
+        return {Testing::PlayScript(_folder.Path(), options, script)};
     }
 
     fs::path File(std::string_view name) const { return _folder.Path() / name; }

@@ -1,15 +1,14 @@
 // The records a café-worker test needs: the currencies it handles, the café worker's kind and its hire zone.
 #pragma once
 
-#include <string_view>
+#include "tests/game/idle_references.h"
+
+#include <string>
 
 namespace Testing {
 
-inline constexpr std::string_view kCafeWorkerReferences =
-    R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-    "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-    "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                   "currencies/chocolate", "currencies/milkshake", "currencies/garbage"],
-    "characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"] })";
+inline const std::string kCafeWorkerReferences =
+    IdleReferences({"currencies/chocolate", "currencies/milkshake", "currencies/garbage"},
+                   R"("characters": ["economy/melvra#cafe_worker"], "zones": ["workers/hire_zones#cafe_worker"])");
 
 } // namespace Testing

@@ -29,7 +29,7 @@ using Testing::ContentWorld;
 
 constexpr int kFramesPerSecond = 60;
 
-constexpr std::string_view kReferences = Testing::kCafeWorkerReferences;
+const std::string_view kReferences = Testing::kCafeWorkerReferences;
 
 // A café floor: the press's pile with six bars at the west end, the counter's pile at the east end, the milkshake
 // machine's pile switched off, and a café worker waiting behind its hire zone in the south.

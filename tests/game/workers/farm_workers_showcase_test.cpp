@@ -1,42 +1,32 @@
 // Plays the farm workers' showcase through the playtest driver, twice on the same saves: the player hires the farmer,
 // who mows, carries and feeds the cow, whose milk rides the band into bars; at the next start he is back at work.
+#include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace {
 
-namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 class FarmShowcase {
 public:
     FarmShowcase() {
-        fs::create_directories(_folder.Path() / "overlay");
-        std::ofstream(_folder.Path() / "overlay/LaunchSettings.json")
-            << R"({ "type": "LaunchSettings", "startScene": "FarmWorkersShowcase" })";
+        Testing::WriteAll(_folder.Path() / "overlay/LaunchSettings.json",
+                          R"({ "type": "LaunchSettings", "startScene": "FarmWorkersShowcase" })");
     }
 
     // Every answer of one game from start to end; the saves stay for the next.
     std::vector<json> Play(std::string_view script) const {
-        std::ofstream(_folder.Path() / "input") << script;
-        const std::string command = fmt::format(
-            "cd '{}' && '{}' --data-dir data --content '{}/content' --content overlay < input > output 2> log",
-            _folder.Path().string(), MELVRA_PLAYTEST, MELVRA_SOURCE_FOLDER);
-        const int status = std::system(command.c_str());
-        std::ifstream log(_folder.Path() / "log");
-        EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(log), {});
-        std::vector<json> answers;
-        std::ifstream output(_folder.Path() / "output");
-        for (std::string line; std::getline(output, line);) {
-            answers.push_back(json::parse(line));
-            EXPECT_TRUE(answers.back()["ok"].get<bool>()) << line;
-        }
-        return answers;
+        const Testing::ScriptRun run = Testing::PlayScript(
+            _folder.Path(),
+            fmt::format("--data-dir data --content '{}/content' --content overlay", MELVRA_SOURCE_FOLDER), script);
+        EXPECT_EQ(run.status, 0) << run.log;
+        for (const json& answer : run.answers)
+            EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+        return run.answers;
     }
 
 private:

@@ -11,6 +11,8 @@
 #include "game/workers/worker_manager.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/zones/hire_zone.h"
+#include "tests/game/idle_references.h"
+#include "tests/game/workers/grass_bed.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -28,22 +30,15 @@ class FarmWorkersTest : public testing::Test {
 protected:
     FarmWorkersTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                           "currencies/grass"],
-            "characters": ["economy/melvra#farmer"], "zones": ["workers/hire_zones#farmer"] })");
-        run.Write("test_yield.json",
-                  R"({ "type": "FieldData", "targetSpawnCount": 4, "collectableTemplate": "items/grass" })");
+        run.Write("IdleReferences.json",
+                  Testing::IdleReferences(
+                      {"currencies/grass"},
+                      R"("characters": ["economy/melvra#farmer"], "zones": ["workers/hire_zones#farmer"])"));
+        Testing::WriteGrassBed(run);
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
-            { "name": "Bed", "position": [-5, 0, 4], "components": {
-                "PaintMask": { "size": [4, 4] }, "GrassTufts": {}, "TextureRecovery": {},
-                "BoxCollider": { "isTrigger": true, "size": [4, 1, 4] },
-                "GrassField": { "grassProgressHandler": { "topLeft": "Bed/A", "bottomRight": "Bed/B", "rows": 4, "columns": 4 },
-                                "grassSpawnHandler": { "fieldData": "test_yield" } } },
-              "children": [{ "name": "A", "position": [-2, 0, -2] }, { "name": "B", "position": [2, 0, 2] }] },
+            { "name": "Bed", "template": "test_grass_bed", "position": [-5, 0, 4] },
             { "name": "Trough", "position": [6, 0, 0], "components": { "InputStorage": {
                 "currencies": ["currencies/grass"], "capacity": 20 } } },
             { "name": "Trough2", "position": [6, 0, 6], "active": false, "components": { "InputStorage": {
@@ -150,6 +145,7 @@ TEST_F(FarmWorkersTest, TheFarmSearchCutsThenCarriesAndABundleHandedOutIsFreeAga
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, first);
     const Vec3 from = zoneFarmer->GetObject().Position();
+    ASSERT_EQ(Handler().AvailableCollectableItems().size(), 2u) << "the two handed out are offered no more";
     for (const Ref<CollectableItem>& left : Handler().AvailableCollectableItems())
         EXPECT_GE(SquaredDistance(from, left->GetObject().Position()),
                   SquaredDistance(from, second->GetObject().Position()))

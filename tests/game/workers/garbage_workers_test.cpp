@@ -7,6 +7,7 @@
 #include "game/workers/worker_manager.h"
 #include "game/world/cafe/table.h"
 #include "game/world/cafe/table_garbage_storage.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -43,9 +44,7 @@ protected:
         table = &ContentWorld::Find("Table").Require<Table>();
         pile = &ContentWorld::Find("Table/Objects/Garbage").Require<TableGarbageStorage>();
         dirt = &ContentWorld::Find("Table/Dirt").Require<TableDirtHandler>();
-        table->SetReferences();
-        table->LoadData();
-        table->Initialize();
+        Testing::StartBuildings({table});
         pile->Initialize(*table);
         dirt->Initialize(*table);
         run.Step();

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/workers/fields/grass_field.h"
+#include "tests/game/idle_references.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -18,9 +19,7 @@ class GrassBuildingTest : public testing::Test {
 protected:
     GrassBuildingTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences());
         run.Write("test_field.json", R"({ "type": "BuildingItem", "id": "test_field", "isAvailable": true,
             "cost": { "currency": "currencies/money", "amount": 10 } })");
         run.Load(R"([

@@ -3,6 +3,7 @@
 #include "engine/effects/paint_mask.h"
 #include "engine/scene/object.h"
 #include "game/world/items/collectable_item.h"
+#include "tests/game/workers/grass_bed.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,9 @@ class GrassFieldTest : public testing::Test {
 protected:
     GrassFieldTest() {
         run.UseGameContent();
-        run.Write("test_yield.json",
-                  R"({ "type": "FieldData", "targetSpawnCount": 4, "collectableTemplate": "items/grass" })");
+        Testing::WriteGrassBed(run);
         run.Load(R"([
-            { "name": "Bed", "position": [2, 0, 2], "components": {
-                "PaintMask": { "size": [4, 4] }, "GrassTufts": {}, "TextureRecovery": {},
-                "BoxCollider": { "isTrigger": true, "size": [4, 1, 4] },
-                "GrassField": { "grassProgressHandler": { "topLeft": "Bed/A", "bottomRight": "Bed/B", "rows": 4, "columns": 4 },
-                                "grassSpawnHandler": { "fieldData": "test_yield" } } },
-              "children": [{ "name": "A", "position": [-2, 0, -2] }, { "name": "B", "position": [2, 0, 2] }] },
+            { "name": "Bed", "template": "test_grass_bed", "position": [2, 0, 2] },
             { "name": "Cutter" }
         ])");
         run.Step();

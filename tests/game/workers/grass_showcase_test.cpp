@@ -1,45 +1,36 @@
 // Plays the grass showcase through the playtest driver: mowing by walking, a full back that stops the mower, the
 // trough that takes the grass, and a field that grows back once it is mown through and picked clean.
+#include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 namespace {
 
-namespace fs = std::filesystem;
-
 // The `fields` of every `get`, in order; every command must be ok.
-std::vector<nlohmann::json> PlayShowcase(const Testing::TempFolder& folder, std::string_view script) {
-    fs::create_directories(folder.Path() / "content");
-    std::ofstream(folder.Path() / "content/LaunchSettings.json")
-        << R"({ "type": "LaunchSettings", "startScene": "GrassShowcase" })";
-    std::ofstream(folder.Path() / "input") << script;
-    const std::string command =
-        fmt::format("cd '{}' && '{}' --data-dir data --content '{}/content' --content content < input > output 2> log",
-                    folder.Path().string(), MELVRA_PLAYTEST, MELVRA_SOURCE_FOLDER);
-    const int status = std::system(command.c_str());
-    std::ifstream output(folder.Path() / "output");
-    std::vector<nlohmann::json> fields;
-    for (std::string line; std::getline(output, line);) {
-        const nlohmann::json answer = nlohmann::json::parse(line);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << line;
+std::vector<nlohmann::ordered_json> PlayShowcase(const Testing::TempFolder& folder, std::string_view script) {
+    Testing::WriteAll(folder.Path() / "content/LaunchSettings.json",
+                      R"({ "type": "LaunchSettings", "startScene": "GrassShowcase" })");
+    const Testing::ScriptRun run = Testing::PlayScript(
+        folder.Path(), fmt::format("--data-dir data --content '{}/content' --content content", MELVRA_SOURCE_FOLDER),
+        script);
+    EXPECT_EQ(run.status, 0) << run.log;
+    std::vector<nlohmann::ordered_json> fields;
+    for (const nlohmann::ordered_json& answer : run.answers) {
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
         if (answer.contains("fields"))
-            fields.push_back(answer["fields"]);
+            fields.push_back(answer.at("fields"));
     }
-    std::ifstream log(folder.Path() / "log");
-    EXPECT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(log), {});
     return fields;
 }
 
-float Ratio(const nlohmann::json& field) {
+float Ratio(const nlohmann::ordered_json& field) {
     return field["grassProgressHandler"]["progressRatio"].get<float>();
 }
 
-int Spawned(const nlohmann::json& field) {
+int Spawned(const nlohmann::ordered_json& field) {
     return field["grassSpawnHandler"]["currentSpawnCount"].get<int>();
 }
 
@@ -89,14 +80,14 @@ wait 3
 get FieldBought/Objects/Bed GrassField
 )");
     ASSERT_EQ(fields.size(), 6u);
-    const nlohmann::json& backFull = fields[0];
+    const nlohmann::ordered_json& backFull = fields[0];
     EXPECT_GT(Ratio(backFull), 30);
     EXPECT_GT(Spawned(backFull), 5);
     EXPECT_FALSE(fields[1]["isCutting"].get<bool>()) << "standing in the field with a full back";
     EXPECT_EQ(Ratio(fields[2]), Ratio(backFull)) << "walking on through uncut grass cuts nothing";
     EXPECT_GT(fields[3]["itemCount"].get<int>(), 5) << "the trough took the load";
 
-    const nlohmann::json& mownThrough = fields[4];
+    const nlohmann::ordered_json& mownThrough = fields[4];
     EXPECT_FLOAT_EQ(Ratio(mownThrough), 102);
     EXPECT_EQ(Spawned(mownThrough), 16);
     // Picked clean on the last round, the field grew back, and the way out began to mow it again.

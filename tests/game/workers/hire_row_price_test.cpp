@@ -15,7 +15,7 @@ namespace {
 using namespace Game;
 using Testing::ContentWorld;
 
-constexpr std::string_view kReferences = Testing::kCafeWorkerReferences;
+const std::string_view kReferences = Testing::kCafeWorkerReferences;
 
 // A café worker waiting behind its hire zone, which costs as much as the first hire, and a hire row for its kind.
 class HireRowPriceTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 #include "game/workers/fields/grass_cutter.h"
 #include "game/world/player/player.h"
+#include "tests/game/workers/grass_bed.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,10 @@ class PlayerMowerTest : public testing::Test {
 protected:
     PlayerMowerTest() {
         run.UseGameContent();
-        run.Write("test_yield.json",
-                  R"({ "type": "FieldData", "targetSpawnCount": 4, "collectableTemplate": "items/grass" })");
+        Testing::WriteGrassBed(run);
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
-            { "name": "Bed", "position": [2, 0, 2], "components": {
-                "PaintMask": { "size": [4, 4] }, "GrassTufts": {}, "TextureRecovery": {},
-                "BoxCollider": { "isTrigger": true, "size": [4, 1, 4] },
-                "GrassField": { "grassProgressHandler": { "topLeft": "Bed/A", "bottomRight": "Bed/B", "rows": 4, "columns": 4 },
-                                "grassSpawnHandler": { "fieldData": "test_yield" } } },
-              "children": [{ "name": "A", "position": [-2, 0, -2] }, { "name": "B", "position": [2, 0, 2] }] },
+            { "name": "Bed", "template": "test_grass_bed", "position": [2, 0, 2] },
             { "name": "Player", "template": "characters/player", "position": [10, 0, 2],
               "children": [{ "name": "GrassCutter", "template": "characters/grass_cutter",
                   "components": { "PlayerGrassCutter": {

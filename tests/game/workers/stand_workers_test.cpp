@@ -3,6 +3,8 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/workers/stand_workers.h"
 #include "game/world/stands/selling_stand.h"
+#include "tests/game/idle_references.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +21,9 @@ class StandWorkersTest : public testing::Test {
 protected:
     void Open(bool isZoneBought) {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key",
-                           "currencies/chocolate"],
-            "buildings": ["counter"], "zones": ["workers/hire_zones#cashier"] })");
+        run.Write("IdleReferences.json",
+                  Testing::IdleReferences({"currencies/chocolate"},
+                                          R"("buildings": ["counter"], "zones": ["workers/hire_zones#cashier"])"));
         run.Write("counter.json", R"({ "type": "BuildingItem", "id": "counter", "isAvailable": true, "isUnlocked": true,
             "produceDuration": 1 })");
         run.Load(fmt::format(R"([
@@ -41,9 +41,7 @@ protected:
                              isZoneBought));
         IdleInventory::Instance()->Init();
         stand = &ContentWorld::Find("Counter").Require<SellingStand>();
-        stand->SetReferences();
-        stand->LoadData();
-        stand->Initialize();
+        Testing::StartBuildings({stand});
         ContentWorld::Find("Hire").SetActive(true);
         run.Step();
     }

@@ -3,6 +3,7 @@
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/stands/selling_stand.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -24,15 +25,8 @@ TEST(BuildingTemplatesTest, EachWiresAsALandWouldAndFindsItsParts) {
         { "name": "Milk", "template": "items/milk", "position": [0, 1, -1] }
     ])");
     IdleInventory::Instance()->Init();
-    std::vector<Building*> buildings;
-    for (const char* name : {"Band", "Counter", "Shaker"})
-        buildings.push_back(&ContentWorld::Find(name).Require<Building>());
-    for (Building* building : buildings)
-        building->SetReferences();
-    for (Building* building : buildings)
-        building->LoadData();
-    for (Building* building : buildings)
-        building->Initialize();
+    const auto building = [](const char* name) { return &ContentWorld::Find(name).Require<Building>(); };
+    Testing::StartBuildings({building("Band"), building("Counter"), building("Shaker")});
     run.Step();
 
     auto& band = ContentWorld::Find("Band").Require<MilkCarrierBand>();

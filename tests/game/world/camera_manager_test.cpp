@@ -7,6 +7,7 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/input.h"
+#include "tests/game/idle_references.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,7 @@ class CameraManagerTest : public testing::Test {
 protected:
     CameraManagerTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "buildings": ["barn", "mill", "shed"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("buildings": ["barn", "mill", "shed"])"));
         for (const auto& [id, isUnlocked] : {std::pair{"barn", true}, {"mill", false}, {"shed", false}})
             run.Write(fmt::format("{}.json", id),
                       fmt::format(R"({{ "type": "BuildingItem", "id": "{}", "isAvailable": true, "isUnlocked": {},

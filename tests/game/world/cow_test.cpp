@@ -11,6 +11,7 @@
 #include "game/world/farm/cow_farm_openers.h"
 #include "game/world/farm/cow_model_handler.h"
 #include "game/world/zones/progression_mode.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +65,7 @@ protected:
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
         cow = &ContentWorld::Find("Cow").Require<Cow>();
         Building& field = ContentWorld::Find("Field").Require<Building>();
-        const std::vector<Building*> buildings{band, cow, &field};
-        for (Building* building : buildings)
-            building->SetReferences();
-        for (Building* building : buildings)
-            building->LoadData();
-        for (Building* building : buildings)
-            building->Initialize();
+        Testing::StartBuildings({band, cow, &field});
         run.Step();
     }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/object.h"
 #include "engine/splines/spline_follower.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "tests/game/idle_references.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +26,7 @@ class MilkCarrierBandTest : public testing::Test {
 protected:
     MilkCarrierBandTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences());
         run.Write("test_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_band", "isAvailable": true,
             "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "tileSpeed": {}, "produceDuration": {}, "outputCapacity": {} }})",
@@ -59,9 +59,7 @@ protected:
                              slot));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
-        band->SetReferences();
-        band->LoadData();
-        band->Initialize();
+        Testing::StartBuildings({band});
         for (const char* name : {"Band/Slot1", "Band/Slot2", "Band/Slot3"})
             slots.push_back(&ContentWorld::Find(name).Require<MachineSlot>());
         for (const char* name : {"Milk1", "Milk2", "Milk3", "Milk4"})

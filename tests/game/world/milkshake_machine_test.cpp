@@ -5,6 +5,8 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/items/sellable_item.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/idle_references.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +28,7 @@ class MilkshakeMachineTest : public testing::Test {
 protected:
     MilkshakeMachineTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "buildings": ["test_shaker"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("buildings": ["test_shaker"])"));
         run.Write("test_shaker.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_shaker",
             "isAvailable": true, "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "produceDuration": {}, "inputCapacity": 6, "outputCapacity": 4,
@@ -55,9 +54,7 @@ protected:
         ])");
         IdleInventory::Instance()->Init();
         machine = &ContentWorld::Find("Shaker").Require<MilkshakeMachine>();
-        machine->SetReferences();
-        machine->LoadData();
-        machine->Initialize();
+        Testing::StartBuildings({machine});
         visitor = &ZoneVisitor::Create();
         for (const char* name : {"Bar1", "Bar2"})
             machine->inputStorage->AddItem(ContentWorld::Find(name).Require<ResourceItem>());

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +39,7 @@ protected:
         ])");
         IdleInventory::Instance()->Init();
         shelf = &ContentWorld::Find("Shelf").Require<ProductStand>();
-        shelf->SetReferences();
-        shelf->LoadData();
-        shelf->Initialize();
+        Testing::StartBuildings({shelf});
         for (const char* name : {"Bar1", "Bar2", "Bar3"})
             shelf->inputGridStorage->AddItem(ContentWorld::Find(name).Require<ResourceItem>());
     }

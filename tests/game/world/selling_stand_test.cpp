@@ -7,6 +7,8 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/stands/customer_spawner.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/idle_references.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +42,7 @@ protected:
     SellingStandTest() {
         run.UseGameContent();
         run.types.Add<CountingSpawner>(CountingSpawner::kTypeName);
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "buildings": ["test_counter"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("buildings": ["test_counter"])"));
         run.Write("test_counter.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_counter",
             "isAvailable": true, "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "produceDuration": {} }})",
@@ -67,9 +66,7 @@ protected:
         ])");
         IdleInventory::Instance()->Init();
         stand = &ContentWorld::Find("Counter").Require<SellingStand>();
-        stand->SetReferences();
-        stand->LoadData();
-        stand->Initialize();
+        Testing::StartBuildings({stand});
         visitor = &ZoneVisitor::Create();
         run.Step();
     }

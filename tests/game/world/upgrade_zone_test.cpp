@@ -7,6 +7,8 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/world/zones/zone_reports.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/idle_references.h"
+#include "tests/game/start_buildings.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +26,7 @@ class UpgradeZoneTest : public testing::Test {
 protected:
     UpgradeZoneTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "zones": ["t#up"] })");
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("zones": ["t#up"])"));
         run.Write("t.json", R"({ "assets": {
             "up": { "type": "ZoneData", "zoneID": "t_up" },
             "stand": { "type": "BuildingItem", "id": "t_stand",
@@ -61,11 +60,7 @@ protected:
         IdleInventory::Instance()->Init();
         stand = &ContentWorld::Find("Stand").Require<Building>();
         shelf = &ContentWorld::Find("Shelf").Require<Building>();
-        for (Building* each : {stand, shelf}) {
-            each->SetReferences();
-            each->LoadData();
-            each->Initialize();
-        }
+        Testing::StartBuildings({stand, shelf});
         zone = &ContentWorld::Find("Up").Require<UpgradeZoneWithExtras>();
         zone->SetReferences(*stand);
         run.Step();

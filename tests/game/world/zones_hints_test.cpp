@@ -8,6 +8,7 @@
 #include "game/world/zones/money_drop_zone.h"
 #include "game/world/zones/zone_reports.h"
 #include "tests/framework/idle/zone_visitor.h"
+#include "tests/game/idle_references.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,8 @@ class ZoneHintTest : public testing::Test {
 protected:
     void Open(const std::function<void()>& beforeStart = {}) {
         run.UseGameContent();
-        run.Write("IdleReferences.json", R"({ "type": "IdleReferences", "moneyCurrency": "currencies/money",
-            "ticketCurrency": "currencies/ticket", "diamondCurrency": "currencies/diamond", "keyCurrency": "currencies/key",
-            "currencies": ["currencies/money", "currencies/ticket", "currencies/diamond", "currencies/key"],
-            "zones": ["t#gate", "t#next", "t#hint", "t#free", "t#land_gate"] })");
+        run.Write("IdleReferences.json",
+                  Testing::IdleReferences({}, R"("zones": ["t#gate", "t#next", "t#hint", "t#free", "t#land_gate"])"));
         run.Write("t.json", R"({ "assets": {
             "gate": { "type": "ZoneData", "zoneID": "t_gate", "zoneCost": 10 },
             "next": { "type": "ZoneData", "zoneID": "t_next", "zoneCost": 20 },

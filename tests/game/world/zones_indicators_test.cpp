@@ -36,6 +36,16 @@ protected:
         system = IndicatorSystem::Instance().Get();
     }
 
+    // A camera over the ground as the land's looks down on it; the layer's canvas, which now follows it.
+    const Canvas& LookDownOnTheGround() {
+        Object& view = Object::Create("Camera");
+        view.SetPosition({0, 10, -10});
+        view.SetRotation(FromEuler({45, 0, 0}));
+        view.Add<Camera>();
+        run.Step();
+        return system->GetObject().Require<Canvas>();
+    }
+
     void Seconds(float seconds) { run.Step(static_cast<int>(seconds * kFramesPerSecond)); }
 
     ContentWorld run;
@@ -117,12 +127,7 @@ TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
 }
 
 TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOutOfSightWithoutAJump) {
-    Object& view = Object::Create("Camera");
-    view.SetPosition({0, 10, -10});
-    view.SetRotation(FromEuler({45, 0, 0}));
-    view.Add<Camera>();
-    run.Step();
-    const Canvas& canvas = system->GetObject().Require<Canvas>();
+    const Canvas& canvas = LookDownOnTheGround();
     const auto across = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).x; };
 
     // Points from far past the left side to far past the right, a step apart.
@@ -158,12 +163,7 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOut
 }
 
 TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScreenWithoutAJump) {
-    Object& view = Object::Create("Camera");
-    view.SetPosition({0, 10, -10});
-    view.SetRotation(FromEuler({45, 0, 0}));
-    view.Add<Camera>();
-    run.Step();
-    const Canvas& canvas = system->GetObject().Require<Canvas>();
+    const Canvas& canvas = LookDownOnTheGround();
     const auto up = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).y; };
     const float screenTop = canvas.Size().y / 2;
     const float hudLine = screenTop - system->HudBand();
