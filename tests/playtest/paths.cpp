@@ -9,6 +9,31 @@
 namespace Playtest {
 namespace {
 
+// The roots of every loaded scene, in order.
+std::vector<Engine::Object*> AllRoots() {
+    std::vector<Engine::Object*> roots;
+    for (const auto& scene : Engine::Shared<Engine::Scenes>().All())
+        roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
+    return roots;
+}
+
+// The name of the object that is the `rank`th of that name among its siblings.
+std::string RankedName(const std::string& name, int rank) {
+    return rank <= 1 ? name : fmt::format("{}#{}", name, rank);
+}
+
+// The names by which `siblings` are told apart, in their order.
+std::vector<std::string> UniqueNames(const std::vector<Engine::Object*>& siblings) {
+    std::map<std::string_view, int> seen;
+    std::vector<std::string> names;
+    names.reserve(siblings.size());
+    for (const Engine::Object* sibling : siblings) {
+        const int rank = ++seen[sibling->Name()];
+        names.push_back(RankedName(sibling->Name(), rank));
+    }
+    return names;
+}
+
 Engine::Object* NthNamed(const std::vector<Engine::Object*>& siblings, std::string_view name, int rank) {
     for (Engine::Object* sibling : siblings)
         if (sibling->Name() == name && --rank == 0)
@@ -47,44 +72,7 @@ void VisitBelow(const std::vector<Engine::Object*>& siblings, const std::string&
     }
 }
 
-} // namespace
-
-std::vector<Engine::Object*> AllRoots() {
-    std::vector<Engine::Object*> roots;
-    for (const auto& scene : Engine::Shared<Engine::Scenes>().All())
-        roots.insert(roots.end(), scene->Roots().begin(), scene->Roots().end());
-    return roots;
-}
-
-std::vector<std::string> UniqueNames(const std::vector<Engine::Object*>& siblings) {
-    std::map<std::string_view, int> seen;
-    std::vector<std::string> names;
-    names.reserve(siblings.size());
-    for (const Engine::Object* sibling : siblings) {
-        const int rank = ++seen[sibling->Name()];
-        names.push_back(rank == 1 ? sibling->Name() : fmt::format("{}#{}", sibling->Name(), rank));
-    }
-    return names;
-}
-
-std::string UniquePath(const Engine::Object& object) {
-    std::vector<Engine::Object*> roots;
-    const std::vector<Engine::Object*>& siblings = SiblingsOf(object, roots);
-    // Only the names before it decide its rank.
-    int rank = 0;
-    for (const Engine::Object* sibling : siblings) {
-        rank += sibling->Name() == object.Name();
-        if (sibling == &object)
-            break;
-    }
-    const std::string name = rank <= 1 ? object.Name() : fmt::format("{}#{}", object.Name(), rank);
-    return object.Parent() ? UniquePath(*object.Parent()) + '/' + name : name;
-}
-
-void VisitAll(const std::function<void(const Engine::Object&, const std::string&, int)>& visit) {
-    VisitBelow(AllRoots(), "", 1, visit);
-}
-
+// The object that a path names, or null.
 Engine::Object* FindUnique(std::string_view path) {
     Engine::Object* at = nullptr;
     std::vector<Engine::Object*> roots = AllRoots();
@@ -96,6 +84,26 @@ Engine::Object* FindUnique(std::string_view path) {
         start = end + 1;
     }
     return at;
+}
+
+} // namespace
+
+std::string UniquePath(const Engine::Object& object) {
+    std::vector<Engine::Object*> roots;
+    const std::vector<Engine::Object*>& siblings = SiblingsOf(object, roots);
+    // Only the names before it decide its rank.
+    int rank = 0;
+    for (const Engine::Object* sibling : siblings) {
+        rank += sibling->Name() == object.Name();
+        if (sibling == &object)
+            break;
+    }
+    const std::string name = RankedName(object.Name(), rank);
+    return object.Parent() ? UniquePath(*object.Parent()) + '/' + name : name;
+}
+
+void VisitAll(const std::function<void(const Engine::Object&, const std::string&, int)>& visit) {
+    VisitBelow(AllRoots(), "", 1, visit);
 }
 
 Engine::Object& RequireUnique(std::string_view path) {

@@ -9,21 +9,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace Playtest {
-
-// The roots of every loaded scene, in order.
-std::vector<Engine::Object*> AllRoots();
-// The names by which `siblings` are told apart, in their order.
-std::vector<std::string> UniqueNames(const std::vector<Engine::Object*>& siblings);
 
 std::string UniquePath(const Engine::Object& object);
 // Every object of every loaded scene, parents first, with its path and its depth (1 for a root).
 void VisitAll(const std::function<void(const Engine::Object&, const std::string& path, int depth)>& visit);
-// The object that `UniquePath` names so, inactive ones too; null when there is none.
-Engine::Object* FindUnique(std::string_view path);
-// Throws CommandError when there is none.
+// The object that `UniquePath` names so, inactive ones too. Throws CommandError when there is none.
 Engine::Object& RequireUnique(std::string_view path);
 
 } // namespace Playtest
