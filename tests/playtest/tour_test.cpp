@@ -101,9 +101,11 @@ TEST(TourFiles, NameTheLineOfAMistakeInHowTheyAreWritten) {
         {"start\nready\nend\n", "fixture.tour:3: a \"end\" outside a repeat"},
         {"start\nstate => money ~ 3\n", "fixture.tour:2: in \"money ~ 3\": expected VALUE OP VALUE"},
         {"start\nwithin soon: ready\n", "fixture.tour:2: expected: within N s"},
+        {"start\nwithin . s: ready\n", "fixture.tour:2: expected: within N s"},
         {"start\nwithin 5 s by tap Crate: ready\n", "fixture.tour:2: a repeat counted in seconds needs a pace"},
         {"start\nwithin 3 tries by wait 1\nready\nbetween\nwait 1\nend\n", "fixture.tour:2: a repeat has its pace"},
         {"start\nuntil 100000 tries: ready\n", "fixture.tour:2: a repeat has from 1 to 10000 rounds"},
+        {"start\nwithin 2 tries\n  restart\nend\n", "fixture.tour:3: a restart cannot be inside a repeat"},
     };
     for (const auto& [text, message] : mistakes) {
         try {

@@ -72,8 +72,12 @@ public:
 private:
     TourLine Line(int number, const std::string& text) {
         try {
-            if (text == "restart")
+            if (text == "restart") {
+                // A round that failed would be played again on a game that the restart may have left closed.
+                if (_depth > 0)
+                    Fail(number, "a restart cannot be inside a repeat");
                 return {.kind = TourLine::Kind::Restart, .number = number, .text = text};
+            }
             if (text.starts_with("within ") || text.starts_with("until "))
                 return Repeat(number, text);
             TourLine line{.number = number, .text = text};
@@ -90,7 +94,7 @@ private:
     }
 
     TourLine Repeat(int number, const std::string& text) {
-        static const std::regex kHeader(R"(^(within|until) ([0-9.]+) (s|tries)(?: by (.+?))?(?:: (.*))?$)");
+        static const std::regex kHeader(R"(^(within|until) ([0-9]+(?:\.[0-9]+)?) (s|tries)(?: by (.+?))?(?:: (.*))?$)");
         std::smatch parts;
         if (!std::regex_match(text, parts, kHeader))
             Fail(number, "expected: within N s, within N tries, until N s or until N tries, then \"by COMMAND\" "
@@ -103,6 +107,8 @@ private:
                                                   : "";
         if (!pace.empty())
             repeat.between.push_back(Line(number, pace));
+        // A mistake ends the whole reading, so the count need not survive one.
+        ++_depth;
         if (parts[5].matched) {
             repeat.lines.push_back(Line(number, std::string(Trim(parts[5].str()))));
         } else {
@@ -116,6 +122,7 @@ private:
                     Fail(number, "a repeat has one \"between\"");
             }
         }
+        --_depth;
         double rounds = std::stod(parts[2].str());
         if (isTimed) {
             // Each round after the first waits for the pace, whose last word is its seconds.
@@ -136,6 +143,7 @@ private:
     std::string _name;
     std::vector<std::pair<int, std::string>> _lines;
     std::size_t _at = 0;
+    int _depth = 0; // Of the repeats around the line being read.
 };
 
 // What went wrong, already worded with its file and line.

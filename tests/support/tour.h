@@ -40,8 +40,6 @@ public:
     // wrong, as "NAME:LINE: COMMAND: ...".
     std::string Play(const std::filesystem::path& folder) const;
 
-    const std::vector<std::string>& Options() const { return _options; }
-
 private:
     std::string _name;
     std::vector<std::string> _options; // Of `start`, with the paths in them made absolute.
