@@ -30,10 +30,11 @@ using Command = std::function<void(Session&, const Arguments&, Platform::Json& a
 using CommandTable = std::map<std::string, Command, std::less<>>;
 
 void AddTimeCommands(CommandTable& commands);    // wait, ready, pause, resume, clock, autoplay, stats
-void AddPlayerCommands(CommandTable& commands);  // stick, walk, tap, type
-void AddInspectCommands(CommandTable& commands); // find, get, texts, state, saved
+void AddPlayerCommands(CommandTable& commands);  // stick, walk, tap, drag, type
+void AddInspectCommands(CommandTable& commands); // find, census, get, texts, state, saved, sounds
 void AddPictureCommands(CommandTable& commands); // shot
 void AddDiskCommands(CommandTable& commands);    // disk
+void AddTesterCommands(CommandTable& commands);  // travel, give
 
 // Runs one line: {"ok":true,...} or {"ok":false,"error":"..."}. Nothing for a blank line or a "#" comment.
 std::optional<Platform::Json> Answer(Session& session, const CommandTable& commands, std::string_view line);

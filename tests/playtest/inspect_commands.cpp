@@ -1,5 +1,5 @@
-// Commands that look without touching: objects by type, a component's fields, the visible texts, the game's state and
-// the save store.
+// Commands that look without touching: objects by type, a component's fields, the visible texts, the sounds heard, the
+// game's state and the save store.
 #include "engine/content/content.h"
 #include "engine/content/records.h"
 #include "engine/content/type_registry.h"
@@ -13,6 +13,8 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/save_store.h"
 #include "tests/playtest/commands.h"
+#include "tests/playtest/currencies.h"
+#include "tests/playtest/paths.h"
 #include "tests/playtest/session.h"
 #include "tests/playtest/world_hash.h"
 
@@ -32,55 +34,43 @@ Platform::Json Vector(Engine::Vec3 vector) {
     return {vector.x, vector.y, vector.z};
 }
 
-void CollectMatches(const Engine::Object& object, const Engine::TypeRegistry::ComponentType& type,
-                    Platform::Json& found) {
-    const auto& components = object.Components();
-    if (std::ranges::any_of(components, [&type](const auto& component) { return type.matches(*component); }))
-        found.push_back(
-            {{"path", object.Path()}, {"position", Vector(object.Position())}, {"active", object.IsActive()}});
-    for (const Engine::Object* child : object.Children())
-        CollectMatches(*child, type, found);
-}
-
 void Find(Session& session, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(1, "find TYPE");
     const auto& type = FindType(session, arguments.words[0]);
     Platform::Json found = Platform::Json::array();
-    for (const auto& scene : Engine::Shared<Engine::Scenes>().All())
-        for (const Engine::Object* root : scene->Roots())
-            CollectMatches(*root, type, found);
+    VisitAll([&](const Engine::Object& object, const std::string& path, int) {
+        if (std::ranges::any_of(object.Components(),
+                                [&type](const auto& component) { return type.matches(*component); }))
+            found.push_back({{"path", path}, {"position", Vector(object.Position())}, {"active", object.IsActive()}});
+    });
     answer["objects"] = std::move(found);
 }
 
-// Counts the object and everything under it by path: an object DEPTH or fewer names deep counts under its own path,
-// a deeper one under its ancestor's that deep. Where a scene's count grows, this shows which part holds the growth.
-void Tally(const Engine::Object& object, const std::string& parentPath, int level, int depth, Platform::Json& counts) {
-    const std::string path = level <= depth ? (parentPath.empty() ? "" : parentPath + "/") + object.Name() : parentPath;
-    counts[path] = counts.value(path, 0) + 1;
-    for (const Engine::Object* child : object.Children())
-        Tally(*child, path, level + 1, depth, counts);
-}
-
+// Counts every object by path: an object DEPTH or fewer names deep counts under its own path, a deeper one under its
+// ancestor's that deep. Where a scene's count grows, this shows which part holds the growth.
 void Census(Session&, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(1, "census DEPTH");
     const int depth = static_cast<int>(arguments.Number(0));
     if (depth < 1)
         throw CommandError("expected: census DEPTH, with DEPTH at least 1");
     Platform::Json counts = Platform::Json::object();
-    for (const auto& scene : Engine::Shared<Engine::Scenes>().All())
-        for (const Engine::Object* root : scene->Roots())
-            Tally(*root, "", 1, depth, counts);
+    VisitAll([&](const Engine::Object&, const std::string& path, int level) {
+        // The path up to the DEPTHth '/', if it is deeper than that.
+        std::size_t end = std::string::npos;
+        for (int slashes = 0; level > depth && slashes < depth; ++slashes)
+            end = path.find('/', end + 1);
+        const std::string counted = path.substr(0, end);
+        counts[counted] = counts.value(counted, 0) + 1;
+    });
     answer["counts"] = std::move(counts);
 }
 
 void Get(Session& session, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(2, "get PATH TYPE");
     const std::string_view path = arguments.words[0];
-    Engine::Object* object = Engine::FindObject(path);
-    if (!object)
-        throw CommandError(fmt::format("there is no object \"{}\"", path));
+    const Engine::Object& object = RequireUnique(path);
     const auto& type = FindType(session, arguments.words[1]);
-    const auto& components = object->Components();
+    const auto& components = object.Components();
     const auto component =
         std::ranges::find_if(components, [&type](const auto& candidate) { return type.matches(*candidate); });
     if (component == components.end())
@@ -95,7 +85,7 @@ void Texts(Session&, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(0, "texts");
     Platform::Json texts = Platform::Json::array();
     for (const Engine::Label* label : Engine::Shared<Engine::Interface>().VisibleLabels())
-        texts.push_back({{"path", label->GetObject().Path()}, {"text", label->PlainText()}});
+        texts.push_back({{"path", UniquePath(label->GetObject())}, {"text", label->PlainText()}});
     answer["texts"] = std::move(texts);
 }
 
@@ -104,10 +94,8 @@ Platform::Json Currencies() {
     Platform::Json totals = Platform::Json::object();
     if (!VornikStudio::IdleInventory::Instance())
         return totals;
-    for (const std::string& path : Engine::Shared<Engine::Content>().List("currencies")) {
-        const auto& currency = Engine::LoadAsset<VornikStudio::Currency>(path);
-        totals[currency.id] = VornikStudio::IdleInventory::GetCurrencyAmountBy(currency);
-    }
+    for (const VornikStudio::Currency* currency : ContentCurrencies())
+        totals[currency->id] = VornikStudio::IdleInventory::GetCurrencyAmountBy(*currency);
     return totals;
 }
 
@@ -144,6 +132,11 @@ void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     answer["hash"] = hash;
 }
 
+void Sounds(Session& session, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(0, "sounds");
+    answer["sounds"] = session.TakeSounds();
+}
+
 void Saved(Session& session, const Arguments& arguments, Platform::Json& answer) {
     arguments.Expect(2, "saved FILE KEY");
     auto& store = session.Host().Get<Platform::SaveStore>();
@@ -163,6 +156,7 @@ void AddInspectCommands(CommandTable& commands) {
     commands.emplace("texts", Texts);
     commands.emplace("state", State);
     commands.emplace("saved", Saved);
+    commands.emplace("sounds", Sounds);
 }
 
 } // namespace Playtest

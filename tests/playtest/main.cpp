@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         Playtest::AddInspectCommands(commands);
         Playtest::AddPictureCommands(commands);
         Playtest::AddDiskCommands(commands);
+        Playtest::AddTesterCommands(commands);
 
         for (std::string line; std::getline(std::cin, line);) {
             if (const std::optional<Platform::Json> answer = Playtest::Answer(session, commands, line)) {

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "platform/input.h"
 #include "tests/playtest/commands.h"
+#include "tests/playtest/paths.h"
 #include "tests/playtest/session.h"
 #include "tests/playtest/steering.h"
 
@@ -17,13 +18,9 @@ constexpr double kLongestWalkSeconds = 60;
 // A walk that has not moved this far in that long is stuck.
 constexpr float kProgressMetres = 0.25f;
 constexpr double kStuckSeconds = 2;
-
-Engine::Object& FindPath(std::string_view path) {
-    Engine::Object* object = Engine::FindObject(path);
-    if (!object)
-        throw CommandError(fmt::format("there is no object \"{}\"", path));
-    return *object;
-}
+// A drag as quick as a flick of the thumb, unless told otherwise, and no longer than a finger would hold.
+constexpr double kDragSeconds = 0.3;
+constexpr double kLongestDragSeconds = 10;
 
 Engine::Object& Player() {
     Engine::Object* player = Engine::FindWithTag("Player");
@@ -47,7 +44,7 @@ void Walk(Session& session, const Arguments& arguments, Platform::Json& answer) 
         target = {arguments.Number(0), 0, arguments.Number(1)};
     } else {
         arguments.Expect(1, "walk PATH or walk X Z");
-        target = FindPath(arguments.words[0]).Position();
+        target = RequireUnique(arguments.words[0]).Position();
     }
 
     // However the walk ends, it lets go.
@@ -75,18 +72,37 @@ void Walk(Session& session, const Arguments& arguments, Platform::Json& answer) 
     answer["seconds"] = walked;
 }
 
+// A point of the screen from two of the words, which must lie on it.
+Engine::Vec2 ScreenPoint(Session& session, const Arguments& arguments, std::size_t first) {
+    const Engine::Vec2 pixel(arguments.Number(first), arguments.Number(first + 1));
+    const glm::ivec2 screen = session.ScreenSize();
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.x || pixel.y >= screen.y)
+        throw CommandError(fmt::format("({}, {}) is off the {}x{} screen", pixel.x, pixel.y, screen.x, screen.y));
+    return pixel;
+}
+
 void Tap(Session& session, const Arguments& arguments, Platform::Json&) {
     Engine::Vec2 pixel;
     if (arguments.IsPoint()) {
-        pixel = {arguments.Number(0), arguments.Number(1)};
-        const glm::ivec2 screen = session.ScreenSize();
-        if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.x || pixel.y >= screen.y)
-            throw CommandError(fmt::format("({}, {}) is off the {}x{} screen", pixel.x, pixel.y, screen.x, screen.y));
+        pixel = ScreenPoint(session, arguments, 0);
     } else {
         arguments.Expect(1, "tap PATH or tap X Y");
-        pixel = PixelOf(FindPath(arguments.words[0]), session.ScreenSize());
+        pixel = PixelOf(RequireUnique(arguments.words[0]), session.ScreenSize());
     }
     Press(session, pixel);
+}
+
+void DragOnScreen(Session& session, const Arguments& arguments, Platform::Json&) {
+    constexpr std::string_view kUsage = "drag X1 Y1 X2 Y2 [SECONDS]";
+    if (arguments.words.size() != 4 && arguments.words.size() != 5)
+        throw CommandError(fmt::format("expected: {}", kUsage));
+    const Engine::Vec2 from = ScreenPoint(session, arguments, 0);
+    const Engine::Vec2 to = ScreenPoint(session, arguments, 2);
+    const double seconds = arguments.words.size() == 5 ? arguments.Number(4) : kDragSeconds;
+    if (seconds <= 0 || seconds > kLongestDragSeconds)
+        throw CommandError(
+            fmt::format("expected: {}, with SECONDS above 0 and at most {}", kUsage, kLongestDragSeconds));
+    Drag(session, from, to, seconds);
 }
 
 void Type(Session& session, const Arguments& arguments, Platform::Json&) {
@@ -103,6 +119,7 @@ void AddPlayerCommands(CommandTable& commands) {
     commands.emplace("stick", Stick);
     commands.emplace("walk", Walk);
     commands.emplace("tap", Tap);
+    commands.emplace("drag", DragOnScreen);
     commands.emplace("type", Type);
 }
 

@@ -1,11 +1,14 @@
 // Runs the built programs as a tester would: the playtest driver over its own small scene, and the content check.
 #include "tests/playtest/script_run.h"
 #include "tests/support/playtest_answers.h"
+#include "tests/support/playtest_process.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace {
 
@@ -180,6 +183,18 @@ TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {
         {"stick 1 1", "at most 1"},
         {"saved SaveFile nothing", "no key \"nothing\""},
         {"fly", "no command \"fly\""},
+        {"drag 10 10 20", "expected: drag X1 Y1 X2 Y2 [SECONDS]"},
+        {"drag 10 10 9000 10", "off the 540x960 screen"},
+        {"drag 10 10 20 20 0", "SECONDS above 0"},
+        {"sounds loud", "expected: sounds"},
+        {"give gold 5", "no currency \"gold\": the currencies are chocolate, diamond"},
+        {"give money 0", "a whole number from 1 to 1000000000"},
+        {"give money 1e10", "a whole number from 1 to 1000000000"},
+        {"give money 2.5", "a whole number from 1 to 1000000000"},
+        {"give money 5", "no inventory"},
+        {"travel Nowhere", "no land \"Nowhere\": the lands are Melvraland, Plommiland, Crundaland"},
+        {"travel Crundaland", "the land \"Crundaland\" has no scene"},
+        {"travel Melvraland", "nothing here switches lands"},
     };
     std::string script = "ready\n";
     for (const auto& [command, error] : cases)
@@ -196,6 +211,104 @@ TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {
     // The covered switch took no press through the card.
     EXPECT_EQ(FieldsOf(run.answers.back()).at("isOn"), false);
     EXPECT_EQ(run.status, 1);
+}
+
+// A tester's trip to the second land goes through the game's own switch, with its save, its curtain and its sound,
+// and the land it reaches answers as any other; the way back is the same. Money given on the way goes along.
+TEST_F(Playtest, TravelsBetweenLandsThroughTheLandSwitch) {
+    WriteAll(File("start/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "Splash" })");
+    const Outcome run = Play(R"(ready
+state
+give money 500
+sounds
+travel Plommiland
+state
+sounds
+find Player
+get Map MapController
+saved SaveFile LastPlayedMap
+travel Melvraland
+state
+get MoneyPile StarterMoney
+)",
+                             fmt::format("--content {}", Quoted(File("start"))));
+    ASSERT_EQ(run.answers.size(), 13u) << run.log;
+    for (const ordered_json& answer : run.answers)
+        EXPECT_TRUE(answer.at("ok").get<bool>()) << answer.dump();
+    EXPECT_EQ(run.status, 0) << run.log;
+
+    EXPECT_EQ(run.answers[1].at("land"), "Melvraland");
+    EXPECT_EQ(run.answers[2].at("total"), 500);
+    EXPECT_EQ(run.answers[3].at("sounds"), ordered_json({"sounds/music_melvra"}));
+    EXPECT_EQ(run.answers[5].at("land"), "Plommiland");
+    EXPECT_EQ(run.answers[5].at("currencies").at("money"), 500);
+    EXPECT_EQ(run.answers[6].at("sounds"), ordered_json({"sounds/sceneChange", "sounds/music_plommi"}));
+    EXPECT_EQ(run.answers[7].at("objects").at(0).at("path"), "Player");
+    EXPECT_EQ(run.answers[7].at("objects").at(0).at("position"), ordered_json({0.0, 0.0, -2.0}))
+        << "the player stands at the land's arrival point";
+    EXPECT_EQ(FieldsOf(run.answers[8]).at("isChangedScene"), true);
+    EXPECT_EQ(run.answers[9].at("value"), 2);
+    EXPECT_EQ(run.answers[11].at("land"), "Melvraland");
+    EXPECT_EQ(run.answers[11].at("currencies").at("money"), 500);
+    EXPECT_THAT(run.log, HasSubstr("Unloading scene: Melvraland"));
+    EXPECT_THAT(run.log, HasSubstr("Unloading scene: Plommiland"));
+}
+
+// The card row of an upgrade list's tab runs sideways past its window: a drag across it shows the cards beyond, and a
+// drag back shows the first again.
+TEST_F(Playtest, DragsAnUpgradeListsCardRowSideways) {
+    WriteAll(File("showcase/LaunchSettings.json"), R"({ "type": "LaunchSettings", "startScene": "UpgradeShowcase" })");
+    const Outcome run = Play(R"(wait 1
+tap Hud/UpgradeList/Opener
+wait 1.5
+tap PopUps/Upgrade/Window/Tabs/Farm/Button
+wait 0.5
+find CharacterUpgradeView
+drag 420 560 120 560
+wait 1
+find CharacterUpgradeView
+drag 120 560 420 560 0.5
+wait 2
+find CharacterUpgradeView
+)",
+                             fmt::format("--content {}", Quoted(File("showcase"))));
+    ASSERT_EQ(run.answers.size(), 12u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    const auto speedX = [&](std::size_t answer) {
+        for (const ordered_json& object : run.answers[answer].at("objects"))
+            if (object.at("path") == "PopUps/Upgrade/Window/Tabs/Farm/Scroll/Rows/Speed")
+                return object.at("position")[0].get<double>();
+        ADD_FAILURE() << "no speed card in " << run.answers[answer].dump();
+        return 0.0;
+    };
+    const double before = speedX(5);
+    EXPECT_LT(speedX(8), before - 50) << "the row did not follow the finger to the left";
+    EXPECT_EQ(speedX(11), before) << "the row did not come back";
+}
+
+// Pooled copies share their template's name; the paths answered tell them apart, and each leads back to its own.
+TEST_F(Playtest, AnswersAPathForEachPooledCopyThatLeadsBackToIt) {
+    Testing::PlaytestProcess game({"--data-dir", File("pooled").string(), "--content", (kSource / "content").string()},
+                                  File("pooled.log"));
+    for (const char* command : {"ready", "walk MoneyPile", "wait 1", "walk Cow1/PayZone", "wait 4"})
+        ASSERT_TRUE(game.Ask(command).at("ok").get<bool>()) << command << "\n" << game.Log();
+    const nlohmann::json found = game.Ask("find ResourceItem");
+    std::set<std::string> paths;
+    int copies = 0;
+    for (const nlohmann::json& object : found.at("objects")) {
+        const std::string path = object.at("path");
+        EXPECT_TRUE(paths.insert(path).second) << "answered twice: " << path;
+        if (path.find('#') == std::string::npos || object.at("active") == true)
+            continue;
+        ++copies;
+        // A copy at rest in its pool is hidden, and a tap on it says so by the path it found.
+        EXPECT_EQ(game.Ask("tap " + path).value("error", ""), fmt::format("\"{}\" is hidden", path));
+        EXPECT_TRUE(game.Ask(fmt::format("get {} ResourceItem", path)).at("ok").get<bool>()) << path;
+    }
+    EXPECT_GE(copies, 2) << found.dump();
+    const nlohmann::json counts = game.Ask("census 2").at("counts");
+    EXPECT_EQ(counts.value("Pool/Bill#2", 0), counts.value("Pool/Bill", -1)) << "a copy counts apart from the first";
+    EXPECT_THAT(game.Ask("get Pool/Bill#999 ResourceItem").value("error", ""), HasSubstr("no object"));
 }
 
 TEST_F(Playtest, SameSeedAndCommandsGiveTheSameHash) {

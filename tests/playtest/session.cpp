@@ -1,5 +1,7 @@
 #include "tests/playtest/session.h"
 
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound.h"
 #include "engine/scene/world.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 namespace Playtest {
 namespace {
@@ -39,6 +42,10 @@ Session::Session(const SessionOptions& options) : _size(options.launch.size), _s
     }
     _game = std::make_unique<App::GameApp>(_host, options.launch);
     _errorsAtLastStats = Platform::Log::ErrorCount();
+    Engine::Shared<Engine::Mixer>().onPlayed.Subscribe(&_heard, [this](const Engine::Sound& sound) {
+        if (std::ranges::find(_heard.sounds, sound.Path()) == _heard.sounds.end())
+            _heard.sounds.push_back(sound.Path());
+    });
 }
 
 Session::~Session() {
@@ -102,6 +109,10 @@ Session::FrameStats Session::TakeStats() {
     _stepMs.clear();
     _errorsAtLastStats = errors;
     return stats;
+}
+
+std::vector<std::string> Session::TakeSounds() {
+    return std::exchange(_heard.sounds, {});
 }
 
 } // namespace Playtest

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/game_app.h"
+#include "engine/base/tracked.h"
 #include "engine/rendering/renderer.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -64,8 +65,15 @@ public:
         int errors = 0;
     };
     FrameStats TakeStats();
+    // The content paths of the sounds played, each once, in the order first played.
+    std::vector<std::string> TakeSounds();
 
 private:
+    // Owns the subscription to what the mixer plays; a name is kept once, so an unasked log stays small.
+    struct Heard : Engine::Tracked {
+        std::vector<std::string> sounds;
+    };
+
     Platform::Host _host;
     glm::ivec2 _size;
     std::uint64_t _seed;
@@ -74,6 +82,7 @@ private:
     bool _isInBackground = false;
     std::vector<double> _stepMs;
     int _errorsAtLastStats = 0;
+    Heard _heard;
     // Made at the first shot; the renderer ends before the window.
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Engine::Renderer> _renderer;

@@ -4,7 +4,10 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/interface.h"
 #include "platform/input.h"
+#include "tests/playtest/paths.h"
 #include "tests/playtest/session.h"
+
+#include <cmath>
 
 namespace Playtest {
 
@@ -43,33 +46,48 @@ float Route::FlatDistance(Engine::Vec3 from, Engine::Vec3 to) {
 
 Engine::Vec2 PixelOf(const Engine::Object& object, glm::ivec2 screen) {
     if (!object.IsActive())
-        throw CommandError(fmt::format("\"{}\" is hidden", object.Path()));
+        throw CommandError(fmt::format("\"{}\" is hidden", UniquePath(object)));
     Engine::Interface& interface = Engine::Shared<Engine::Interface>();
     interface.Settle();
     if (std::optional<Engine::Vec2> center = interface.ScreenCenterOf(object)) {
         if (!interface.IsReachable(object))
-            throw CommandError(fmt::format("\"{}\" is covered", object.Path()));
+            throw CommandError(fmt::format("\"{}\" is covered", UniquePath(object)));
         return *center;
     }
     const Engine::Camera* camera = Engine::Camera::Main();
     if (!camera)
-        throw CommandError(fmt::format("no camera shows \"{}\"", object.Path()));
+        throw CommandError(fmt::format("no camera shows \"{}\"", UniquePath(object)));
     const Engine::Vec3 pixel = camera->WorldToScreen(object.Position());
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= screen.x || pixel.y >= screen.y)
-        throw CommandError(fmt::format("\"{}\" is out of view", object.Path()));
+        throw CommandError(fmt::format("\"{}\" is out of view", UniquePath(object)));
     if (Engine::Object* cover = interface.HitAt(Engine::Vec2(pixel)))
-        throw CommandError(fmt::format("\"{}\" is covered by \"{}\"", object.Path(), cover->Path()));
+        throw CommandError(fmt::format("\"{}\" is covered by \"{}\"", UniquePath(object), UniquePath(*cover)));
     return Engine::Vec2(pixel);
 }
 
-void Press(Session& session, Engine::Vec2 pixel) {
-    // A finger, not the mouse, so that no hover comes before the press.
+namespace {
+
+// A finger, not the mouse, so that no hover comes before the press.
+void Finger(Session& session, Platform::PointerPhase phase, Engine::Vec2 pixel) {
     constexpr int kFinger = 1;
-    auto& input = session.Host().Get<Platform::Input>();
-    input.Push(Platform::PointerEvent{Platform::PointerPhase::Down, pixel, kFinger});
+    session.Host().Get<Platform::Input>().Push(Platform::PointerEvent{phase, pixel, kFinger});
     session.StepFrame();
-    input.Push(Platform::PointerEvent{Platform::PointerPhase::Up, pixel, kFinger});
-    session.StepFrame();
+}
+
+} // namespace
+
+void Press(Session& session, Engine::Vec2 pixel) {
+    Finger(session, Platform::PointerPhase::Down, pixel);
+    Finger(session, Platform::PointerPhase::Up, pixel);
+}
+
+void Drag(Session& session, Engine::Vec2 from, Engine::Vec2 to, double seconds) {
+    Finger(session, Platform::PointerPhase::Down, from);
+    const long frames = std::max(1L, std::lround(seconds / Session::kStepSeconds));
+    for (long frame = 1; frame <= frames; ++frame)
+        Finger(session, Platform::PointerPhase::Move,
+               glm::mix(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    Finger(session, Platform::PointerPhase::Up, to);
 }
 
 } // namespace Playtest

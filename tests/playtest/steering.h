@@ -47,5 +47,7 @@ private:
 Engine::Vec2 PixelOf(const Engine::Object& object, glm::ivec2 screen);
 // A finger's press and release there, a frame each.
 void Press(Session& session, Engine::Vec2 pixel);
+// A finger pressed at `from`, moved evenly to `to` over `seconds` of frames, and lifted there.
+void Drag(Session& session, Engine::Vec2 from, Engine::Vec2 to, double seconds);
 
 } // namespace Playtest
