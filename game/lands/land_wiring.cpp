@@ -18,6 +18,7 @@
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
+#include "game/world/zones/upgrade_zone.h"
 #include "services/ads/ad_controller.h"
 #include "services/events/land_event_handler.h"
 
@@ -104,6 +105,7 @@ WiringSequence LandWiring(const LandParts& landParts) {
         if (PopUpCanvas* popUps = LandPart(*parts, parts->popUpCanvas, "popUpCanvas"))
             popUps->SetReference();
     });
+    wiring.Add("ZoneSwapperController.Initialize", [] { ZoneSwapperController::Initialize(); });
     wiring.Add("InputManager.SetJoystickActive(false)", [] { SetJoystickActive(false); });
     wiring.Add("ExtraDataHandler.SetReferences", [] { Shared<ExtraDataHandler>().SetReferences(); });
     wiring.Add("BuildingManager.SetReferences",

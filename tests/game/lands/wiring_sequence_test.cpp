@@ -3,6 +3,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "framework/idle/economy/save_manager.h"
+#include "framework/idle/zones/drop_zone.h"
+#include "game/lands/land_system_container.h"
 #include "game/prelude.h"
 #include "platform/save_store.h"
 #include "tests/support/content_world.h"
@@ -65,6 +67,37 @@ TEST_F(WiringSequenceTest, AFailedStepEndsTheRunNamesItselfAndStopsAllSaving) {
     EXPECT_FALSE(store.KeyExists("written_after")) << "a half-wired land must never be saved";
     run.Step();
     EXPECT_EQ(FindFirst<SaveManager>(Search::IncludeInactive), nullptr);
+}
+
+// A land whose container is switched on once the test has put its pay zone in another mode.
+TEST(LandWiring, PutsEveryPayZoneOfTheLandInMoneyMode) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "PopUps", "components": { "Canvas": {}, "PopUpCanvas": { "overlayImage": "PopUps/Overlay:Image" } },
+          "children": [{ "name": "Overlay", "template": "ui/kit/dim", "active": false }] },
+        { "name": "Player", "template": "characters/player" },
+        { "name": "Zone", "components": {
+            "BoxCollider": { "isTrigger": true },
+            "DropZone": { "zoneUI": { "currencyContainer": "Zone/Money", "rewardContainer": "Zone/Reward" } } },
+          "children": [{ "name": "Money", "active": false }, { "name": "Reward" }] },
+        { "name": "Land", "active": false, "components": {
+            "MelvralandSystemContainer": { "player": "Player:Player", "buildingManager": ".:BuildingManager",
+                                           "economyManager": ".:EconomyManager", "tableManager": ".:TableManager" },
+            "BuildingManager": {}, "EconomyManager": {}, "TableManager": {} } }
+    ])");
+    DropZone& zone = ContentWorld::Find("Zone").Require<DropZone>();
+    zone.SetZonePayMode(ZonePayMode::ByWatchingAd);
+
+    Object& land = ContentWorld::Find("Land");
+    land.SetActive(true);
+    run.Step();
+    ASSERT_TRUE(land.Require<LandSystemContainer>().IsAwakenSuccessfuly())
+        << land.Get<LandSystemContainer>()->FailedStep();
+    EXPECT_EQ(zone.GetZonePayMode(), ZonePayMode::BySpendingMoney);
+    EXPECT_TRUE(ContentWorld::Find("Zone/Money").IsActiveSelf());
+    EXPECT_FALSE(ContentWorld::Find("Zone/Reward").IsActiveSelf());
 }
 
 } // namespace
