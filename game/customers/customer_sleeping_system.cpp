@@ -106,8 +106,9 @@ bool CustomerSleepingSystem::ActivateSleeper(TableCustomer& targetCustomer) {
     return true;
 }
 
+// The player's own body: its tools (a mower, a hitter) carry colliders of their own, which would wake faster.
 bool CustomerSleepingSystem::IsPlayer(const Collider& collider) {
-    return collider.GetObject().GetInParents<Player>() != nullptr;
+    return collider.GetObject().Get<Player>() != nullptr;
 }
 
 void CustomerSleepingSystem::OnTriggerEnter(Collider& other) {

@@ -1,5 +1,6 @@
 // Every building of the land, wired, loaded and initialised one by one, so that one broken building does not stop
-// the others: a building that fails to wire or to initialise is switched off and the land goes on without it.
+// the others: a building that fails to wire or to initialise is switched off and the land goes on without it. Each
+// pass is a step of the land's wiring (`land_wiring.h`), which makes all three for lands and yards alike.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -1,37 +1,23 @@
-// The composition root of a land scene. As its scene is created it wires the land's systems in a fixed order, all
-// inside one guard: when a step fails the rest never run, the economy's save manager is destroyed so that the
-// half-wired land can never overwrite the player's save, the failed step is logged and the player is told that
-// progress is not being saved. Once the map controller says the land is shown, a successful wiring raises the
-// load-complete event. The land's managers are reached through this container.
+// The composition root of a land scene. As its scene is created it runs the land's wiring (`land_wiring.h`), to which
+// each kind of land adds its own steps: when a step fails the rest never run and saving stops for the run. Once the
+// map controller says the land is shown, a successful wiring raises the load-complete event. The land's managers are
+// reached through this container.
 #pragma once
 
 #include "framework/core/game_scenes.h"
 #include "framework/core/singleton.h"
+#include "game/lands/land_wiring.h"
 #include "game/lands/once_event.h"
 #include "game/prelude.h"
 #include "services/ads/ad_controller.h"
-
-#include <functional>
 
 namespace Engine {
 class Camera;
 }
 
-namespace VornikStudio {
-class InteractableElementHandler;
-class PopUpCanvas;
-class Storage;
-} // namespace VornikStudio
-
 namespace Game {
 
-class AreaChecker;
-class BuildingManager;
-class CameraManager;
-class EconomyManager;
-class Player;
-class TableManager;
-
+// The kinds of its parts are declared in `land_wiring.h`.
 class LandSystemContainer : public Singleton<LandSystemContainer> {
 public:
     GameScenes gameScene = GameScenes::Null;
@@ -63,31 +49,19 @@ public:
     static bool IsSavingStopped();
 
 protected:
-    struct Step {
-        std::string_view name;
-        std::function<void()> run;
-    };
-
     void OnCreate() override;
     void FindSharedParts();
     void OnDestroy() override;
 
-    // The steps in their order; each land variant lays out its own.
-    virtual std::vector<Step> WiringSteps();
+    // What the steps act on, and the steps in their order: the land's wiring with what this kind of land adds at
+    // its named places.
+    virtual LandParts Parts();
+    virtual WiringSequence Wiring();
     // The base gives up the run on a failed wiring; the land variants play on without saving.
     virtual bool QuitsOnFailedWiring() const { return true; }
 
-    // The shared pieces of the steps.
-    void InjectEventReferences();
-    void CheckArea();
-    void PlacePlayer();
-
-    template <class T>
-    T& Require(const Ref<T>& part, std::string_view field) const;
-
 private:
     void Wire();
-    void StopSaving(std::string_view step, const std::exception& error);
 
     AdController _adController;
     OnceEvent _onSceneLoadComplete;
@@ -104,18 +78,12 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    std::vector<Step> WiringSteps() override;
+    LandParts Parts() override;
+    WiringSequence Wiring() override;
     bool QuitsOnFailedWiring() const override { return false; }
 };
 
 class MelvralandSystemContainer : public TableOrientedSystem {};
 class PlommilandSystemContainer : public TableOrientedSystem {};
-
-template <class T>
-T& LandSystemContainer::Require(const Ref<T>& part, std::string_view field) const {
-    if (!part)
-        throw std::runtime_error(fmt::format("{}: the land's container has no \"{}\"", GetObject().Path(), field));
-    return *part;
-}
 
 } // namespace Game

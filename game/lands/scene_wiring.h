@@ -1,6 +1,6 @@
-// Wires a scene that is made of content alone, in the order a land's container follows: the economy loads, the
-// pop-ups register, the player and every building of the scene are wired, and the saved extra data is laid over them.
-// It stands in for a land's container in yards and showcases, so that they need no code of their own.
+// Wires a scene that is made of content alone, in the order every land follows (`land_wiring.h`), after loading the
+// economy and the saved extra data that a land finds loaded by the start-up. It stands in for a land's container in
+// yards and showcases, so that they need no code of their own.
 #pragma once
 
 #include "engine/scene/object.h"
@@ -23,7 +23,6 @@ public:
 
 private:
     void OnStart() override;
-    void WireBuildings();
 
     Ref<Player> _player;
     Ref<PopUpCanvas> _popUpCanvas;       // Optional.

@@ -57,6 +57,9 @@ void Zone::OnCreate() {
 
 void Zone::OnStart() {
     _zoneAction = {};
+    // A zone is often switched on and scaled in during a frame, and so reaches its first frame mid scale-in.
+    if (_isScalingIn)
+        _zoneAction.zoneState = ZoneState::ReadyForAction;
 }
 
 // The player's visit
@@ -178,11 +181,14 @@ void Zone::CheckSphereCast(bool isSphereCasting) {
     const Tween scaleIn = Tweens::Scale(GetObject(), 1, kScaleInSeconds).From(0);
     if (!isSphereCasting)
         return;
-    scaleIn.OnStart(this, [this] { _zoneAction.zoneState = ZoneState::ReadyForAction; });
+    // Held from the call on: a physics step may come before the tween's first.
+    _isScalingIn = true;
+    _zoneAction.zoneState = ZoneState::ReadyForAction;
     scaleIn.OnComplete(this, [this] { EndScaleIn(); });
 }
 
 void Zone::EndScaleIn() {
+    _isScalingIn = false;
     ZoneCollider().SetEnabled(true);
     const auto hits = Physics::SphereCastAll(GetObject().Position(), kProbeRadius, kUp, kProbeHeight);
     const bool isOccupied = std::ranges::any_of(hits, [](const auto& hit) { return PlayerOf(*hit.collider); });

@@ -77,6 +77,7 @@ private:
     float _canvasScale = 1;
     float _timer = 0; // Seconds the player has stood still inside.
     bool _isReady = false;
+    bool _isScalingIn = false; // With the player kept out until it ends.
 };
 
 } // namespace VornikStudio

@@ -92,6 +92,29 @@ TEST_F(ZoneTest, AZoneThatAppearsUnderThePlayerWaitsForAFreshVisit) {
     EXPECT_EQ(firings, 1);
 }
 
+// A building opens its zone in the middle of a frame, so the zone's own first frame comes during its scale-in.
+TEST_F(ZoneTest, AZoneOpenedUnderTheStandingPlayerStaysStillThroughItsScaleIn) {
+    const Vec3 spot(0, 0, -20);
+    Object& object = Object::Create("Opened");
+    object.SetActive(false);
+    object.SetPosition(spot);
+    object.Add<BoxCollider>().SetTrigger(true);
+    Zone& opened = object.Add<Zone>();
+    int heard = 0;
+    opened.onZoneAction.Subscribe(&opened, [&heard](const ZoneAction&) { ++heard; });
+    player.MoveTo(spot);
+    player.After(0, [&] {
+        object.SetActive(true);
+        opened.CheckSphereCast(true);
+    });
+
+    Seconds(0.25f);
+    EXPECT_EQ(heard, 0) << "the zone must not fill while it scales in";
+    EXPECT_EQ(opened.GetZoneAction().progress, 0);
+    Seconds(2);
+    EXPECT_EQ(opened.GetZoneAction().zoneState, ZoneState::ReadyForAction) << "the player must step off first";
+}
+
 TEST_F(ZoneTest, AZoneThatAppearsElsewhereFillsOnTheFirstVisit) {
     zone->CheckSphereCast(true);
     Seconds(0.5f);

@@ -46,7 +46,8 @@ protected:
         run.Load(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "ProgressCircleHandler", "template": "ui/progress/progress_circle_handler" },
-            { "name": "Player", "template": "characters/player", "position": [12, 0, 0] },
+            { "name": "Player", "template": "characters/player", "position": [12, 0, 0],
+              "children": [{ "name": "GrassCutter", "template": "characters/grass_cutter" }] },
             { "name": "Sleeping", "active": false, "components": {
                 "CustomerSleepingSystem": { "saveId": "test_sleeping" },
                 "SphereCollider": { "isTrigger": true, "radius": 1.5 } } }
@@ -136,6 +137,7 @@ TEST_F(CustomerSleepingSystemTest, AGrantedGuestFallsAsleepWhereItSitsAndHoldsTh
     EXPECT_FALSE(sleeping.RequestSleepPermission()) << "one sleeper at a time";
 }
 
+// The player carries its mower, whose collider is the player's too but must not wake the sleeper twice as fast.
 TEST_F(CustomerSleepingSystemTest, ThePlayerWakesTheSleeperByStayingBesideItForTheWakingTimeInAll) {
     CustomerSleepingSystem& sleeping =
         CreateWithTimer(1, [](RemoteConfig& configs) { configs.customerWakingUpTime = 3; });
