@@ -19,6 +19,7 @@ constexpr float kFaintest = 0.004f; // A bubble fainter than this is not seen, s
 // rise than slide aside, and slide than hang below.
 constexpr float kSidewaysCost = 1.25f;
 constexpr float kDownCost = 2;
+constexpr std::size_t kSecondStepSeeds = 8;
 constexpr float kFlattest = 1e-9f; // Square pixels that a unit square of a bubble covers, below which it is gone.
 
 bool Overlap(const Box& a, const Box& b) {
@@ -67,11 +68,17 @@ Vec2 FreeShift(const Box& box, const std::vector<Box>& taken) {
     if (const std::optional<Vec2> found = cheapestFree(firstMoves))
         return *found;
 
+    // Two steps from the cheapest first steps only, so that a crowd costs the square of its size, not the cube.
+    std::vector<std::pair<float, std::size_t>> cheapest;
+    for (std::size_t i = 0; i < firstMoves.size(); ++i)
+        cheapest.emplace_back(Cost(firstMoves[i]), i);
+    std::ranges::sort(cheapest);
+    cheapest.resize(std::min(cheapest.size(), kSecondStepSeeds));
     std::vector<Vec2> secondMoves;
-    for (const Vec2& first : firstMoves)
+    for (const auto& [cost, index] : cheapest)
         for (const Box& other : taken)
-            if (Overlap(box.Moved(first), other))
-                AddMovesClearOf(box, first, other, secondMoves);
+            if (Overlap(box.Moved(firstMoves[index]), other))
+                AddMovesClearOf(box, firstMoves[index], other, secondMoves);
     if (const std::optional<Vec2> found = cheapestFree(secondMoves))
         return *found;
 
