@@ -18,6 +18,7 @@
 #include "engine/rendering/virtual_camera.h"
 #include "engine/splines/spline_follower.h"
 #include "engine/tweens/tween_player.h"
+#include "engine/ui/bubbles.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/dropdown.h"
@@ -59,12 +60,14 @@ void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Engine::SplineFollower>();
     types.Add<Engine::TweenPlayer>();
 
+    types.Add<Engine::Bubble>();
     types.Add<Engine::Button>();
     types.Add<Engine::Canvas>();
     types.Add<Engine::CanvasGroup>();
     types.Add<Engine::Dropdown>();
     types.Add<Engine::Image>();
     types.Add<Engine::Joystick>();
+    types.Add<Engine::KeepClearOfBubbles>();
     types.Add<Engine::Label>();
     types.Add<Engine::Layout>();
     types.Add<Engine::Mask>();

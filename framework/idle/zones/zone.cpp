@@ -13,7 +13,8 @@ namespace VornikStudio {
 namespace {
 
 constexpr float kScaleInSeconds = 0.3f;
-constexpr float kProbeRadius = 1.1f; // Metres: the column in which a new zone looks for the player.
+// Metres: the column in which a new zone looks for the player, as far as a floor zone's trigger reaches.
+constexpr float kProbeRadius = 0.7f;
 constexpr float kProbeHeight = 10;
 
 IPlayerCharacter* PlayerOf(const Collider& collider) {

@@ -14,6 +14,7 @@ void SellingStand::Describe(Fields& fields) {
     fields("soldItemType", soldItemType).Required("chocolateStorage", chocolateStorage);
     fields.Required("moneyOutputStorage", moneyOutputStorage)("isUpgradeZoneSetToAvailable",
                                                               _isUpgradeZoneSetToAvailable);
+    fields("circleOffset", _circleOffset);
     fields.Status("isInputHintOpen", inputHint.IsOpen()).Status("hasCashier", _onStandPlace.HasWorker());
 }
 
@@ -64,7 +65,7 @@ void SellingStand::SendOpeningEvent(CostType costType) {
 }
 
 void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {
-    _onStandPlace.HandOver(*this, characterModelHandler, kCircleOffset);
+    _onStandPlace.HandOver(*this, characterModelHandler, GetObject().Rotation() * _circleOffset);
     UpgradeZone* zone = UpgradeZone::Of(*this);
     if (_isUpgradeZoneSetToAvailable && zone && !zone->IsAvailable())
         zone->MakeAvailable(false, true);

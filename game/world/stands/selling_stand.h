@@ -19,8 +19,6 @@ class ICustomerSpawner;
 
 class SellingStand : public Building, public IDurationGetter, public IOnStandPlace {
 public:
-    static constexpr Vec3 kCircleOffset{0, 3, 0};
-
     SoldItemType soldItemType = SoldItemType::Melvra;
     Ref<InputStorage> chocolateStorage; // The product pile on the counter.
     Ref<OutputStorage> moneyOutputStorage;
@@ -53,6 +51,9 @@ private:
     OperatorSpot _onStandPlace;
     ICustomerSpawner* _customerSpawner = nullptr; // A component among the stand's children.
     bool _isUpgradeZoneSetToAvailable = false;
+    // Metres from the serving spot to the timer over a hired server, in the stand's own axes: over their head unless
+    // the stand says where it reads better, such as beside a booth that the timer would hide.
+    Vec3 _circleOffset{0, 3, 0};
 };
 
 } // namespace Game

@@ -158,6 +158,8 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOut
         last = {point, middle};
         indicator.Deactivate();
         spot.Destroy();
+        // Gone before the next opens, which it would otherwise push aside as bubbles keep off one another.
+        Seconds(StorageInputIndicator::kFadeOutSeconds + 0.05f);
     }
     EXPECT_GT(slid, 0) << "no point came near enough to a side";
 }
@@ -210,6 +212,8 @@ TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScr
         last = {point, middle};
         indicator.Deactivate();
         spot.Destroy();
+        // Gone before the next opens, which it would otherwise push aside as bubbles keep off one another.
+        Seconds(StorageInputIndicator::kFadeOutSeconds + 0.05f);
     }
     EXPECT_GT(cameDown, 0) << "no point came near enough to the top";
     EXPECT_GT(wentBelow, 0) << "no bubble passed below its point";
