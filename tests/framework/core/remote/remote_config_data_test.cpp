@@ -11,6 +11,7 @@ namespace {
 
 using namespace VornikStudio;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // What the game ships, in short.
@@ -75,6 +76,36 @@ TEST(RemoteConfigDataTest, RemoteValuesLieOverTheLocalDefaultsAndBadOnesFallBack
     const std::vector<std::string> warnings = world.TakeWarnings();
     EXPECT_THAT(warnings, Contains(HasSubstr("rejected: max_zone_show_count")));
     EXPECT_THAT(warnings, Contains(HasSubstr("ignored: daily_rewards")));
+}
+
+// Copying or printing a value nested a million deep would overflow the stack.
+TEST(RemoteConfigDataTest, AValueNestedAMillionDeepIsIgnoredAndItsWarningIsShort) {
+    Testing::SettingsWorld world;
+    constexpr int kDepth = 1'000'000;
+    const std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+    RemoteConfigData::Initialize(
+        {{"max_zone_show_count", "2"}, {"camera_configs", deep}, {"premium_users", R"({"tester": )" + deep + "}"}},
+        kLocalDefaults);
+    EXPECT_EQ(RemoteConfigData::Configs().maxZoneShowCount, 2);
+    EXPECT_TRUE(RemoteConfigData::Configs().cameraProgressionConfigData.isOpen);
+    EXPECT_TRUE(RemoteConfigData::Configs().premiumUsers.empty());
+    const std::vector<std::string> warnings = world.TakeWarnings();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("camera_configs"), HasSubstr("premium_users")));
+    for (const std::string& warning : warnings)
+        EXPECT_LT(warning.size(), 200u) << warning.substr(0, 200);
+}
+
+TEST(RemoteConfigDataTest, FiftyThousandPremiumUsersLoadInTheirOrder) {
+    Testing::SettingsWorld world;
+    constexpr int kUsers = 50'000;
+    std::string users = "{";
+    for (int user = 0; user < kUsers; ++user)
+        users += fmt::format(R"({}"device-{}": "id-{}")", user ? ", " : "", user, user);
+    RemoteConfigData::Initialize({{"premium_users", users + "}"}}, {});
+    const auto& premiumUsers = RemoteConfigData::Configs().premiumUsers;
+    ASSERT_EQ(premiumUsers.size(), std::size_t{kUsers});
+    EXPECT_EQ(premiumUsers.begin()->first, "device-0");
+    EXPECT_EQ(premiumUsers.at("device-49999").text, "id-49999");
 }
 
 TEST(RemoteConfigDataTest, EveryRebuildRaisesReady) {
