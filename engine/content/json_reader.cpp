@@ -122,6 +122,10 @@ void JsonReader::Value(std::int64_t& value, std::int64_t min, std::int64_t max) 
     const double number = node.is_number() ? node.get<double>() : 0.5;
     if (std::trunc(number) != number || std::abs(number) > kLargestWholeDouble)
         return Expected("a whole number");
+    if (CurrentRange().min > static_cast<double>(min))
+        min = static_cast<std::int64_t>(std::ceil(CurrentRange().min));
+    if (CurrentRange().max < static_cast<double>(max))
+        max = static_cast<std::int64_t>(std::floor(CurrentRange().max));
     // Unsigned numbers above the signed range would wrap, so the test is on the double.
     if (number < static_cast<double>(min) || number > static_cast<double>(max))
         return Fail(fmt::format("expected a whole number from {} to {}, not {}", min, max, JsonExcerpt(node)));
@@ -130,10 +134,19 @@ void JsonReader::Value(std::int64_t& value, std::int64_t min, std::int64_t max) 
 }
 
 void JsonReader::Value(double& value) {
-    if (Current().is_number())
-        value = Current().get<double>();
-    else
-        Expected("a number");
+    if (!Current().is_number())
+        return Expected("a number");
+    if (!IsInRange(Current()))
+        return;
+    value = Current().get<double>();
+}
+
+bool JsonReader::IsInRange(const Json& number) {
+    if (CurrentRange().Holds(number.get<double>()))
+        return true;
+    Fail(fmt::format("expected a number from {} to {}, not {}", CurrentRange().min, CurrentRange().max,
+                     JsonExcerpt(number)));
+    return false;
 }
 
 void JsonReader::Value(std::string& value) {
@@ -162,12 +175,18 @@ void JsonReader::Floats(std::span<float> values) {
     const Json& node = Current();
     const bool isList = node.is_array() && node.size() == values.size() &&
                         std::ranges::all_of(node, [](const Json& item) { return item.is_number(); });
-    if (node.is_number())
+    const auto isInRange = [this](const Json& number) {
+        if (std::abs(number.get<double>()) <= std::numeric_limits<float>::max())
+            return IsInRange(number);
+        Fail(fmt::format("expected a number that fits a float, not {}", JsonExcerpt(number)));
+        return false;
+    };
+    if (node.is_number() && isInRange(node))
         std::ranges::fill(values, node.get<float>());
-    else if (isList)
+    else if (isList && std::ranges::all_of(node, isInRange))
         for (std::size_t index = 0; index < values.size(); ++index)
             values[index] = node[index].get<float>();
-    else
+    else if (!node.is_number() && !isList)
         Expected(fmt::format("a number or a list of {} numbers", values.size()));
 }
 

@@ -67,6 +67,8 @@ protected:
     virtual std::optional<Platform::Json> ExpandChildren(std::string_view written);
     // Reports an unexpected value: "expected a number, not \"six\"".
     void Expected(std::string_view expected);
+    // Whether the number lies in the range of the field being read; if not, says so.
+    bool IsInRange(const Platform::Json& number);
 
 private:
     struct Frame {
