@@ -1,6 +1,7 @@
 #include "platform/remote_config.h"
 
 #include "platform/http.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/save_store.h"
 
@@ -11,16 +12,16 @@ namespace {
 
 constexpr std::string_view kActiveValuesKey = "remote_config";
 constexpr int kTooManyRequests = 429;
-// Copying and printing JSON recurse, so a server must not choose the depth.
-constexpr int kDeepestNesting = 32;
 
 } // namespace
 
 RemoteValues ParseRemoteValues(std::string_view json) {
-    const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
-        return depth <= kDeepestNesting ? true : throw std::invalid_argument("remote values are nested too deeply");
-    };
-    const Json object = Json::parse(json, checkDepth, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+    Json object;
+    try {
+        object = ParseJson(json, JsonComments::Allow);
+    } catch (const JsonError& error) {
+        throw std::invalid_argument(fmt::format("remote values: {}", error.what()));
+    }
     if (!object.is_object())
         throw std::invalid_argument("remote values must be one JSON object");
 

@@ -1,6 +1,7 @@
 #include "platform/save_store.h"
 
 #include "platform/crypto.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ std::string NextOf(std::string_view file) {
 }
 
 std::optional<Json> ParseEntries(std::string_view text) {
-    Json entries = Json::parse(text, nullptr, false);
+    Json entries = ParseJsonOrDiscarded(text);
     if (!entries.is_object())
         return std::nullopt;
     return std::make_optional<Json>(std::move(entries));

@@ -293,8 +293,8 @@ void Content::CheckFile(const std::string& path) {
         else
             for (const auto& [name, color] : palette["colors"].items())
                 if (!color.is_string() || !Color::FromHex(color.get<std::string>()))
-                    mistakes.push_back(
-                        fmt::format("palette.json: colors.{}: expected \"#rrggbb\", not {}", name, color.dump()));
+                    mistakes.push_back(fmt::format("palette.json: colors.{}: expected \"#rrggbb\", not {}", name,
+                                                   Platform::JsonExcerpt(color)));
         if (!mistakes.empty())
             throw ContentError(fmt::format("{}", fmt::join(mistakes, "\n")));
         return;

@@ -1,6 +1,10 @@
 #include "engine/content/fields.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace Engine {
 
@@ -12,6 +16,8 @@ void VisitField(Fields& fields, float& value) {
     double wide = 0;
     std::from_chars(text, end, wide);
     fields.Value(wide);
+    if (std::abs(wide) > std::numeric_limits<float>::max())
+        return fields.Fail(fmt::format("expected a number that fits a float, not {}", wide));
     value = static_cast<float>(wide);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/content/fields.h"
+#include "platform/json_text.h"
 
 #include <limits>
 
@@ -165,7 +166,7 @@ void VisitField(Fields& fields, Map& map) {
         if (const auto key = KeyFromText<typename Map::key_type>(name))
             fields(name, map[*key]);
         else
-            fields.Fail("\"" + name + "\" is not a valid key");
+            fields.Fail("\"" + Platform::Excerpt(name) + "\" is not a valid key");
     }
 }
 

@@ -18,11 +18,21 @@
 
 #include <any>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
 
 namespace Engine {
+
+// The numbers that make sense for a field: one read from a file outside them is a mistake, and the field keeps its
+// value. On a list, map or record, the range holds for every number inside.
+struct NumberRange {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+
+    bool Holds(double number) const { return number >= min && number <= max; }
+};
 
 class Fields {
 public:
@@ -35,6 +45,11 @@ public:
     template <class T>
     Fields& operator()(std::string_view name, T& value) {
         return Field(name, value, false);
+    }
+
+    template <class T>
+    Fields& operator()(std::string_view name, T& value, NumberRange range) {
+        return InRange(range, [&] { Field(name, value, false); });
     }
 
     // Like the above, but a scene or asset that leaves it out is in error.
@@ -62,6 +77,18 @@ public:
     // Reports a bad value of the field being visited, or of the record when called from `Describe`.
     virtual void Fail(std::string_view problem) = 0;
     virtual bool IsReading() const = 0;
+
+    // Visits with every number read held to `range`.
+    template <class Visit>
+    Fields& InRange(NumberRange range, Visit visit) {
+        struct Restore {
+            Fields& fields;
+            NumberRange outer;
+            ~Restore() { fields._range = outer; }
+        } restore{*this, std::exchange(_range, range)};
+        visit();
+        return *this;
+    }
 
     // The rest is for VisitField functions and for the reader and writer.
     enum class Shape { Null, Bool, Number, Text, List, Record };
@@ -98,10 +125,14 @@ public:
 
 protected:
     virtual void Offer(std::string_view, Call) {}
+    // The range of the numbers being read.
+    const NumberRange& CurrentRange() const { return _range; }
 
 private:
     template <class T>
     Fields& Field(std::string_view name, T& value, bool required);
+
+    NumberRange _range;
 };
 
 // The number in a bound method's payload: content writes whole numbers as int and others as float, and an event may

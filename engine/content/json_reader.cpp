@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/type_registry.h"
+#include "platform/json_text.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -9,18 +10,11 @@
 namespace Engine {
 namespace {
 
+using Platform::Excerpt;
 using Platform::Json;
+using Platform::JsonExcerpt; // How a message quotes a value: short enough for one line, however large the value.
 
-constexpr std::size_t kLongestQuote = 40;
 constexpr double kLargestWholeDouble = 9e18; // Below the limit of std::int64_t.
-
-// The value as the message shows it: short enough for one line.
-std::string Quote(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > kLongestQuote)
-        text = text.substr(0, kLongestQuote - 3) + "...";
-    return text;
-}
 
 std::string Join(const std::vector<std::string>& lines) {
     std::string joined;
@@ -40,11 +34,9 @@ std::string MemberNames(const EnumTable& table) {
 
 Json ParseJson(std::string_view text, std::string_view source) {
     try {
-        return Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& error) {
-        // Without the library's "[json.exception.parse_error.101]", which means nothing to a designer.
-        const std::string_view message = error.what();
-        throw ContentError(fmt::format("{}: {}", source, message.substr(message.find(']') + 2)));
+        return Platform::ParseJson(text, Platform::JsonComments::Allow);
+    } catch (const Platform::JsonError& error) {
+        throw ContentError(fmt::format("{}: {}", source, error.what()));
     }
 }
 
@@ -71,7 +63,7 @@ std::string JsonReader::FieldPath() const {
     std::string path;
     for (std::size_t index = 1; index < _frames.size(); ++index) {
         const std::string& segment = _frames[index].segment;
-        path.append(path.empty() || segment.starts_with('[') ? "" : ".").append(segment);
+        path.append(path.empty() || segment.starts_with('[') ? "" : ".").append(Excerpt(segment));
     }
     return path;
 }
@@ -89,7 +81,7 @@ void JsonReader::Push(const Json& node, std::string segment) {
 }
 
 void JsonReader::Expected(std::string_view expected) {
-    Fail(fmt::format("expected {}, not {}", expected, Quote(Current())));
+    Fail(fmt::format("expected {}, not {}", expected, JsonExcerpt(Current())));
 }
 
 bool JsonReader::Complain(std::string_view expected) {
@@ -130,18 +122,31 @@ void JsonReader::Value(std::int64_t& value, std::int64_t min, std::int64_t max) 
     const double number = node.is_number() ? node.get<double>() : 0.5;
     if (std::trunc(number) != number || std::abs(number) > kLargestWholeDouble)
         return Expected("a whole number");
+    if (CurrentRange().min > static_cast<double>(min))
+        min = static_cast<std::int64_t>(std::ceil(CurrentRange().min));
+    if (CurrentRange().max < static_cast<double>(max))
+        max = static_cast<std::int64_t>(std::floor(CurrentRange().max));
     // Unsigned numbers above the signed range would wrap, so the test is on the double.
     if (number < static_cast<double>(min) || number > static_cast<double>(max))
-        return Fail(fmt::format("expected a whole number from {} to {}, not {}", min, max, Quote(node)));
+        return Fail(fmt::format("expected a whole number from {} to {}, not {}", min, max, JsonExcerpt(node)));
     const auto whole = node.is_number_float() ? static_cast<std::int64_t>(number) : node.get<std::int64_t>();
     value = std::clamp(whole, min, max); // The double rounds at the very ends of the range.
 }
 
 void JsonReader::Value(double& value) {
-    if (Current().is_number())
-        value = Current().get<double>();
-    else
-        Expected("a number");
+    if (!Current().is_number())
+        return Expected("a number");
+    if (!IsInRange(Current()))
+        return;
+    value = Current().get<double>();
+}
+
+bool JsonReader::IsInRange(const Json& number) {
+    if (CurrentRange().Holds(number.get<double>()))
+        return true;
+    Fail(fmt::format("expected a number from {} to {}, not {}", CurrentRange().min, CurrentRange().max,
+                     JsonExcerpt(number)));
+    return false;
 }
 
 void JsonReader::Value(std::string& value) {
@@ -159,7 +164,7 @@ void JsonReader::Value(Color& value) {
     if (color)
         value = *color;
     else
-        Fail(fmt::format("there is no colour \"{}\"; name one from palette.json or write \"#rrggbb\"", text));
+        Fail(fmt::format("there is no colour \"{}\"; name one from palette.json or write \"#rrggbb\"", Excerpt(text)));
 }
 
 void JsonReader::Value(Json& value) {
@@ -170,12 +175,18 @@ void JsonReader::Floats(std::span<float> values) {
     const Json& node = Current();
     const bool isList = node.is_array() && node.size() == values.size() &&
                         std::ranges::all_of(node, [](const Json& item) { return item.is_number(); });
-    if (node.is_number())
+    const auto isInRange = [this](const Json& number) {
+        if (std::abs(number.get<double>()) <= std::numeric_limits<float>::max())
+            return IsInRange(number);
+        Fail(fmt::format("expected a number that fits a float, not {}", JsonExcerpt(number)));
+        return false;
+    };
+    if (node.is_number() && isInRange(node))
         std::ranges::fill(values, node.get<float>());
-    else if (isList)
+    else if (isList && std::ranges::all_of(node, isInRange))
         for (std::size_t index = 0; index < values.size(); ++index)
             values[index] = node[index].get<float>();
-    else
+    else if (!node.is_number() && !isList)
         Expected(fmt::format("a number or a list of {} numbers", values.size()));
 }
 
@@ -210,12 +221,12 @@ void JsonReader::Reference(Tracked*& target, const Target& wanted) {
         if (wanted.accepts(asset))
             target = &asset;
         else
-            Fail(fmt::format("\"{}\" is a {}, not the {} this field needs", written,
+            Fail(fmt::format("\"{}\" is a {}, not the {} this field needs", Excerpt(written),
                              TypeRegistry::ShortName(typeid(asset)), TypeRegistry::ShortName(wanted.type)));
     } catch (const ContentError&) {
         // The asset's own mistakes are listed under its own file.
-        Fail(content.Exists(written) ? fmt::format("\"{}\" has mistakes of its own", written)
-                                     : fmt::format("there is no asset \"{}\"", written));
+        Fail(content.Exists(written) ? fmt::format("\"{}\" has mistakes of its own", Excerpt(written))
+                                     : fmt::format("there is no asset \"{}\"", Excerpt(written)));
     }
 }
 
@@ -291,8 +302,8 @@ bool JsonReader::Enter(std::string_view name, bool required) {
     const Json& node = Current();
     if (!node.is_object())
         return Complain("a record");
-    const auto found = node.find(name);
-    if (found == node.end()) {
+    const Json* found = FindMember(name);
+    if (!found) {
         if (required) {
             Push(node, std::string(name));
             Fail("is required");
@@ -303,6 +314,20 @@ bool JsonReader::Enter(std::string_view name, bool required) {
     _frames.back().used.emplace_back(name);
     Push(*found, std::string(name));
     return true;
+}
+
+const Json* JsonReader::FindMember(std::string_view name) {
+    // A map reads its members in their order, so the next one is tried first: a search of each would be quadratic.
+    Frame& frame = _frames.back();
+    const auto& members = frame.node->get_ref<const Json::object_t&>();
+    if (frame.nextMember < members.size() && members.begin()[frame.nextMember].first == name)
+        return &members.begin()[frame.nextMember++].second;
+    const auto found =
+        std::ranges::find(members, name, [](const auto& member) { return std::string_view(member.first); });
+    if (found == members.end())
+        return nullptr;
+    frame.nextMember = static_cast<std::size_t>(found - members.begin()) + 1;
+    return &found->second;
 }
 
 void JsonReader::Leave() {

@@ -67,6 +67,8 @@ protected:
     virtual std::optional<Platform::Json> ExpandChildren(std::string_view written);
     // Reports an unexpected value: "expected a number, not \"six\"".
     void Expected(std::string_view expected);
+    // Whether the number lies in the range of the field being read; if not, says so.
+    bool IsInRange(const Platform::Json& number);
 
 private:
     struct Frame {
@@ -74,10 +76,12 @@ private:
         std::string segment; // A key, or "[index]" for an item of a list.
         std::vector<std::string> used;
         bool isRecord = false;
-        bool complained = false; // About its shape, once is enough.
+        bool complained = false;    // About its shape, once is enough.
+        std::size_t nextMember = 0; // Of an object: the one after the member last entered.
     };
 
     void Push(const Platform::Json& node, std::string segment);
+    const Platform::Json* FindMember(std::string_view name);
     bool IsChildrenList() const;
     bool Complain(std::string_view expected);
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "platform/files.h"
+#include "platform/json_text.h"
 #include "platform/save_store.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 
@@ -59,7 +60,7 @@ std::optional<Platform::Json> ReadJson(FileType type) {
     const std::string path = PathOf(type);
     Platform::SaveStore store = Store();
     try {
-        return Platform::Json::parse(store.LoadRaw(path));
+        return Platform::ParseJson(store.LoadRaw(path));
     } catch (const Platform::UnreadableSave& error) {
         // Out of the way, so that the next write starts afresh and the damaged bytes stay for a look.
         try {

@@ -1,5 +1,6 @@
 #include "services/publishing_sdk/request.h"
 
+#include "platform/json_text.h"
 #include "services/publishing_sdk/json_fields.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 
@@ -55,12 +56,12 @@ void MaskIn(Json& json) {
 } // namespace
 
 std::string MaskSecrets(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = Platform::ParseJsonOrDiscarded(text);
     if (json.is_discarded())
         return fmt::format("<{} bytes>", text.size());
     MaskIn(json);
     if (json.is_object() && json.contains("data") && json["data"].is_string()) {
-        Json inner = Json::parse(json["data"].get<std::string>(), nullptr, false);
+        Json inner = Platform::ParseJsonOrDiscarded(json["data"].get<std::string>());
         if (!inner.is_discarded()) {
             MaskIn(inner);
             json["data"] = inner.dump();
@@ -94,7 +95,7 @@ Request Request::FromJson(const Json& json, std::int64_t nowMilliseconds) {
     JsonFields fields(json, "failed request");
     ReadCommonFields(fields, request);
     request.lastTryTs = nowMilliseconds;
-    const Json body = Json::parse(request.data, nullptr, false);
+    const Json body = Platform::ParseJsonOrDiscarded(request.data);
     if (body.is_discarded())
         throw std::runtime_error("failed request.data: the body sent is no JSON");
     JsonFields bodyFields(body, "failed request.data");

@@ -1,6 +1,7 @@
 #include "services/publishing_sdk/zephrin_api.h"
 
 #include "platform/http.h"
+#include "platform/json_text.h"
 #include "platform/publishing_plugin.h"
 #include "services/publishing_sdk/utils.h"
 #include "services/publishing_sdk/zephrin_logger.h"
@@ -75,7 +76,7 @@ Response ZephrinAPI::AnswerLocally(const Request& request) {
     Response response{.ResponseCode = 200, .Success = true, .Text = "{}"};
     if (request.type != RequestType::UserOpen)
         return response;
-    const Json payload = Json::parse(request.data, nullptr, false);
+    const Json payload = Platform::ParseJsonOrDiscarded(request.data);
     std::string id = Utils::GetStringFromDictionary(payload, "zephrinId");
     if (id.empty())
         id = Utils::GetStringFromDictionary(payload, "clientId");
@@ -96,7 +97,7 @@ Response ZephrinAPI::AnswerLocally(const Request& request) {
 
 void ZephrinAPI::EnqueueFailRequest(const std::string& requestJson, std::int64_t nowMilliseconds) {
     try {
-        const Json json = Json::parse(requestJson);
+        const Json json = Platform::ParseJson(requestJson);
         EnqueueFailRequest(Request::FromJson(json, nowMilliseconds));
     } catch (const std::exception& error) {
         ZephrinLogger::LogWarning(fmt::format("A failed request could not be read back: {}", error.what()));

@@ -1,6 +1,7 @@
 #include "services/publishing_sdk/zephrin_callbacks.h"
 
 #include "engine/scene/world.h"
+#include "platform/json_text.h"
 #include "services/publishing_sdk/cmp_service.h"
 #include "services/publishing_sdk/utils.h"
 #include "services/publishing_sdk/zephrin_logger.h"
@@ -31,7 +32,7 @@ void ZephrinCallbacks::InvokeEvent(CallbackType type, AuthorizationStatus status
 }
 
 void ZephrinCallbacks::ForwardEvent(const std::string& json) {
-    const Platform::Json event = Platform::Json::parse(json, nullptr, false);
+    const Platform::Json event = Platform::ParseJsonOrDiscarded(json);
     if (!event.is_object()) {
         ZephrinLogger::LogWarning("Failed to forward event due to invalid event data", kPrefix);
         return;

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/publishing_plugin.h"
 #include "services/publishing_sdk/file_utils.h"
@@ -120,7 +121,7 @@ void ZephrinCore::OnCreate() {
                     } catch (const std::exception& error) {
                         Platform::Log::Error(
                             "Unable to notify due to an error in the callback '{}' due to exception: {}",
-                            Utils::GetStringFromDictionary(Json::parse(json, nullptr, false), "name"), error.what());
+                            Utils::GetStringFromDictionary(Platform::ParseJsonOrDiscarded(json), "name"), error.what());
                     }
                 });
             }};
@@ -317,7 +318,7 @@ Engine::Routine ZephrinCore::SendAppOpenRequest() {
                 _isOpenRequestSuccess = true;
             } else if (response.ResponseCode == 200) {
                 try {
-                    _openResponse = ReadOpenResponse(Json::parse(response.Text));
+                    _openResponse = ReadOpenResponse(Platform::ParseJson(response.Text));
                     _isOpenRequestSuccess = true;
                 } catch (const std::exception& error) {
                     ZephrinLogger::LogWarning(fmt::format("The app-open answer is unusable: {}", error.what()));
@@ -364,7 +365,7 @@ void ZephrinCore::CheckApiHealth() {
         if (response.ResponseCode != 200)
             return;
         try {
-            _healthResponse = ReadHealthResponse(Json::parse(response.Text));
+            _healthResponse = ReadHealthResponse(Platform::ParseJson(response.Text));
         } catch (const std::exception& error) {
             ZephrinLogger::LogWarning(fmt::format("The health answer is unusable: {}", error.what()));
         }

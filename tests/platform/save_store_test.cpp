@@ -97,6 +97,16 @@ TEST_F(SaveStoreTest, ADamagedFileFallsBackToItsCopyAndIsKept) {
     EXPECT_THAT(store.ListFiles("Farm"), ElementsAre("Barn"));
 }
 
+// Copying and printing a value recurse, so a file nested a million deep would take the game down with it.
+TEST_F(SaveStoreTest, AFileNestedTooDeeplyReadsAsDamagedAndFallsBackToTheCopy) {
+    store.Save("hens", 5, "Farm/Coop", kPlain);
+    constexpr int kDepth = 1'000'000;
+    const std::string deep = R"({"hens": )" + std::string(kDepth, '[') + std::string(kDepth, ']') + "}";
+    folder.Write("Farm/Coop", deep);
+
+    EXPECT_EQ(SaveStore(folder).Load("hens", "Farm/Coop", kPlain), 5);
+}
+
 TEST_F(SaveStoreTest, AMissingFileOrAChangedPlainByteFallsBackToTheCopy) {
     store.Save("cows", 3, "Farm/Barn");
     store.Save("hens", 5, "Farm/Coop", kPlain);

@@ -1,11 +1,16 @@
 #include "framework/core/remote/idle_remote_items.h"
 
+#include "framework/core/remote/remote_ranges.h"
+
 #include <fmt/format.h>
 
 namespace VornikStudio {
 
+using namespace RemoteRange;
+
 void IdleRemoteItem::Describe(Fields& fields) {
-    fields("fib", IsFibonacciIncrement)("cost", Cost)("count", PurchaseCount)("cost_type", CostType)("value", Value);
+    fields("fib", IsFibonacciIncrement)("cost", Cost, kMoney)("count", PurchaseCount, kCount)("cost_type", CostType);
+    fields("value", Value, kAmount);
 }
 
 std::string IdleRemoteItem::ToString() const {

@@ -1,35 +1,39 @@
 #include "framework/core/remote/progress_records.h"
 
+#include "framework/core/remote/remote_ranges.h"
+
 namespace VornikStudio {
+
+using namespace RemoteRange;
 
 void LevelSystemConfigs::Describe(Fields& fields) {
     fields("is_active", isActive);
     fields("is_starts_collectable", isStarsCollectable);
-    fields("given_money_on_level", givenMoneyOnLevel);
-    fields("building_costs", buildingCosts);
-    fields("level_costs", levelCosts);
+    fields("given_money_on_level", givenMoneyOnLevel, kMoney);
+    fields("building_costs", buildingCosts, kMoney);
+    fields("level_costs", levelCosts, kMoney);
 }
 
 void FieldSpawnConfig::Describe(Fields& fields) {
     fields("id", fieldId);
-    fields("diamond_amount", maxSpawnAmount);
-    fields("spawn_timer", spawnTimer);
+    fields("diamond_amount", maxSpawnAmount, kCount);
+    fields("spawn_timer", spawnTimer, kTimer);
 }
 
 void DiamondConfigs::Describe(Fields& fields) {
     fields("field_diamond_spawner", fieldSpawnConfigs);
     fields("unlocked_buildings", buildings);
-    fields("required_diamonds", diamondCosts);
+    fields("required_diamonds", diamondCosts, kCount);
 }
 
 void RemoteCost::Describe(Fields& fields) {
-    fields("money_cost", cost);
-    fields("ticket_cost", ticketCost);
+    fields("money_cost", cost, kMoney);
+    fields("ticket_cost", ticketCost, kCount);
 }
 
 void RemoteUpgradeSlot::Describe(Fields& fields) {
     fields("cost", cost);
-    fields("value", value);
+    fields("value", value, kAmount);
 }
 
 void RemoteFeatureItem::Describe(Fields& fields) {
@@ -43,8 +47,8 @@ void RemoteSelectableMap::Describe(Fields& fields) {
 }
 
 void CameraProgressionTargetSize::Describe(Fields& fields) {
-    fields("count", progressionCount);
-    fields("target_ortho", targetOrthoSize);
+    fields("count", progressionCount, kCount);
+    fields("target_ortho", targetOrthoSize, kCameraSize);
 }
 
 void CameraProgressionConfigData::Describe(Fields& fields) {

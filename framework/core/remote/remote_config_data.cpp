@@ -1,5 +1,6 @@
 #include "framework/core/remote/remote_config_data.h"
 
+#include "framework/core/remote/remote_converters.h"
 #include "framework/core/remote/remote_keys.h"
 #include "framework/core/settings/app_settings.h"
 #include "platform/log.h"
@@ -27,6 +28,8 @@ RemoteConfig Overlay(const RemoteConfig& base, const Platform::RemoteValues& val
             continue;
         try {
             key->apply(config, text);
+        } catch (const RemoteText::OutOfRange& error) {
+            Log::Warning("A remote value is ignored: {}", error.what());
         } catch (const ContentError& error) {
             if (key->rejectsRecord) {
                 Log::Warning("The remote configuration is rejected: {}", error.what());

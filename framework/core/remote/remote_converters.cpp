@@ -1,5 +1,7 @@
 #include "framework/core/remote/remote_converters.h"
 
+#include "platform/json_text.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -15,6 +17,11 @@ std::string_view RemoteText::Trimmed(std::string_view text) {
 
 void RemoteText::Reject(std::string_view key, std::string_view expected) {
     throw ContentError(fmt::format("{}: expected {}", key, expected));
+}
+
+void RemoteText::RejectOutOfRange(std::string_view key, NumberRange range, std::string_view number) {
+    throw OutOfRange(fmt::format("{}: expected a number from {} to {}, not {}", key, range.min, range.max,
+                                 Platform::Excerpt(number)));
 }
 
 std::optional<Platform::DateTime> DateConverter::Read(std::string_view text) const {

@@ -11,16 +11,26 @@ namespace VornikStudio {
 
 namespace RemoteText {
 
+// A number outside its field's range. It costs only its own key, whatever kind of key that is.
+class OutOfRange : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 std::string_view Trimmed(std::string_view text);
 // The errors leave the value out: it may be a tester's id or an address.
 [[noreturn]] void Reject(std::string_view key, std::string_view expected);
+// A number is no secret: the error quotes the start of it.
+[[noreturn]] void RejectOutOfRange(std::string_view key, NumberRange range, std::string_view number);
 
+// Numbers outside `range`, or outside the ranges that records give their own fields, reject the value.
 template <class T>
-T ReadJson(std::string_view key, std::string_view text) {
+T ReadJson(std::string_view key, std::string_view text, NumberRange range = {}) {
     if (Trimmed(text) == "null")
         Reject(key, "a value");
     T value{};
-    FromJsonText(text, value, key);
+    ReadJsonText(text, key,
+                 [&value, range](Fields& fields) { fields.InRange(range, [&] { VisitField(fields, value); }); });
     return value;
 }
 
@@ -31,8 +41,8 @@ struct DictionaryConverter {
     static constexpr bool kRejectsRecord = false;
 
     template <class T>
-    static void Read(std::string_view key, std::string_view text, T& field) {
-        field = RemoteText::ReadJson<T>(key, text);
+    static void Read(std::string_view key, std::string_view text, T& field, NumberRange range = {}) {
+        field = RemoteText::ReadJson<T>(key, text, range);
     }
 };
 
@@ -41,8 +51,8 @@ struct StringListConverter {
     static constexpr bool kRejectsRecord = true;
 
     template <class T>
-    static void Read(std::string_view key, std::string_view text, T& field) {
-        field = RemoteText::ReadJson<T>(key, text);
+    static void Read(std::string_view key, std::string_view text, T& field, NumberRange range = {}) {
+        field = RemoteText::ReadJson<T>(key, text, range);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "framework/core/saves/save_extensions.h"
 
+#include "platform/json_text.h"
 #include "platform/type_name.h"
 
 #include <fmt/format.h>
@@ -13,8 +14,8 @@ using Platform::Json;
 constexpr const char* kTypeKey = "$type";
 
 [[noreturn]] void CannotCast(const Json& stored, std::type_index type, const std::string& recordName) {
-    throw InvalidCastError(
-        fmt::format("Cannot cast {} to {}", stored.dump(), recordName.empty() ? Platform::TypeName(type) : recordName));
+    throw InvalidCastError(fmt::format("Cannot cast {} to {}", Platform::JsonExcerpt(stored),
+                                       recordName.empty() ? Platform::TypeName(type) : recordName));
 }
 
 } // namespace

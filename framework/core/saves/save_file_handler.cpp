@@ -4,6 +4,7 @@
 #include "framework/core/saves/saves.h"
 #include "framework/core/settings/app_settings.h"
 #include "framework/core/settings/game_settings.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 #include <nlohmann/json.hpp>
@@ -61,7 +62,7 @@ private:
         if (!_store.FileExists(path))
             return std::nullopt;
         try {
-            return Platform::Json::parse(_store.LoadRaw(path, NoneEncryptSettings()));
+            return Platform::ParseJson(_store.LoadRaw(path, NoneEncryptSettings()));
         } catch (const FileError&) {
             return std::nullopt;
         }

@@ -9,14 +9,17 @@
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
 
+#include <algorithm>
+
 namespace Game {
 
-void PayBills(Component& payer, Storage& moneyPile, int bills) {
+void PayBills(Component& payer, Storage& moneyPile, int amount) {
+    const int bills = std::min(amount, kMostBillsPerPayment);
     for (int bill = 0; bill < bills; ++bill) {
         ResourceItem& item = Pool::Spawn(Template<ResourceItem>(GameSettings::Current().moneyPoolObject));
         item.GetObject().SetParent(&payer.GetObject());
         item.GetObject().SetLocalPosition(Vec3(0));
-        item.value = 1;
+        item.value = amount / bills + (bill < amount % bills ? 1 : 0); // The bills add up to the amount exactly.
         payer.Start(moneyPile.AddItem(item, kBillFlightSeconds, ProduceMethod::JumpOut));
     }
 }

@@ -6,6 +6,7 @@
 #include "framework/core/settings/game_settings.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/stacks/money_earned.h"
+#include "game/world/storages/bills.h"
 #include "game/world/storages/on_boarding_money_storage.h"
 #include "tests/support/content_world.h"
 
@@ -99,6 +100,18 @@ TEST_F(MoneyStorageTest, CollectingCreditsEachBillAsItLeavesSixAFrameAfterAnEven
 
     Collect(); // An empty pile: nothing starts.
     EXPECT_FALSE(pile->IsCollecting());
+}
+
+TEST_F(MoneyStorageTest, ALargeSumIsPaidInABoundedNumberOfBillsThatAddUpToIt) {
+    for (const int amount : {7, 100'000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(amount);
+        PayBills(*pile, *pile, amount);
+        EXPECT_EQ(pile->ItemCount(), std::min(amount, kMostBillsPerPayment)) << "bills in the air";
+        run.Step(kFramesToLand);
+        EXPECT_EQ(pile->TotalValue(), amount);
+        Collect();
+        run.Step(kFramesToLand);
+    }
 }
 
 class FullMoneyStorageTest : public MoneyStorageTest {

@@ -10,8 +10,11 @@
 namespace {
 
 using namespace VornikStudio;
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 // What the game ships, in short.
 const Platform::RemoteValues kLocalDefaults = {
@@ -77,6 +80,81 @@ TEST(RemoteConfigDataTest, RemoteValuesLieOverTheLocalDefaultsAndBadOnesFallBack
     EXPECT_THAT(warnings, Contains(HasSubstr("ignored: daily_rewards")));
 }
 
+// A server's slips: a number outside its field's sense costs only its own key, which keeps its default, and the
+// warning names the key and the field inside it.
+TEST(RemoteConfigDataTest, ANumberOutsideItsFieldsRangeIsIgnoredWithAWarningThatNamesIt) {
+    Testing::SettingsWorld world;
+    const struct {
+        std::string_view key;
+        std::string_view text;
+        std::string_view named;
+        std::function<bool(const RemoteConfig&)> keptDefault;
+    } cases[] = {
+        {"sleeping_customer_timer", "-2147483648",
+         "sleeping_customer_timer: expected a number from 1 to 604800, not -2147483648",
+         [](const RemoteConfig& configs) { return configs.sleepingCustomerTimer == 40; }},
+        {"app_rating_duration", "1e308", "app_rating_duration: expected",
+         [](const RemoteConfig& configs) { return configs.appRatingDuration == 0; }},
+        {"item_selling_prices", R"({"melvra": [5, 2147483647]})", "item_selling_prices: melvra[1]: expected",
+         [](const RemoteConfig& configs) { return configs.itemSellingPrices.empty(); }},
+        {"item_selling_prices", R"({"tips": [-3]})", "item_selling_prices: tips[0]: expected",
+         [](const RemoteConfig& configs) { return configs.itemSellingPrices.empty(); }},
+        {"camera_configs", R"({"is_open": false, "progression_target_size": [{"count": 0, "target_ortho": 1e308}]})",
+         "camera_configs: progression_target_size[0].target_ortho: expected a number from 1 to 100, not 1e+308",
+         [](const RemoteConfig& configs) { return configs.cameraProgressionConfigData.isOpen; }},
+        {"customer_configs", R"({"table_customer_configs": [{"map": "Melvraland", "eating_time": 1e308}]})",
+         "customer_configs: table_customer_configs[0].eating_time: expected",
+         [](const RemoteConfig& configs) { return configs.customerConfigs.tableCustomerConfigs.empty(); }},
+        {"table_cleaning_configs", R"({"is_active": true, "table_cleaning_time": 1e308})",
+         "table_cleaning_configs: table_cleaning_time: expected",
+         [](const RemoteConfig& configs) { return !configs.tableCleaningConfigs.isActive; }},
+        {"features", R"({"income": {"upgrade_list": {"income": [{"cost": {"money_cost": -5}, "value": 2}]}}})",
+         "features: income.upgrade_list.income[0].cost.money_cost: expected",
+         [](const RemoteConfig& configs) { return configs.remoteFeatureItems.empty(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.key);
+        RemoteConfigData::Initialize({{"is_rewarded_active", "false"}, {std::string(test.key), std::string(test.text)}},
+                                     kLocalDefaults);
+        EXPECT_FALSE(RemoteConfigData::Configs().isRewardedActive) << "the other keys apply";
+        EXPECT_TRUE(test.keptDefault(RemoteConfigData::Configs()));
+        EXPECT_THAT(world.TakeWarnings(), ElementsAre(AllOf(HasSubstr("ignored"), HasSubstr(test.named))));
+    }
+
+    RemoteConfigData::Initialize({{"item_selling_prices", R"({"melvra": [100000]})"}}, {});
+    EXPECT_EQ(RemoteConfigData::Configs().itemSellingPrices.at("melvra"), std::vector<int>{100'000}) << "in range";
+}
+
+// Copying or printing a value nested a million deep would overflow the stack.
+TEST(RemoteConfigDataTest, AValueNestedAMillionDeepIsIgnoredAndItsWarningIsShort) {
+    Testing::SettingsWorld world;
+    constexpr int kDepth = 1'000'000;
+    const std::string deep = std::string(kDepth, '[') + std::string(kDepth, ']');
+    RemoteConfigData::Initialize(
+        {{"max_zone_show_count", "2"}, {"camera_configs", deep}, {"premium_users", R"({"tester": )" + deep + "}"}},
+        kLocalDefaults);
+    EXPECT_EQ(RemoteConfigData::Configs().maxZoneShowCount, 2);
+    EXPECT_TRUE(RemoteConfigData::Configs().cameraProgressionConfigData.isOpen);
+    EXPECT_TRUE(RemoteConfigData::Configs().premiumUsers.empty());
+    const std::vector<std::string> warnings = world.TakeWarnings();
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("camera_configs"), HasSubstr("premium_users")));
+    for (const std::string& warning : warnings)
+        EXPECT_LT(warning.size(), 200u) << warning.substr(0, 200);
+}
+
+TEST(RemoteConfigDataTest, FiftyThousandPremiumUsersLoadInTheirOrder) {
+    Testing::SettingsWorld world;
+    constexpr int kUsers = 50'000;
+    std::string users = "{";
+    for (int user = 0; user < kUsers; ++user)
+        users += fmt::format(R"({}"device-{}": "id-{}")", user ? ", " : "", user, user);
+    RemoteConfigData::Initialize({{"premium_users", users + "}"}}, {});
+    const auto& premiumUsers = RemoteConfigData::Configs().premiumUsers;
+    ASSERT_EQ(premiumUsers.size(), std::size_t{kUsers});
+    EXPECT_EQ(premiumUsers.begin()->first, "device-0");
+    EXPECT_EQ(premiumUsers.at("device-49999").text, "id-49999");
+}
+
 TEST(RemoteConfigDataTest, EveryRebuildRaisesReady) {
     Testing::SettingsWorld world;
     int readies = 0;
@@ -113,6 +191,7 @@ TEST(RemoteConfigDataTest, TheShippedDefaultsLoadAndHoldWhatTheLandsNeed) {
     EXPECT_TRUE(configs.premiumUsers.empty());
     EXPECT_TRUE(configs.isRewardedActive);
     EXPECT_TRUE(configs.isCrundalandActive);
+    EXPECT_THAT(world.TakeWarnings(), IsEmpty()) << "every shipped number lies in its field's range";
 }
 
 } // namespace
