@@ -34,6 +34,7 @@
 #include "game/workers/stand_workers.h"
 #include "game/workers/super/super_worker.h"
 #include "game/workers/worker_manager.h"
+#include "game/world/buildings/egg_carrier_band.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Recycler>();
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
+    types.Add<Game::EggCarrierBand>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
     types.Add<Game::InputGridStorage>();
