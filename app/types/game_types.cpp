@@ -38,6 +38,7 @@
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/buildings/plommi_pack_machine.h"
 #include "game/world/cafe/chair.h"
 #include "game/world/cafe/recycler.h"
 #include "game/world/cafe/table.h"
@@ -111,6 +112,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
     types.Add<Game::EggCarrierBand>();
+    types.Add<Game::PlommiPackMachine>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
     types.Add<Game::InputGridStorage>();
@@ -170,6 +172,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
+    types.Add<Game::PlommiPackMachineStandWorker>();
     types.Add<Game::SuperWorker>();
     types.Add<Game::SuperWorkerBrain>();
     types.Add<Game::QueueHandler>();
