@@ -72,6 +72,7 @@
 #include "game/world/templates/camera_changer.h"
 #include "game/world/templates/collectibles.h"
 #include "game/world/templates/gates.h"
+#include "game/world/templates/ground_look.h"
 #include "game/world/templates/hinge_door.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
@@ -194,6 +195,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::SceneTransition>();
     types.Add<Game::Templates::AudioSourceController>();
     types.Add<Game::Templates::CameraChanger>();
+    types.Add<Game::Templates::PlommilandGroundTest>();
     types.Add<Game::Templates::CollectibleItem>();
     types.Add<Game::Templates::CollectibleManager>();
     types.Add<Game::Templates::Collectible>();
