@@ -33,6 +33,9 @@
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/stand_workers.h"
 #include "game/workers/super/super_worker.h"
+#include "game/workers/tractor/tracktor.h"
+#include "game/workers/tractor/tracktor_cutters.h"
+#include "game/workers/tractor/tracktor_movement.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/buildings/egg_carrier_band.h"
 #include "game/world/buildings/milk_carrier_band.h"
@@ -174,6 +177,11 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
     types.Add<Game::PlommiPackMachineStandWorker>();
+    types.Add<Game::Tracktor>();
+    types.Add<Game::TracktorAvailability>();
+    types.Add<Game::TracktorMovement>();
+    types.Add<Game::TracktorGrassCutter>();
+    types.Add<Game::ParentTracktorCutter>();
     types.Add<Game::SuperWorker>();
     types.Add<Game::SuperWorkerBrain>();
     types.Add<Game::QueueHandler>();
