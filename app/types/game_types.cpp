@@ -37,6 +37,7 @@
 #include "game/workers/tractor/tracktor_cutters.h"
 #include "game/workers/tractor/tracktor_movement.h"
 #include "game/workers/worker_manager.h"
+#include "game/world/buildings/band_feeder.h"
 #include "game/world/buildings/egg_carrier_band.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
@@ -116,6 +117,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
     types.Add<Game::EggCarrierBand>();
+    types.Add<Game::BandFeeder>();
     types.Add<Game::PlommiPackMachine>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();

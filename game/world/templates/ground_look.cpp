@@ -20,7 +20,8 @@ void PlommilandGroundTest::Describe(Fields& fields) {
     fields("textureContainers", _textureContainers)("grassColorSlot", _grassColorSlot);
 }
 
-void PlommilandGroundTest::OnCreate() {
+// At the start rather than at creation, so that a scene which sets the remote values as it starts is seen too.
+void PlommilandGroundTest::OnStart() {
     const RemoteConfig& configs = RemoteConfigData::Configs();
     Apply(configs.plommiGroundTexture, configs.grassColorCode);
 }

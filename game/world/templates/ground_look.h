@@ -29,7 +29,7 @@ public:
     void Apply(std::string_view groundKey, std::string_view grassColor);
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
 
     std::vector<Ref<ModelRenderer>> _groundRenderers;
     std::vector<Ref<ModelRenderer>> _grassRenderers;

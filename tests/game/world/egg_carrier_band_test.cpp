@@ -49,7 +49,8 @@ protected:
             {{ "name": "Band", "components": {{
                 "DefaultOpener": {{}},
                 "EggCarrierBand": {{
-                    "buildingItem": "test_egg_band", "dropZone": "Band/Zone", "buildingObjects": [{{ "openObjects": [] }}],
+                    "buildingItem": "test_egg_band", "isAvailable": true, "isUnlocked": true, "dropZone": "Band/Zone",
+                    "buildingObjects": [{{ "openObjects": [] }}],
                     "outputStorage": "Band/Out", "yieldResourceItem": "items/plommi",
                     "chocolateCraftingPoint": "Band/Machine", "tileRenderer": "Band/Belt",
                     "plommiTextureRenderer": "Band/Wrapping",
@@ -65,6 +66,8 @@ protected:
                 {{ "name": "Out", "position": [13, 0, 0], "components": {{ "TileMachineOutputStorage": {{
                     "tileMachine": "Band", "currencies": ["currencies/plommi"], "slots": ["Band/Out/Slot"] }} }},
                   "children": [{{ "name": "Slot" }}] }} ] }},
+            {{ "name": "Feeder", "active": false, "position": [0, 1, 0], "components": {{ "BandFeeder": {{
+                "band": "Band", "item": "items/egg", "secondsBetweenItems": 0.5, "maxItemsOnBand": 2 }} }} }},
             {{ "name": "Egg", "template": "items/egg", "position": [1, 0, 0],
               "copies": [[1, 0, 0], [1, 0, 0], [1, 0, 0], [1, 0, 0], [1, 0, 0], [1, 0, 0], [1, 0, 0]] }}
         ])",
@@ -189,6 +192,16 @@ TEST_F(EggCarrierBandTest, TwoProducerSlotsMakeTwoAtOnceUnderOneCircleAndAFinish
     const float scroll = belt.Require<ModelRenderer>().scroll;
     EXPECT_LT(scroll, 0);
     EXPECT_FLOAT_EQ(wrapping.Require<ModelRenderer>().scroll, scroll * 0.5f);
+}
+
+// What a scene places to run the band without hens: an egg every so often, while the band has room for its fill.
+TEST_F(EggCarrierBandTest, AFeederPutsEggsOnTheBandUpToItsFill) {
+    ContentWorld::Find("Feeder").SetActive(true);
+    Seconds(0.6f);
+    EXPECT_EQ(band->ItemCount(), 1);
+    Seconds(2);
+    EXPECT_EQ(band->ItemCount(), 2) << "no more while two ride";
+    EXPECT_EQ(band->WaitingItemCount(), 0);
 }
 
 } // namespace

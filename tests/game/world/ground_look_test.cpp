@@ -29,6 +29,7 @@ protected:
                 "groundRenderers": ["Ground1", "Ground2"], "grassRenderers": ["Grass"],
                 "textureContainers": [{ "key": "stubble", "texture": "models/plommi/ground_stubble" }] } } }
         ])");
+        run.Step();
         look = &ContentWorld::Find("Look").Require<Templates::PlommilandGroundTest>();
     }
 
