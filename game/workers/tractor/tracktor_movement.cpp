@@ -28,6 +28,8 @@ void TracktorMovement::Describe(Fields& fields) {
     fields("maxDegreeDelta", _maxDegreeDelta)("acceleration", _acceleration)("deceleration", _deceleration);
     fields("frequency", _frequency)("power", _power)("wheelRotationSpeed", _wheelRotationSpeed);
     fields("canMove", canMove).Status("speed", speed);
+    if (fields.IsReading() && _forwardSpeed <= 0)
+        fields.Fail("forwardSpeed must be above 0");
 }
 
 void TracktorMovement::SetReferences() {
