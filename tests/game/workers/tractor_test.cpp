@@ -154,4 +154,19 @@ TEST_F(TractorTest, ItMowsOnlyWhileRiddenWithRoomForTheCuttings) {
     EXPECT_FALSE(Cutter().IsCutting());
 }
 
+// The tractor takes the place of the land's ride prizes: a ride running as it becomes available ends, and the prizes
+// hear of it.
+TEST_F(TractorTest, BecomingAvailableEndsARideAndTellsThePrizes) {
+    int told = 0;
+    TracktorAvailability::OnTracktorAvailable().Subscribe(tractor, [&told] { ++told; });
+    player->playerRewardedBoostHandler.StartRideable(60, 1.5f);
+    run.Step();
+    ASSERT_TRUE(player->playerRewardedBoostHandler.IsOnRideable());
+
+    tractor->Availability().MakeTracktorAvailable();
+    run.Step(3);
+    EXPECT_FALSE(player->playerRewardedBoostHandler.IsOnRideable());
+    EXPECT_EQ(told, 1);
+}
+
 } // namespace
