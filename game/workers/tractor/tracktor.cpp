@@ -12,6 +12,8 @@
 #include "game/workers/tractor/tracktor_movement.h"
 #include "game/world/player/player.h"
 
+#include <cmath>
+
 namespace Game {
 namespace {
 
@@ -44,6 +46,7 @@ void Tracktor::SetReferences(Player& player) {
         trigger->SetCutters(_tracktorCutters);
 
     _tracktorMovement->SetReferences();
+    _agentAngularSpeed = _tracktorMovement->Agent().angularSpeed;
     _initialLocalRotation = GetObject().LocalRotation();
 }
 
@@ -114,13 +117,14 @@ void Tracktor::OnUpdate() {
 }
 
 Routine Tracktor::WaitForPlayerReturn(bool isOffset) {
+    // Straight back, without turning: the player, put off at its side, stays clear of it.
     if (isOffset)
-        co_await BackInto(GetObject().Position() + kPlaneNormal);
+        co_await DriveTo(GetObject().Position() + kPlaneNormal, kArrivedDistance, false);
     co_await Seconds(kWaitForPlayerSeconds);
     if (_isActive)
         co_return;
     const Vec3 parking = _tracktorAvailability->GetObject().Position();
-    co_await DriveTo(parking, std::sqrt(kParkedDistanceSquared));
+    co_await DriveTo(parking, std::sqrt(kParkedDistanceSquared), true);
 
     _tracktorMovement->Agent().SetEnabled(false);
     Tweens::Move(GetObject(), parking, kParkSeconds).Ease(Ease::InOutSine);
@@ -129,8 +133,9 @@ Routine Tracktor::WaitForPlayerReturn(bool isOffset) {
 
 // Follows a path there. A place that the mesh does not reach is given up on once the path ends or time runs out, so
 // the tractor never waits for ever; on the way home the last stretch then puts it in its place.
-Routine Tracktor::DriveTo(Vec3 destination, float arrivedDistance) {
+Routine Tracktor::DriveTo(Vec3 destination, float arrivedDistance, bool turns) {
     NavAgent& agent = _tracktorMovement->Agent();
+    agent.angularSpeed = turns ? _agentAngularSpeed : 0;
     agent.SetEnabled(true);
     agent.isStopped = false;
     if (!agent.SetDestination(destination))
@@ -143,14 +148,6 @@ Routine Tracktor::DriveTo(Vec3 destination, float arrivedDistance) {
         _tracktorMovement->SpinWheels(glm::length(agent.Velocity()) * kReturnWheelDegreesPerMetre * Time::Delta());
     }
     agent.isStopped = true;
-}
-
-// Straight back, without turning: the player, put off at its side, stays clear of it.
-Routine Tracktor::BackInto(Vec3 destination) {
-    NavAgent& agent = _tracktorMovement->Agent();
-    const float turning = std::exchange(agent.angularSpeed, 0.0f);
-    co_await DriveTo(destination, kArrivedDistance);
-    agent.angularSpeed = turning;
 }
 
 // The parking place

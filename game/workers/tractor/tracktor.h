@@ -53,8 +53,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnUpdate() override;
     Routine WaitForPlayerReturn(bool isOffset);
-    Routine DriveTo(Vec3 destination, float arrivedDistance);
-    Routine BackInto(Vec3 destination);
+    // `turns`: it turns toward where it heads, as its agent is set to; otherwise it keeps its heading.
+    Routine DriveTo(Vec3 destination, float arrivedDistance, bool turns);
     void ShowLeaveButton(bool isShown);
 
     Ref<Object> _sittingPlace;
@@ -68,6 +68,7 @@ private:
     Ref<TracktorMovement> _tracktorMovement;
     std::vector<Ref<ITracktorCutter>> _tracktorCutters;
     Quat _initialLocalRotation = kNoRotation;
+    float _agentAngularSpeed = 0; // Degrees a second of the agent's turning on its way home.
     RoutineHandle _waitForPlayerReturn;
     bool _isInteractable = false;
     bool _isActive = false;
