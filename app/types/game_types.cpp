@@ -33,10 +33,16 @@
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/stand_workers.h"
 #include "game/workers/super/super_worker.h"
+#include "game/workers/tractor/tracktor.h"
+#include "game/workers/tractor/tracktor_cutters.h"
+#include "game/workers/tractor/tracktor_movement.h"
 #include "game/workers/worker_manager.h"
+#include "game/world/buildings/band_feeder.h"
+#include "game/world/buildings/egg_carrier_band.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
 #include "game/world/buildings/one_for_one_crafter.h"
+#include "game/world/buildings/plommi_pack_machine.h"
 #include "game/world/cafe/chair.h"
 #include "game/world/cafe/recycler.h"
 #include "game/world/cafe/table.h"
@@ -70,6 +76,7 @@
 #include "game/world/templates/camera_changer.h"
 #include "game/world/templates/collectibles.h"
 #include "game/world/templates/gates.h"
+#include "game/world/templates/ground_look.h"
 #include "game/world/templates/hinge_door.h"
 #include "game/world/zones/availability_setter.h"
 #include "game/world/zones/hire_zone.h"
@@ -109,6 +116,9 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Recycler>();
     types.Add<Game::MilkCarrierBand>();
     types.Add<Game::MilkshakeMachine>();
+    types.Add<Game::EggCarrierBand>();
+    types.Add<Game::BandFeeder>();
+    types.Add<Game::PlommiPackMachine>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
     types.Add<Game::InputGridStorage>();
@@ -168,6 +178,12 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
+    types.Add<Game::PlommiPackMachineStandWorker>();
+    types.Add<Game::Tracktor>();
+    types.Add<Game::TracktorAvailability>();
+    types.Add<Game::TracktorMovement>();
+    types.Add<Game::TracktorGrassCutter>();
+    types.Add<Game::ParentTracktorCutter>();
     types.Add<Game::SuperWorker>();
     types.Add<Game::SuperWorkerBrain>();
     types.Add<Game::QueueHandler>();
@@ -189,6 +205,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::SceneTransition>();
     types.Add<Game::Templates::AudioSourceController>();
     types.Add<Game::Templates::CameraChanger>();
+    types.Add<Game::Templates::PlommilandGroundTest>();
     types.Add<Game::Templates::CollectibleItem>();
     types.Add<Game::Templates::CollectibleManager>();
     types.Add<Game::Templates::Collectible>();

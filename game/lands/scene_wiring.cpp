@@ -11,6 +11,7 @@
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_wiring.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/tractor/tracktor.h"
 #include "game/world/player/player.h"
 
 namespace Game {
@@ -18,6 +19,7 @@ namespace Game {
 void SceneWiring::Describe(Fields& fields) {
     fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
     fields("economyManager", _economyManager)("tableManager", _tableManager)("remoteDefaults", _remoteDefaults);
+    fields("tracktor", _tracktor);
 }
 
 // The player starts after this, the first object of its scene, and so finds the economy loaded.
@@ -40,6 +42,12 @@ void SceneWiring::OnStart() {
     wiring.InsertBefore(LandSteps::kFirst, "IdleInventory.Init", [] { IdleInventory::Instance()->Init(); });
     wiring.InsertBefore(LandSteps::kFirst, "ExtraDataHandler.LoadFromSaveStore",
                         [] { Shared<ExtraDataHandler>().LoadFromSaveStore(); });
+    if (_tracktor) {
+        wiring.InsertAfter("Player.SetReferences", "Tracktor.SetReferences",
+                           [this] { _tracktor->SetReferences(*_player); });
+        wiring.InsertBefore("placement", "TracktorAvailability.Initialize",
+                            [this] { _tracktor->Availability().Initialize(); });
+    }
     wiring.Run(GetObject().GetScene().Name());
 }
 

@@ -16,6 +16,7 @@ namespace Game {
 class EconomyManager;
 class Player;
 class TableManager;
+class Tracktor;
 
 class SceneWiring : public Component {
 public:
@@ -29,6 +30,7 @@ private:
     Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
     Ref<TableManager> _tableManager;     // Optional.
     Ref<RemoteDefaults> _remoteDefaults; // Optional: played on when no start-up chain has set the remote values.
+    Ref<Tracktor> _tracktor;             // Optional.
 };
 
 } // namespace Game

@@ -90,7 +90,7 @@ IOnStandPlace* SellingStandWorker::Stand() const {
     return targetSellingStand.Get();
 }
 
-void MilkshakeMachineStandWorker::Initialize(IOnStandPlace& owner) {
+void MachineStandWorker::Initialize(IOnStandPlace& owner) {
     _owner = &owner;
     _characterModelHandler = GetObject().GetInChildren<CharacterModelHandler>(Search::IncludeInactive);
     owner.WorkerArrived(GetCharacterModelHandler());

@@ -9,7 +9,6 @@
 namespace Game {
 
 class SellingStand;
-class MilkshakeMachine;
 
 class OnStandWorker : public Component, public IDropZoneWorker {
 public:
@@ -60,8 +59,9 @@ protected:
     IOnStandPlace* Stand() const override;
 };
 
-// The milkshake machine's own operator: it stands at the machine from the machine's first frame, hired or not.
-class MilkshakeMachineStandWorker : public OnStandWorker, public IStandWorker {
+// A machine's own operator: it stands at the machine from the machine's first frame, hired or not, and needs no hire
+// zone. The machine finds it below itself when it is initialised.
+class MachineStandWorker : public OnStandWorker, public IStandWorker {
 public:
     void Initialize(IOnStandPlace& owner) override;
 
@@ -71,5 +71,8 @@ protected:
 private:
     IOnStandPlace* _owner = nullptr;
 };
+
+class MilkshakeMachineStandWorker : public MachineStandWorker {};
+class PlommiPackMachineStandWorker : public MachineStandWorker {};
 
 } // namespace Game

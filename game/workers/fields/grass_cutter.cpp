@@ -300,17 +300,20 @@ void PlayerGrassCutter::SetActivity(bool active) {
         OnSuccessfulExit();
 }
 
-bool PlayerGrassCutter::IsHandAvailable() const {
-    if (!_player || !_player->stackHandler)
+bool HasRoomForCuttings(const Player& player) {
+    if (!player.stackHandler)
         return false;
-    const StackHandler& stacks = *_player->stackHandler;
+    const StackHandler& stacks = *player.stackHandler;
     const auto isEmptyAt = [&stacks](StackPlaces place) {
         const BaseStack* stack = stacks.FindStack(place);
         return !stack || stack->IsEmpty();
     };
     const BaseStack* back = stacks.FindStack(StackPlaces::WorkerBack);
-    return isEmptyAt(StackPlaces::WorkerHand) && isEmptyAt(StackPlaces::Garbage) && (!back || !back->IsFull()) &&
-           !_player->IsCleaningWithVacuum();
+    return isEmptyAt(StackPlaces::WorkerHand) && isEmptyAt(StackPlaces::Garbage) && (!back || !back->IsFull());
+}
+
+bool PlayerGrassCutter::IsHandAvailable() const {
+    return _player && HasRoomForCuttings(*_player) && !_player->IsCleaningWithVacuum();
 }
 
 void PlayerGrassCutter::OnSuccessfulEntrance(GrassField& field) {

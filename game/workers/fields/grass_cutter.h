@@ -18,6 +18,10 @@ namespace Game {
 class GrassField;
 class Worker;
 
+// Free hands, no garbage and room on the back: what a player's cutter asks before it cuts, so that the cuttings can
+// be picked up.
+bool HasRoomForCuttings(const Player& player);
+
 // The mower's show: it grows into view, its blades spin and a whirl of clippings plays while it cuts.
 class GrassCutterFeedbackHandler {
 public:

@@ -12,7 +12,6 @@
 namespace Game {
 namespace {
 
-constexpr float kBeltScrollFactor = -1.6f; // Belt texture lengths for each spline unit the slots travel.
 constexpr float kOntoSlotSeconds = 0.6f;
 constexpr float kProductFlightSeconds = 0.5f;
 constexpr float kSecondsBetweenProducts = 1;
@@ -32,14 +31,17 @@ void CarrierBand::Describe(Fields& fields) {
 
 void CarrierBand::SetReferences() {
     TileMachine::SetReferences();
+    _slotHandler = MakeSlotHandler([this](MachineSlot& slot) { OnSlotFreed(slot); });
+    _slots = _slotHandler->Slots();
+    _slotHandler->Initialize(BandProducer());
+    UpgradeZone::SetReferencesOf(*this);
+}
+
+std::unique_ptr<SlotHandler> CarrierBand::MakeSlotHandler(SlotFreed onSlotFreed) {
     std::vector<Ref<MachineSlot>> slots;
     for (MachineSlot* slot : GetObject().GetAllInChildren<MachineSlot>(Search::IncludeInactive))
         slots.emplace_back(slot);
-    _slots = slots;
-    _slotHandler =
-        std::make_unique<SlotHandler>(std::move(slots), *this, [this](MachineSlot& slot) { OnSlotFreed(slot); });
-    _slotHandler->Initialize(BandProducer());
-    UpgradeZone::SetReferencesOf(*this);
+    return std::make_unique<SlotHandler>(std::move(slots), *this, std::move(onSlotFreed));
 }
 
 void CarrierBand::Initialize() {
@@ -74,9 +76,17 @@ void CarrierBand::OnUpdate() {
     BandProducer().Tick();
     if (ItemCount() == 0)
         return;
-    _offset += Time::Delta() * PersistData().tileSpeed * kBeltScrollFactor;
+    _offset += Time::Delta() * PersistData().tileSpeed * BeltScrollFactor();
+    ShowBeltOffset(_offset);
+}
+
+void CarrierBand::ShowBeltOffset(float offset) {
     if (_tileRenderer)
-        _tileRenderer->scroll = _offset;
+        _tileRenderer->scroll = offset;
+}
+
+Vec3 CarrierBand::ProductOrigin() const {
+    return OutputSlot().Position();
 }
 
 Object& CarrierBand::OutputSlot() const {
@@ -123,7 +133,8 @@ void CarrierBand::AddProduct(int count) {
 void CarrierBand::MakeProduct() {
     if (outputStorage->IsFull())
         return;
-    ResourceItem& product = GenerateItem(nullptr, OutputSlot());
+    ResourceItem& product = GenerateItem(nullptr, ProductOrigin());
+    product.GetObject().SetParent(&OutputSlot());
     Start(outputStorage->AddItem(product, kProductFlightSeconds, ProduceMethod::JumpOut));
 }
 

@@ -38,11 +38,21 @@ public:
     int WaitingItemCount() const { return static_cast<int>(_waitingItems.size()); }
 
 protected:
+    using SlotFreed = std::function<void(MachineSlot&)>;
+
     void OnUpdate() override;
     void SendOpeningEvent(CostType costType) override;
 
+    // Every slot below the band in one ring; a band of several rows makes its own handler.
+    virtual std::unique_ptr<SlotHandler> MakeSlotHandler(SlotFreed onSlotFreed);
+    virtual void PutOnSlot(ResourceItem& item, MachineSlot& slot);
+    // Belt texture lengths for each spline unit the slots travel; negative runs the belt toward the band's end.
+    virtual float BeltScrollFactor() const { return -1.6f; }
+    virtual void ShowBeltOffset(float offset);
+    // Where a product handed out by `AddProduct` appears before it flies onto the pile.
+    virtual Vec3 ProductOrigin() const;
+
 private:
-    void PutOnSlot(ResourceItem& item, MachineSlot& slot);
     void OnSlotFreed(MachineSlot& slot);
     void MakeProduct();
 

@@ -11,20 +11,22 @@ SlotHandler::SlotHandler(std::vector<Ref<MachineSlot>> slots, TileMachine& band,
 
 void SlotHandler::Initialize(IBandProducer& producer) {
     const float count = static_cast<float>(_machineSlots.size());
-    for (std::size_t index = 0; index < _machineSlots.size(); ++index) {
-        MachineSlot& slot = *_machineSlots[index];
-        slot.bandProducer = Ref<VornikStudio::IBandProducer>(&producer);
-        slot.splineController->SetProgress(static_cast<float>(index) / count);
-        slot.splineController->speed = 0; // Stopped until the band carries something.
-        slot.splineController->SetEnabled(false);
-        // Back to the start first, so that the item is handed over with the slot already on its next round.
-        slot.splineController->onEndReached.Subscribe(&slot, [this, &slot] {
-            slot.splineController->SetProgress(0);
-            slot.OnEndReached();
-            if (_onSlotFreed)
-                _onSlotFreed(slot);
-        });
-    }
+    for (std::size_t index = 0; index < _machineSlots.size(); ++index)
+        Bind(*_machineSlots[index], producer, static_cast<float>(index) / count);
+}
+
+void SlotHandler::Bind(MachineSlot& slot, IBandProducer& producer, float progress) {
+    slot.bandProducer = Ref<VornikStudio::IBandProducer>(&producer);
+    slot.splineController->SetProgress(progress);
+    slot.splineController->speed = 0; // Stopped until the band carries something.
+    slot.splineController->SetEnabled(false);
+    // Back to the start first, so that the item is handed over with the slot already on its next round.
+    slot.splineController->onEndReached.Subscribe(&slot, [this, &slot] {
+        slot.splineController->SetProgress(0);
+        slot.OnEndReached();
+        if (_onSlotFreed)
+            _onSlotFreed(slot);
+    });
 }
 
 float SlotHandler::Speed() const {
@@ -60,10 +62,14 @@ void SlotHandler::UpdateMovement() {
     SetSpeeds(Speed());
 }
 
-MachineSlot* SlotHandler::GetClosestMachineSlot(Vec3 worldPosition) const {
+MachineSlot* SlotHandler::GetClosestMachineSlot(Vec3 worldPosition) {
+    return NearestFree(_machineSlots, worldPosition);
+}
+
+MachineSlot* SlotHandler::NearestFree(const std::vector<Ref<MachineSlot>>& slots, Vec3 worldPosition) {
     MachineSlot* closest = nullptr;
     float closestDistance = 0;
-    for (const Ref<MachineSlot>& slot : _machineSlots) {
+    for (const Ref<MachineSlot>& slot : slots) {
         if (!slot->isAvailable)
             continue;
         const float distance = SquaredDistance(slot->GetObject().Position(), worldPosition);

@@ -29,8 +29,15 @@ public:
     bool IsMoving() const { return _isMoving; }
 
     // The nearest free slot, the first of equals; null when every slot carries an item.
-    virtual MachineSlot* GetClosestMachineSlot(Vec3 worldPosition) const;
+    virtual MachineSlot* GetClosestMachineSlot(Vec3 worldPosition);
     const std::vector<Ref<MachineSlot>>& Slots() const { return _machineSlots; }
+
+protected:
+    // Gives the slot the producer and its place on the spline, stopped; at the spline's end it starts over and hands
+    // its item in.
+    void Bind(MachineSlot& slot, IBandProducer& producer, float progress);
+    // Among `slots`, the free one nearest `worldPosition`, the first of equals; null when none is free.
+    static MachineSlot* NearestFree(const std::vector<Ref<MachineSlot>>& slots, Vec3 worldPosition);
 
 private:
     float Speed() const; // Spline units a second.
