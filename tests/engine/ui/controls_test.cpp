@@ -126,6 +126,32 @@ TEST_F(ControlsTest, AGroupThatIsNotInteractableSwallowsPressesAndOneThatLetsThe
     Pointer(PointerPhase::Up, pixel);
 }
 
+TEST_F(ControlsTest, TheJoystickShowsUnderTheFingerOnlyWhileItIsDown) {
+    Object& object = Object::Create("Joystick", &canvas->GetObject());
+    Object& base = Object::Create("Base", &object);
+    base.Add<Rect>().SetSize({300, 300});
+    base.SetActive(false);
+    Object& knob = Object::Create("Knob", &base);
+    knob.Add<Rect>().SetSize({130, 130});
+    auto& joystick = object.Add<Joystick>();
+    Testing::SetFields(joystick, {{"base", &base}, {"knob", &knob}});
+
+    // However the finger leaves, by lifting or by the app going to the background, nothing of the joystick stays.
+    for (const PointerPhase leaving : {PointerPhase::Up, PointerPhase::Cancel}) {
+        const Vec2 pixel{300, 1400};
+        Pointer(PointerPhase::Down, pixel);
+        Pointer(PointerPhase::Move, pixel + Vec2(55, 0));
+        EXPECT_TRUE(base.IsActiveSelf());
+        EXPECT_EQ(Shared<Interface>().ScreenCenterOf(base), pixel);
+        EXPECT_GT(knob.LocalPosition().x, 0) << "the knob leans toward the finger";
+        Pointer(leaving, pixel + Vec2(55, 0));
+        EXPECT_FALSE(base.IsActiveSelf()) << (leaving == PointerPhase::Up ? "lifted" : "cancelled");
+        EXPECT_EQ(joystick.Axes(), Vec2(0));
+        run.Step();
+        EXPECT_FALSE(base.IsActiveSelf()) << "and it stays hidden on the frames after";
+    }
+}
+
 TEST_F(ControlsTest, AtTimeScaleZeroTheInterfaceStillTakesInputAndRunsUnscaledTweens) {
     Time::SetScale(0);
     auto& button = Add<Button>("Button", {0, 0});
