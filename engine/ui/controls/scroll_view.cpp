@@ -134,11 +134,11 @@ void ScrollView::Page(int towardsEnd) {
     _velocity[axis] = sign * static_cast<float>(towardsEnd) * Window().Size()[axis] * kPageShare * kGlideDecay;
 }
 
-// Where the content's origin may rest. Content smaller than the window stays on its anchor.
 Box ScrollView::Window() const {
     return _content->GetObject().Parent()->GetInParents<Rect>()->LocalBox();
 }
 
+// Where the content's origin may rest. Content smaller than the window stays on its anchor.
 Box ScrollView::Travel() const {
     const Box window = Window();
     const Box content = _content->LocalBox();

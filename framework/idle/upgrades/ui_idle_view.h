@@ -56,7 +56,6 @@ public:
     void TryActivateUpgradeExclamation() override {}
 
     virtual const IdleViewNumbers* View() const = 0; // Null until the first load found something.
-    bool IsUnaffordable() const;                     // A next purchase exists and the money does not cover it.
 
 protected:
     virtual bool HasItem() const = 0;
@@ -78,7 +77,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // A price's colours, as designed and as shown while it cannot be paid.
+    // The colours of the price's letters and of their outline.
     struct PriceLook {
         Color color;
         Color outline;
@@ -87,6 +86,7 @@ private:
     void Succeed(Event<>& designerEvent, CostType costType);
     static Object* Holder(const Ref<Button>& button, const Object& row);
     void ShowPrice(const IdleViewNumbers& view);
+    bool IsUnaffordable() const; // A next purchase exists and the money does not cover it.
 
     Ref<Image> _progressImage;
     Ref<Image> _unavailableImage;
