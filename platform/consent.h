@@ -1,5 +1,5 @@
-// The publishing SDK's privacy-consent form, on devices that have one. Nothing provides it until the SDK does; the
-// settings panel then falls back to the privacy page.
+// The privacy-consent form of the publishing SDK's consent tool, on devices that have one. Start-up provides it once
+// the SDK runs; where there is none, or the SDK has no tool for the device, the settings panel shows no privacy button.
 #pragma once
 
 #include <functional>

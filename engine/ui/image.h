@@ -30,6 +30,10 @@ public:
     void Describe(Fields& fields) override;
     void Draw(DrawList& list, const Placement& placement) const override;
 
+    // A panel's darker bottom edge, in layout units; a button without one looks flat, as if it could not be pressed.
+    float Lip() const { return _lip; }
+    void SetLip(float lip) { _lip = lip; }
+
 private:
     Box FittedPicture(Box box) const; // Its largest box in `box` of the picture's own shape.
     void DrawPicture(DrawList& list, Box box) const;

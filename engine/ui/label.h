@@ -25,6 +25,8 @@ public:
 
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
+    Color OutlineColor() const { return _outlineColor; }
+    void SetOutlineColor(Color color) { _outlineColor = color; }
 
 private:
     void OnEnable() override;

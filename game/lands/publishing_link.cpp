@@ -1,7 +1,11 @@
 #include "game/lands/publishing_link.h"
 
+#include "engine/scene/world.h"
+#include "framework/core/shell/shell_analytics.h"
 #include "framework/core/utilities/attribution_helper.h"
+#include "platform/host.h"
 #include "services/analytics/outside_services.h"
+#include "services/publishing_sdk/cmp_service.h"
 #include "services/publishing_sdk/payloads.h"
 #include "services/publishing_sdk/zephrin.h"
 #include "services/publishing_sdk/zephrin_core.h"
@@ -53,6 +57,11 @@ void ConnectPublishingSdk() {
                 std::visit([&](const auto& kept) { parameters.Set(name, Params::Value(kept)); }, *read);
         ZephrinSDK::Core::Zephrin::AdImpression(key, parameters);
     };
+    // The settings panel's support mail and privacy button.
+    VornikStudio::ShellAnalytics::SdkUserIdSource() = [] { return ZephrinSDK::Core::Zephrin::ZephrinId(); };
+    Platform::Host& host = Engine::World::Current().GetHost();
+    if (!host.Find<Platform::ConsentForm>()) // A device's own form comes first.
+        host.Provide<Platform::ConsentForm, ZephrinSDK::Core::CmpConsentForm>();
     // Lives for the run, as the SDK does; a report that came before the SDK ran is handed over now.
     static SdkAcquisitionReceiver receiver;
     VornikStudio::AttributionHelper::Connect(receiver);

@@ -56,4 +56,16 @@ void CmpService::NotifyCompletedIfNeeded(const std::optional<Platform::Json>& er
         _onCompleted(std::nullopt);
 }
 
+bool CmpConsentForm::HasSupportedTool() const {
+    return ZephrinCore::Existing() && CmpService::Instance().HasSupportedCmp();
+}
+
+void CmpConsentForm::Show(std::function<void()> done) {
+    if (!HasSupportedTool()) {
+        done();
+        return;
+    }
+    CmpService::Instance().ShowCmp([done = std::move(done)](const std::optional<CmpError>&) { done(); });
+}
+
 } // namespace ZephrinSDK::Core

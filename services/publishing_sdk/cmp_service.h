@@ -1,6 +1,7 @@
 // Consent: whether a consent form exists, and showing it. The answers come from the native plugin.
 #pragma once
 
+#include "platform/consent.h"
 #include "platform/json.h"
 #include "services/publishing_sdk/singletons.h"
 
@@ -38,6 +39,14 @@ public:
 
 private:
     Completion _onCompleted;
+};
+
+// The consent service as the game's settings panel sees it. It asks the service afresh each time, and has no tool once
+// the SDK is gone.
+class CmpConsentForm : public Platform::ConsentForm {
+public:
+    bool HasSupportedTool() const override;
+    void Show(std::function<void()> done) override;
 };
 
 } // namespace ZephrinSDK::Core

@@ -30,7 +30,7 @@ using Command = std::function<void(Session&, const Arguments&, Platform::Json& a
 using CommandTable = std::map<std::string, Command, std::less<>>;
 
 void AddTimeCommands(CommandTable& commands);    // wait, ready, pause, resume, clock, autoplay, stats
-void AddPlayerCommands(CommandTable& commands);  // stick, walk, tap, drag, type
+void AddPlayerCommands(CommandTable& commands);  // stick, walk, tap, drag, touch, lift, type
 void AddInspectCommands(CommandTable& commands); // find, census, get, texts, state, saved, sounds
 void AddPictureCommands(CommandTable& commands); // shot
 void AddDiskCommands(CommandTable& commands);    // disk

@@ -105,6 +105,34 @@ void DragOnScreen(Session& session, const Arguments& arguments, Platform::Json&)
     Drag(session, from, to, seconds);
 }
 
+// A finger held down across commands, so that a picture can show what a drag shows: "touch X Y" puts it down there,
+// or moves it there while it is down, and "lift" raises it.
+struct HeldFinger {
+    static constexpr int kId = 2; // Not the finger that taps.
+    bool isDown = false;
+    Engine::Vec2 pixel{0};
+};
+
+void Touch(Session& session, const Arguments& arguments, Platform::Json&) {
+    arguments.Expect(2, "touch X Y");
+    const Engine::Vec2 pixel = ScreenPoint(session, arguments, 0);
+    HeldFinger& finger = Engine::Shared<HeldFinger>();
+    const auto phase = std::exchange(finger.isDown, true) ? Platform::PointerPhase::Move : Platform::PointerPhase::Down;
+    finger.pixel = pixel;
+    session.Host().Get<Platform::Input>().Push(Platform::PointerEvent{phase, pixel, HeldFinger::kId});
+    session.StepFrame();
+}
+
+void Lift(Session& session, const Arguments& arguments, Platform::Json&) {
+    arguments.Expect(0, "lift");
+    HeldFinger& finger = Engine::Shared<HeldFinger>();
+    if (!std::exchange(finger.isDown, false))
+        throw CommandError("no finger is down: touch first");
+    session.Host().Get<Platform::Input>().Push(
+        Platform::PointerEvent{Platform::PointerPhase::Up, finger.pixel, HeldFinger::kId});
+    session.StepFrame();
+}
+
 void Type(Session& session, const Arguments& arguments, Platform::Json&) {
     auto& input = session.Host().Get<Platform::Input>();
     if (!input.IsTextInputOn())
@@ -120,6 +148,8 @@ void AddPlayerCommands(CommandTable& commands) {
     commands.emplace("walk", Walk);
     commands.emplace("tap", Tap);
     commands.emplace("drag", DragOnScreen);
+    commands.emplace("touch", Touch);
+    commands.emplace("lift", Lift);
     commands.emplace("type", Type);
 }
 

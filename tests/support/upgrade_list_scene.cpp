@@ -16,14 +16,17 @@ std::string Row(std::string_view name, std::string_view component, std::string_v
         "priceText": "./Price:Label", "ticketPriceText": "./TicketPrice:Label", "unavailableImage": "./Unavailable:Image",
         "buyButton": "./BuyHolder/Buy:Button", "ticketButton": "./TicketHolder/Ticket:Button",
         "rewardButton": "./RewardHolder/Reward:Button", "activityIndicator": "./RewardHolder/Reward/Waiting",
-        "lockImage": "./Lock", "exclamationMark": "./Mark" }} }},
+        "lockImage": "./Lock", "exclamationMark": "./Mark",
+        "unaffordablePriceColor": "#ee4b45", "unaffordablePriceOutline": "#8a2438" }} }},
       "children": [
         {{ "name": "Title", "components": {{ "Label": {{ "text": "designed" }} }} }},
         {{ "name": "Badge", "components": {{ "Label": {{}} }} }},
         {{ "name": "Progress", "components": {{ "Image": {{ "fillAmount": 0 }} }} }},
-        {{ "name": "Price", "components": {{ "Label": {{}} }} }},
+        {{ "name": "Price", "components": {{ "Label": {{ "color": "#fffcf5", "outlineColor": "#256b3a" }} }} }},
         {{ "name": "TicketPrice", "components": {{ "Label": {{}} }} }},
-        {{ "name": "BuyHolder", "children": [{{ "name": "Buy", "components": {{ "Button": {{}} }} }}] }},
+        {{ "name": "BuyHolder", "children": [{{ "name": "Buy", "components": {{
+            "Button": {{ "dims": false }}, "Image": {{ "color": "#62c93f", "lip": 16 }},
+            "AnimatedButton": {{ "disabledMaterial": "#d3c8bd", "disabledLip": 0 }} }} }}] }},
         {{ "name": "TicketHolder", "children": [{{ "name": "Ticket", "components": {{ "Button": {{}} }} }}] }},
         {{ "name": "RewardHolder", "children": [{{ "name": "Reward", "components": {{ "Button": {{}} }},
             "children": [{{ "name": "Waiting", "active": false }}, {{ "name": "Face" }}] }}] }},
@@ -55,7 +58,8 @@ std::string Tab(std::string_view name, bool isActive, const std::vector<std::str
 } // namespace
 
 UpgradeListScene::UpgradeListScene()
-    : run(R"("characters": ["characters/player", "characters/farmer"], "buildings": ["buildings/shed"])") {
+    : run(R"("characters": ["characters/player", "characters/farmer"], "buildings": ["buildings/shed"],
+             "features": ["features/income"])") {
     run.Write("characters/player", R"({ "type": "PlayerItem", "id": "player", "mutualItems": ["characters/farmer"],
         "upgrades": {
             "speed": { "list": [ { "cost": { "amount": 0, "ticketAmount": 1 }, "value": 7 },
@@ -65,6 +69,8 @@ UpgradeListScene::UpgradeListScene()
         "costAmounts": [ { "amount": 100, "ticketAmount": 2 }, { "amount": 200, "ticketAmount": 3 } ],
         "upgrades": {
             "speed": { "list": [ { "cost": { "amount": 0 }, "value": 7 }, { "cost": { "amount": 50 }, "value": 8 } ] } } })");
+    run.Write("features/income", R"({ "type": "FeatureItem", "id": "income",
+        "upgrades": { "Income": { "list": [ { "cost": { "amount": 20 }, "value": 1.5 } ] } } })");
     run.Write("buildings/shed", R"({ "type": "BuildingItem", "id": "shed", "isUnlocked": true,
         "upgrades": { "InputCapacity": { "list": [ { "cost": { "amount": 40 }, "value": 8 } ] } } })");
 
@@ -82,6 +88,11 @@ UpgradeListScene::UpgradeListScene()
             {Row("Shed", "BuildingUpgradeView",
                  R"("item": { "idleItem": "buildings/shed", "upgradeType": "InputCapacity" })")},
             R"("upgradePanelType": "Machine",)");
+
+    const std::string farm =
+        Tab("Farm", false,
+            {Row("Income", "FeatureUpgradeView",
+                 R"("item": { "idleItem": "features/income", "title": "Income", "upgradeType": "Income" })")});
 
     run.Write("scenes/List", fmt::format(R"({{ "scene": [
         {{ "name": "Economy", "components": {{ "EconomyStarter": {{ "popUpCanvas": "PopUps:PopUpCanvas" }} }} }},
@@ -110,7 +121,7 @@ UpgradeListScene::UpgradeListScene()
                 ] }}] }}
           ] }}
     ] }})",
-                                         player, Tab("Farm", false, {}), Tab("Cafe", false, {}), machine));
+                                         player, farm, Tab("Cafe", false, {}), machine));
 }
 
 void UpgradeListScene::Load() {

@@ -1,7 +1,8 @@
 // A land's upgrade list as content, for the tests of its rows, tabs, pop-up and opener: a Player tab with a hire row
-// and two character rows, and a Machine tab with a building row, over an economy of a player, a farmer who follows the
-// player's lines, and a shed. The opener names every tab but the Machine tab, which it finds by type. `Load` writes the
-// scene and loads it after the economy has started.
+// and three character rows, a Farm tab with the land's income row, and a Machine tab with a building row, over an
+// economy of a player, a farmer who follows the player's lines, a shed and the income. The opener names every tab but
+// the Machine tab, which it finds by type. `Load` writes the scene and loads it after the economy has started. A buy
+// button greys and lies flat while it cannot be used, and a price that cannot be paid turns red.
 #pragma once
 
 #include "tests/support/economy_world.h"

@@ -15,6 +15,8 @@ constexpr float kVelocitySmoothing = 20;
 constexpr float kSlowestGlide = 8; // Layout units a second.
 constexpr float kSnapDistance = 0.5f;
 constexpr float kUnitsPerNotch = 140;
+constexpr float kCueSlack = 4;     // Layout units of content beyond an end that do not count as more to see.
+constexpr float kPageShare = 0.8f; // Of the window's length: a page leaves a little of what was in sight.
 
 float Approach(float ratePerSecond, float seconds) {
     return 1 - std::exp(-ratePerSecond * seconds);
@@ -38,8 +40,10 @@ void Scrollbar::Show(int axis, float size, float position) {
 void ScrollView::Describe(Fields& fields) {
     PointerArea::Describe(fields);
     fields.Required("content", _content)("horizontal", _horizontal)("vertical", _vertical)("inertia", _inertia);
-    fields("verticalScrollbar", _verticalScrollbar);
+    fields("verticalScrollbar", _verticalScrollbar)("startCue", _startCue)("endCue", _endCue);
     fields("onValueChanged", onValueChanged)("onBeginDrag", onBeginDrag)("onEndDrag", onEndDrag);
+    fields.Method("PageTowardsEnd", [this] { PageTowardsEnd(); });
+    fields.Method("PageTowardsStart", [this] { PageTowardsStart(); });
 }
 
 void ScrollView::Affect(Placement& placement) const {
@@ -105,11 +109,38 @@ void ScrollView::OnLateUpdate() {
     }
     if (std::exchange(_lastOffset, Offset()) != Offset())
         onValueChanged(NormalizedPosition());
+    ShowCues();
+}
+
+void ScrollView::ShowCues() {
+    if (!_startCue && !_endCue)
+        return;
+    const int axis = Axis();
+    const float length = Travel().Size()[axis];
+    // From 0 at the start (left, or top) to 1 at the end.
+    const float along = axis == 0 ? NormalizedPosition().x : 1 - NormalizedPosition().y;
+    if (_startCue)
+        _startCue->SetActive(along * length > kCueSlack);
+    if (_endCue)
+        _endCue->SetActive((1 - along) * length > kCueSlack);
+}
+
+void ScrollView::Page(int towardsEnd) {
+    const int axis = Axis();
+    // The content moves left to bring what is on the right into sight, but down to bring up what is below.
+    const float sign = axis == 0 ? -1.0f : 1.0f;
+    // A glide that slows at this rate covers its speed over the rate.
+    _velocity = Vec2(0);
+    _velocity[axis] = sign * static_cast<float>(towardsEnd) * Window().Size()[axis] * kPageShare * kGlideDecay;
+}
+
+Box ScrollView::Window() const {
+    return _content->GetObject().Parent()->GetInParents<Rect>()->LocalBox();
 }
 
 // Where the content's origin may rest. Content smaller than the window stays on its anchor.
 Box ScrollView::Travel() const {
-    const Box window = _content->GetObject().Parent()->GetInParents<Rect>()->LocalBox();
+    const Box window = Window();
     const Box content = _content->LocalBox();
     Box travel{window.max - content.max, window.min - content.min};
     for (int axis = 0; axis < 2; ++axis)

@@ -1,4 +1,6 @@
 // A window onto a larger rectangle, moved by dragging or the wheel. It glides on, and springs back from its ends.
+// It can show a cue at each end (an arrow, say) for as long as the content runs on past that end, so that a list that
+// scrolls says so; a cue that is a button can page the list that way.
 #pragma once
 
 #include "engine/ui/controls/pointer_area.h"
@@ -38,6 +40,9 @@ public:
     void SetVerticalPosition(float position) { SetPosition(1, position); }
 
     void ScrollByWheel(Vec2 notches);
+    // Glides about a window's length toward the end (right or bottom) or the start.
+    void PageTowardsEnd() { Page(1); }
+    void PageTowardsStart() { Page(-1); }
 
 private:
     void OnPress(Vec2 point) override;
@@ -46,14 +51,20 @@ private:
     bool KeepsDrags() const override { return true; }
     void OnLateUpdate() override;
 
+    Box Window() const;
     Box Travel() const;
     Vec2 Offset() const;
     void MoveTo(Vec2 offset);
     void SetPosition(int axis, float position);
     void Glide(float seconds);
+    void Page(int towardsEnd);
+    void ShowCues();
+    int Axis() const { return _horizontal ? 0 : 1; } // The one that cues and pages follow.
 
     Ref<Rect> _content; // A child.
     Ref<Scrollbar> _verticalScrollbar;
+    Ref<Object> _startCue; // Shown while there is more to the left, or above. Not inside the content.
+    Ref<Object> _endCue;   // Shown while there is more to the right, or below.
     bool _horizontal = false;
     bool _vertical = true;
     bool _inertia = true;

@@ -11,7 +11,7 @@ namespace VornikStudio {
 
 void AnimatedButton::Describe(Fields& fields) {
     fields("clickDownButtonPos", clickDownButtonPos)("backgroundImage", backgroundImage)("buttonImage", buttonImage);
-    fields("enabledMaterial", enabledMaterial)("disabledMaterial", disabledMaterial);
+    fields("enabledMaterial", enabledMaterial)("disabledMaterial", disabledMaterial)("disabledLip", disabledLip);
     fields.Status("isEnabled", _isEnabled);
 }
 
@@ -41,6 +41,8 @@ void AnimatedButton::Initialize() {
         backgroundImage = object.GetInParents<Image>();
     if (!enabledMaterial && buttonImage)
         enabledMaterial = buttonImage->color;
+    if (buttonImage)
+        _enabledLip = buttonImage->Lip();
     _backgroundEnabled = backgroundImage ? backgroundImage->color : Color{};
 }
 
@@ -57,8 +59,11 @@ void AnimatedButton::SetIsEnabled(bool enabled) {
     _isEnabled = enabled;
     if (_button)
         _button->interactable = enabled;
-    if (buttonImage)
+    if (buttonImage) {
         buttonImage->color = enabled ? enabledMaterial.value_or(buttonImage->color) : disabledMaterial;
+        if (disabledLip)
+            buttonImage->SetLip(enabled ? _enabledLip : *disabledLip);
+    }
     if (backgroundImage && backgroundImage != buttonImage)
         backgroundImage->color = enabled ? _backgroundEnabled : disabledMaterial;
 }

@@ -1,4 +1,5 @@
-// A button that sinks while the finger is on it and turns grey while it cannot be used. The upgrade rows use it.
+// A button that sinks while the finger is on it and turns grey while it cannot be used, and flat too when it is told a
+// lip for that state. The upgrade rows use it.
 #pragma once
 
 #include "engine/math/color.h"
@@ -27,6 +28,7 @@ public:
     // The looks of the two states. The enabled one is what the images were drawn with, unless set.
     std::optional<Color> enabledMaterial;
     Color disabledMaterial{0.72f, 0.69f, 0.66f, 1};
+    std::optional<float> disabledLip; // The face's lip while disabled, in layout units; 0 lays it flat.
 
     void Describe(Fields& fields) override;
 
@@ -51,6 +53,7 @@ private:
     Vec2 _initRectPos{0};
     std::vector<Ref<Object>> _children;
     Color _backgroundEnabled;
+    float _enabledLip = 0;
     bool _isInitialized = false;
     bool _isEnabled = true;
 };

@@ -19,7 +19,6 @@
 #include "platform/app_info.h"
 #include "platform/consent.h"
 #include "platform/host.h"
-#include "platform/links.h"
 
 #include <fmt/format.h>
 
@@ -80,7 +79,7 @@ void SettingsPanel::Display() {
     GetObject().SetActive(true);
     popup->Show();
     if (revokeConsentButton)
-        revokeConsentButton->SetActive(HasPrivacyForm());
+        revokeConsentButton->SetActive(PrivacyForm() != nullptr);
 }
 
 void SettingsPanel::Hide() {
@@ -129,10 +128,9 @@ void SettingsPanel::OnToggleSwitch(SwitchToggle& toggle) {
         feedback->PlaySound();
 }
 
-bool SettingsPanel::HasPrivacyForm() const {
-    if (const Platform::ConsentForm* form = World::Current().GetHost().Find<Platform::ConsentForm>())
-        return form->HasSupportedTool();
-    return !AppSettings::Current().privacyPolicyAddress.empty();
+Platform::ConsentForm* SettingsPanel::PrivacyForm() {
+    Platform::ConsentForm* form = World::Current().GetHost().Find<Platform::ConsentForm>();
+    return form && form->HasSupportedTool() ? form : nullptr;
 }
 
 void SettingsPanel::RevokeClick() {
@@ -143,14 +141,10 @@ void SettingsPanel::RevokeClick() {
         if (indicator)
             indicator->SetActivity(false);
     };
-    Platform::ConsentForm* form = World::Current().GetHost().Find<Platform::ConsentForm>();
-    if (form && form->HasSupportedTool()) {
+    if (Platform::ConsentForm* form = PrivacyForm())
         form->Show(done);
-        return;
-    }
-    if (const std::string& page = AppSettings::Current().privacyPolicyAddress; !page.empty())
-        Service<Platform::Links>().Open(page);
-    done();
+    else
+        done();
 }
 
 void SettingsPanel::ContactUsClick() {

@@ -1,6 +1,7 @@
 // The settings window that the HUD's settings button opens: sound, music and vibration switches, the version, a mail
-// to support with the app's details, and the privacy form. MenuManager listens to it. The panel's object stays
-// inactive until it is first displayed, and puts itself away when its window has finished hiding.
+// to support with the app's details, and the privacy form where the device has a consent tool. MenuManager listens to
+// it. The panel's object stays inactive until it is first displayed, and puts itself away when its window has
+// finished hiding.
 #pragma once
 
 #include "framework/core/hud/panel_listeners.h"
@@ -10,6 +11,10 @@
 
 namespace Engine {
 class Label;
+}
+
+namespace Platform {
+class ConsentForm;
 }
 
 namespace VornikStudio {
@@ -59,7 +64,8 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void OnPopupDidHide();
-    bool HasPrivacyForm() const;
+    // The consent tool's form, when the device has one; the privacy button shows only then.
+    static Platform::ConsentForm* PrivacyForm();
 
     bool _isUpdatingToggles = false;
 };

@@ -10,7 +10,7 @@ constexpr std::size_t kPasswordLength = 32;
 void AppSettings::Describe(Fields& fields) {
     fields("productName", app.productName)("companyName", app.companyName)("packageId", app.packageId);
     fields("version", app.version)("buildNumber", app.buildNumber);
-    fields("supportMail", supportMail)("privacyPolicyAddress", privacyPolicyAddress);
+    fields("supportMail", supportMail);
     if (fields.IsReading()) { // Inspection must not show the secret and where the game talks to.
         fields.Required("savePassword", savePassword);
         fields("timeServiceHost", timeServiceHost)("remoteConfigAddress", remoteConfigAddress);

@@ -17,9 +17,8 @@ public:
     Platform::AppInfo app;
     std::string savePassword;
     std::string supportMail;
-    std::string privacyPolicyAddress; // Opened by the settings panel's privacy button where no consent form is.
-    std::string timeServiceHost;      // With its scheme: "https://time.example".
-    std::string remoteConfigAddress;  // Answers a GET with one JSON object.
+    std::string timeServiceHost;     // With its scheme: "https://time.example".
+    std::string remoteConfigAddress; // Answers a GET with one JSON object.
 
 private:
     void OnLoaded() override;

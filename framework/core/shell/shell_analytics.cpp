@@ -7,7 +7,7 @@ namespace VornikStudio::ShellAnalytics {
 namespace {
 struct State {
     Event<std::string, OfferOutcome> onEvent;
-    std::string sdkUserId;
+    std::function<std::string()> sdkUserId;
 };
 } // namespace
 
@@ -15,8 +15,13 @@ Event<std::string, OfferOutcome>& onEvent() {
     return Shared<State>().onEvent;
 }
 
-std::string& SdkUserId() {
+std::function<std::string()>& SdkUserIdSource() {
     return Shared<State>().sdkUserId;
+}
+
+std::string SdkUserId() {
+    const std::function<std::string()>& source = SdkUserIdSource();
+    return source ? source() : std::string();
 }
 
 } // namespace VornikStudio::ShellAnalytics

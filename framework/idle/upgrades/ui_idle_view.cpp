@@ -6,6 +6,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/feedback/feedback_manager.h"
 #include "framework/core/feedback/sound_manager.h"
+#include "framework/core/hud/animated_button.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/upgrades/upgrade_links.h"
@@ -33,9 +34,14 @@ void SetText(const Ref<Label>& label, std::string text) {
         label->SetText(std::move(text));
 }
 
-void SetInteractable(const Ref<Button>& button, bool interactable) {
-    if (button)
-        button->interactable = interactable;
+// An animated button also greys and flattens; a plain one only stops taking taps.
+void EnableButton(const Ref<Button>& button, bool enabled) {
+    if (!button)
+        return;
+    if (AnimatedButton* animated = button->GetObject().Get<AnimatedButton>())
+        animated->SetIsEnabled(enabled);
+    else
+        button->interactable = enabled;
 }
 
 // The id of the item that an event asset carried, or nothing.
@@ -68,6 +74,7 @@ void UIIdleViewBase::Describe(Fields& fields) {
     fields("rewardButton", _rewardButton)("buyButton", _buyButton)("ticketButton", _ticketButton);
     fields("activityIndicator", _activityIndicator)("lockImage", _lockImage)("exclamationMark", _exclamationMark);
     fields("analyticKey", _analyticKey)("skippedAnalyticKey", _skippedAnalyticKey);
+    fields("unaffordablePriceColor", _unaffordablePriceColor)("unaffordablePriceOutline", _unaffordablePriceOutline);
     fields("onRewardComplete", onRewardComplete)("onBuyComplete", onBuyComplete)("onTicketComplete", onTicketComplete);
     fields.Method("OnCurrencyChange", [this](const std::any& currency) { OnCurrencyChange(currency); });
     fields.Method("OnIdleItemBuy", [this](const std::any& item) { OnIdleItemBuy(item); });
@@ -114,13 +121,8 @@ void UIIdleViewBase::RefreshUI() {
     if (_unavailableImage)
         _unavailableImage->GetObject().SetActive(!view->IsAvailable);
 
-    if (view->IsMax) {
-        SetText(_priceText, std::string(kMaxText));
-        SetText(_ticketPriceText, std::string(kMaxText));
-    } else {
-        SetText(_priceText, view->Price != 0 ? fmt::format("${}", view->Price) : std::string(kFreeText));
-        SetText(_ticketPriceText, fmt::format("{}", view->TicketPrice));
-    }
+    ShowPrice(*view);
+    SetText(_ticketPriceText, view->IsMax ? std::string(kMaxText) : fmt::format("{}", view->TicketPrice));
 
     // The ad is the way out for a player short of tickets.
     const bool offersExtras = !view->IsMax && OffersTickets();
@@ -134,12 +136,38 @@ void UIIdleViewBase::RefreshUI() {
         Tweens::Fill(*_progressImage, view->Progress, kProgressSeconds);
     }
 
-    SetInteractable(_buyButton, !view->IsMax && view->CanBuy);
-    SetInteractable(_ticketButton, !view->IsMax);
-    SetInteractable(_rewardButton, !view->IsMax);
+    EnableButton(_buyButton, !view->IsMax && view->CanBuy);
+    EnableButton(_ticketButton, !view->IsMax);
+    EnableButton(_rewardButton, !view->IsMax);
     if (!view->title.empty())
         SetText(_titleText, view->title);
     HandleActivityIndicator(false);
+}
+
+void UIIdleViewBase::ShowPrice(const IdleViewNumbers& view) {
+    if (!_priceText)
+        return;
+    if (view.IsMax)
+        _priceText->SetText(std::string(kMaxText));
+    else
+        _priceText->SetText(view.Price != 0 ? fmt::format("${}", view.Price) : std::string(kFreeText));
+
+    Label& label = *_priceText;
+    if (!_designedPriceLook)
+        _designedPriceLook = PriceLook{label.color, label.OutlineColor()};
+    const bool warns = IsUnaffordable();
+    label.color = warns ? _unaffordablePriceColor.value_or(_designedPriceLook->color) : _designedPriceLook->color;
+    label.SetOutlineColor(warns ? _unaffordablePriceOutline.value_or(_designedPriceLook->outline)
+                                : _designedPriceLook->outline);
+}
+
+bool UIIdleViewBase::IsUnaffordable() const {
+    const IdleViewNumbers* view = View();
+    return view && !view->IsMax && !view->CanBuy;
+}
+
+bool UIIdleViewBase::IsShown() const {
+    return GetObject().IsActiveSelf();
 }
 
 void UIIdleViewBase::HandleActivityIndicator(bool show) {
@@ -191,13 +219,13 @@ void UIIdleViewBase::RewardButtonClick() {
     const std::function<void(std::function<void(bool)>)>& display = Shared<UpgradeLinks>().displayRewardedAd;
     if (!display)
         return;
-    SetInteractable(_rewardButton, false);
+    EnableButton(_rewardButton, false);
     HandleActivityIndicator(true);
     const Ref<UIIdleViewBase> self = this;
     display([self](bool isRewarded) {
         if (!self)
             return;
-        SetInteractable(self->_rewardButton, true);
+        EnableButton(self->_rewardButton, true);
         self->HandleActivityIndicator(false);
         if (!isRewarded) {
             self->OnRewardCompleted(false);
@@ -244,7 +272,7 @@ bool UIIdleViewBase::IsUpgradeAvailable() {
         LoadData();
     // A row that shows itself unavailable must not be called affordable either.
     const IdleViewNumbers* view = View();
-    _isReadyToActivateCheckmark = view && view->IsAvailable && !IsLocked() && CanBuyNow();
+    _isReadyToActivateCheckmark = view && view->IsAvailable && IsShown() && !IsLocked() && CanBuyNow();
     return _isReadyToActivateCheckmark;
 }
 

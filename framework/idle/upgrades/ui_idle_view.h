@@ -2,8 +2,11 @@
 // with money, with tickets, or by watching a rewarded ad. The row reads its item's record from the inventory, works out
 // what to show (`LoadData`), draws it (`RefreshUI`), and buys through the inventory. It reloads whenever it is enabled
 // and whenever a total changes. The five kinds of row differ only in what they load and what a purchase does.
+// A price that the player cannot pay yet is drawn in the designer's warning colours, on a button that greys and lies
+// flat when it is an AnimatedButton, so that what can be bought now stands out.
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "framework/idle/upgrades/exclamation_mark.h"
 #include "framework/idle/upgrades/idle_view_item.h"
@@ -60,7 +63,9 @@ protected:
     virtual void LoadData() = 0;
     virtual bool CanBuyNow() = 0; // Unlocked aside: whether the next purchase can be paid with money now.
     virtual bool OffersTickets() const { return true; } // Rows that cannot be bought with tickets hide both extras.
-    virtual Event<>& BuySuccess() const = 0;            // The list of this kind of row.
+    // Whether the list shows the row at all; a row it hides is never called affordable.
+    virtual bool IsShown() const;
+    virtual Event<>& BuySuccess() const = 0; // The list of this kind of row.
 
     virtual void OnBuyCompleted(bool success) = 0;
     virtual void OnTicketCompleted(bool success) = 0;
@@ -72,8 +77,16 @@ protected:
     void OnDisable() override;
 
 private:
+    // The colours of the price's letters and of their outline.
+    struct PriceLook {
+        Color color;
+        Color outline;
+    };
+
     void Succeed(Event<>& designerEvent, CostType costType);
     static Object* Holder(const Ref<Button>& button, const Object& row);
+    void ShowPrice(const IdleViewNumbers& view);
+    bool IsUnaffordable() const; // A next purchase exists and the money does not cover it.
 
     Ref<Image> _progressImage;
     Ref<Image> _unavailableImage;
@@ -90,6 +103,9 @@ private:
     Ref<Object> _exclamationMark;
     std::string _analyticKey;
     std::string _skippedAnalyticKey;
+    std::optional<Color> _unaffordablePriceColor;
+    std::optional<Color> _unaffordablePriceOutline;
+    std::optional<PriceLook> _designedPriceLook; // Read from the price label before it is first recoloured.
     bool _isReadyToActivateCheckmark = false;
 };
 

@@ -110,6 +110,11 @@ void FeatureUpgradeView::OnEnable() {
         GetObject().SetActive(false);
 }
 
+// Asked before the list first opens too, when the row has not yet hidden itself.
+bool FeatureUpgradeView::IsShown() const {
+    return RemoteConfigData::Configs().isEconomyUpgradesOpen && UIUpgradeView::IsShown();
+}
+
 void FeatureUpgradeView::LoadData() {
     _data = IdleInventory::GetFeatureData(Item());
     ShowLineOf(_data.get());

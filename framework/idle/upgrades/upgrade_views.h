@@ -133,6 +133,7 @@ public:
 
 protected:
     void OnEnable() override; // The row shows only while remote values open the income levels.
+    bool IsShown() const override;
     void LoadData() override;
     Event<>& BuySuccess() const override { return onIdleViewBuySuccess(); }
 

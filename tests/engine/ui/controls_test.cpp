@@ -126,6 +126,32 @@ TEST_F(ControlsTest, AGroupThatIsNotInteractableSwallowsPressesAndOneThatLetsThe
     Pointer(PointerPhase::Up, pixel);
 }
 
+TEST_F(ControlsTest, TheJoystickShowsUnderTheFingerOnlyWhileItIsDown) {
+    Object& object = Object::Create("Joystick", &canvas->GetObject());
+    Object& base = Object::Create("Base", &object);
+    base.Add<Rect>().SetSize({300, 300});
+    base.SetActive(false);
+    Object& knob = Object::Create("Knob", &base);
+    knob.Add<Rect>().SetSize({130, 130});
+    auto& joystick = object.Add<Joystick>();
+    Testing::SetFields(joystick, {{"base", &base}, {"knob", &knob}});
+
+    // However the finger leaves, by lifting or by the app going to the background, nothing of the joystick stays.
+    for (const PointerPhase leaving : {PointerPhase::Up, PointerPhase::Cancel}) {
+        const Vec2 pixel{300, 1400};
+        Pointer(PointerPhase::Down, pixel);
+        Pointer(PointerPhase::Move, pixel + Vec2(55, 0));
+        EXPECT_TRUE(base.IsActiveSelf());
+        EXPECT_EQ(Shared<Interface>().ScreenCenterOf(base), pixel);
+        EXPECT_GT(knob.LocalPosition().x, 0) << "the knob leans toward the finger";
+        Pointer(leaving, pixel + Vec2(55, 0));
+        EXPECT_FALSE(base.IsActiveSelf()) << (leaving == PointerPhase::Up ? "lifted" : "cancelled");
+        EXPECT_EQ(joystick.Axes(), Vec2(0));
+        run.Step();
+        EXPECT_FALSE(base.IsActiveSelf()) << "and it stays hidden on the frames after";
+    }
+}
+
 TEST_F(ControlsTest, AtTimeScaleZeroTheInterfaceStillTakesInputAndRunsUnscaledTweens) {
     Time::SetScale(0);
     auto& button = Add<Button>("Button", {0, 0});
@@ -220,6 +246,59 @@ TEST_F(ControlsTest, AScrollViewRunsSidewaysAndItsBarShowsTheShareInSight) {
     run.Step();
     EXPECT_EQ(bar.Size(), 0.25f) << "a quarter of it in sight";
     EXPECT_EQ(column.NormalizedPosition().y, 1) << "at the top";
+}
+
+// A list that runs on past an edge shows that edge's cue, and a cue's button pages it that way.
+TEST_F(ControlsTest, AScrollViewCuesEachEndThatHasMoreAndPagesTowardIt) {
+    struct Case {
+        const char* name;
+        Vec2 window, content;
+        bool horizontal;
+    };
+    for (const Case& c : {Case{"row", {600, 400}, {1800, 400}, true}, Case{"column", {600, 400}, {600, 1600}, false}}) {
+        SCOPED_TRACE(c.name);
+        auto& view = Add<ScrollView>(c.name, {0, 0}, c.window);
+        Rect& content = Add<Rect>("Content", {0, 0}, c.content, &view.GetObject());
+        Object& start = Object::Create("Start", &view.GetObject());
+        Object& end = Object::Create("End", &view.GetObject());
+        Testing::SetFields(view, {{"content", &content},
+                                  {"horizontal", int(c.horizontal)},
+                                  {"vertical", int(!c.horizontal)},
+                                  {"startCue", &start},
+                                  {"endCue", &end}});
+        // From 0 at the start to 1 at the end, whichever way the list runs.
+        const auto along = [&] { return c.horizontal ? view.NormalizedPosition().x : 1 - view.NormalizedPosition().y; };
+        const auto place = [&](float position) {
+            c.horizontal ? view.SetHorizontalPosition(position) : view.SetVerticalPosition(1 - position);
+            run.Step();
+        };
+
+        place(0);
+        EXPECT_FALSE(start.IsActiveSelf());
+        EXPECT_TRUE(end.IsActiveSelf());
+        // A page is most of the window's length, as a share of how far the list can travel.
+        const int axis = c.horizontal ? 0 : 1;
+        const float page = 0.8f * c.window[axis] / (c.content[axis] - c.window[axis]);
+        view.PageTowardsEnd();
+        run.Step(120);
+        EXPECT_NEAR(along(), page, 0.02f);
+        EXPECT_TRUE(start.IsActiveSelf() && end.IsActiveSelf()) << "in the middle, more both ways";
+
+        place(1);
+        EXPECT_TRUE(start.IsActiveSelf());
+        EXPECT_FALSE(end.IsActiveSelf());
+        view.PageTowardsStart();
+        run.Step(120);
+        EXPECT_NEAR(along(), 1 - page, 0.02f);
+    }
+
+    // Content that fits has nothing to cue.
+    auto& fits = Add<ScrollView>("Fits", {0, 0}, {600, 400});
+    Rect& small = Add<Rect>("Small", {0, 0}, {500, 400}, &fits.GetObject());
+    Object& more = Object::Create("More", &fits.GetObject());
+    Testing::SetFields(fits, {{"content", &small}, {"horizontal", 1}, {"vertical", 0}, {"endCue", &more}});
+    run.Step();
+    EXPECT_FALSE(more.IsActiveSelf());
 }
 
 // A pressed button is drawn squashed, at any time scale, while the rectangle that takes the finger stays whole.

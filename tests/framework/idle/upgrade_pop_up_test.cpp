@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "framework/core/popups/pop_up_canvas.h"
+#include "framework/core/remote/remote_config_data.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/upgrades/upgrade_links.h"
 #include "framework/idle/upgrades/upgrade_panel.h"
@@ -173,6 +174,27 @@ TEST_F(UpgradePopUpTest, MarksShowWhatIsAffordableOncePastTheFirstLevel) {
     Click(std::string(kTabs) + "Player/Rows/Speed/BuyHolder/Buy");
     list.run.World().Step(kPastAnimations);
     EXPECT_FALSE(Mark("UpgradeList/Opener").IsActiveSelf());
+}
+
+// A tab's mark says that something there can be bought now: a row that the list hides, however cheap, does not count.
+TEST_F(UpgradePopUpTest, ATabsMarkCountsOnlyTheRowsThatTheListShows) {
+    Shared<UpgradeLinks>().playerLevel = [] { return std::optional(2); };
+    Load();
+    list.Opener().MakePanelAvailable(UpgradePanelTypes::Farm);
+    const Engine::Object& farmMark =
+        *list.Get<UpgradePanelSystem::UpgradePanel>(std::string(kTabs) + "Farm").ExclamationMark();
+
+    for (const bool isIncomeOpen : {false, true}) {
+        RemoteConfigData::Configs().isEconomyUpgradesOpen = isIncomeOpen;
+        IdleInventory::EarnMoney(20); // The income's next level, and each change of money looks again.
+        list.run.World().Step(kPastAnimations);
+        EXPECT_EQ(farmMark.IsActiveSelf(), isIncomeOpen) << "income levels open: " << isIncomeOpen;
+    }
+    // Shown once the list opens, with nothing to pay it with: no mark.
+    list.Opener().OpenWithClick();
+    IdleInventory::SpendMoney(IdleInventory::TotalMoney());
+    list.run.World().Step(kPastAnimations);
+    EXPECT_FALSE(farmMark.IsActiveSelf());
 }
 
 } // namespace

@@ -90,6 +90,38 @@ TEST_F(UpgradeViewsTest, ARowDrawsItsPricesAndOffersTicketsOrAnAdByWhatIsHeld) {
     EXPECT_FALSE(list.Get<UIIdleViewBase>(shed).GetObject().Find("RewardHolder")->IsActiveSelf());
 }
 
+// What cannot be paid yet is plainly so: a grey, flat button and a price in the warning colours; the money coming makes
+// it the raised green button with the designer's price again.
+TEST_F(UpgradeViewsTest, AnUnaffordablePriceIsGreyFlatAndRedUntilTheMoneyComes) {
+    const Engine::Image& face = list.Get<Engine::Image>(Path("Backpack") + "/BuyHolder/Buy");
+    const Engine::Label& price = list.Get<Engine::Label>(Path("Backpack") + "/Price");
+    struct Look {
+        bool interactable;
+        Color face;
+        float lip;
+        Color price;
+        Color outline;
+        bool operator==(const Look&) const = default;
+    };
+    const auto look = [&] {
+        return Look{ButtonOf("Backpack", "BuyHolder/Buy").interactable, face.color, face.Lip(), price.color,
+                    price.OutlineColor()};
+    };
+    const Look unaffordable{false, *Color::FromHex("#d3c8bd"), 0, *Color::FromHex("#ee4b45"),
+                            *Color::FromHex("#8a2438")};
+    const Look affordable{true, *Color::FromHex("#62c93f"), 16, *Color::FromHex("#fffcf5"), *Color::FromHex("#256b3a")};
+
+    EXPECT_EQ(look(), unaffordable);
+    IdleInventory::EarnMoney(29);
+    EXPECT_EQ(look(), unaffordable) << "one short";
+    IdleInventory::EarnMoney(1);
+    EXPECT_EQ(look(), affordable);
+    EXPECT_EQ(price.Text(), "$30");
+    IdleInventory::SpendMoney(30);
+    EXPECT_EQ(look(), unaffordable);
+    EXPECT_EQ(list.Get<Engine::Label>(Path("Speed") + "/Price").color, affordable.price) << "free is affordable";
+}
+
 TEST_F(UpgradeViewsTest, ALineAtItsTopShowsMaxAndOffersNothing) {
     IdleInventory::EarnMoney(30);
     ButtonOf("Backpack", "BuyHolder/Buy").onClick();

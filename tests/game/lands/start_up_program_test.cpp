@@ -93,6 +93,14 @@ TEST_F(StartUp, RunsTheChainBehindTheSplashIntoTheFirstLand) {
     }
 }
 
+TEST_F(StartUp, TheSettingsWindowOffersNoPrivacyFormWhereTheSdkHasNoConsentTool) {
+    const Outcome run = Play("ready\ntap Hud/GamePanel/Settings\nwait 1\ntexts\n", "data");
+    ASSERT_EQ(run.answers.size(), 4u) << run.log;
+    const std::string texts = run.answers[3].at("texts").dump();
+    EXPECT_THAT(texts, HasSubstr("Hud/SettingsPanel/Window/Buttons/Contact/Label"));
+    EXPECT_THAT(texts, testing::Not(HasSubstr("Hud/SettingsPanel/Window/Buttons/Privacy"))) << "a desktop has none";
+}
+
 TEST_F(StartUp, ChangesLandBehindTheCurtainAndGivesBackWhatTheLandCarries) {
     const Outcome run = Play(R"(ready
 walk Shelf

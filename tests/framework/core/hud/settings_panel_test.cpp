@@ -11,6 +11,7 @@
 #include "framework/core/popups/popup.h"
 #include "framework/core/saves/persist_manager.h"
 #include "framework/core/shell/shell_analytics.h"
+#include "platform/consent.h"
 #include "tests/framework/core/hud/shell_world.h"
 #include "tests/support/field_setter.h"
 
@@ -104,7 +105,7 @@ TEST_F(SettingsPanelTest, DisplayShowsTheSavedSwitchesAndTheVersionAndCountsAsAn
     EXPECT_TRUE(music->IsOn());
     EXPECT_FALSE(vibration->IsOn());
     EXPECT_EQ(version->Text(), "Version 2.18.0");
-    EXPECT_FALSE(privacy->IsActiveSelf()) << "no consent form and no privacy page";
+    EXPECT_FALSE(privacy->IsActiveSelf()) << "no consent form";
     EXPECT_TRUE(IsAnyPopUpOpen());
     // Showing the saved state is not the player switching: nothing was written back.
     EXPECT_FALSE(persist->SoundsEnabled());
@@ -114,6 +115,29 @@ TEST_F(SettingsPanelTest, DisplayShowsTheSavedSwitchesAndTheVersionAndCountsAsAn
     EXPECT_TRUE(panel->GetObject().IsActiveSelf()) << "it waits for its window's hide animation";
     shell.world.Step(kPastAnimations);
     EXPECT_FALSE(panel->GetObject().IsActiveSelf());
+}
+
+// A device's consent form that only counts how often it was shown.
+class CountingConsentForm : public Platform::ConsentForm {
+public:
+    bool HasSupportedTool() const override { return hasTool; }
+    void Show(std::function<void()> done) override {
+        ++shown;
+        done();
+    }
+    bool hasTool = false;
+    int shown = 0;
+};
+
+TEST_F(SettingsPanelTest, ThePrivacyButtonShowsAndOpensTheFormOnlyWhereThereIsAConsentTool) {
+    auto& form = shell.world.host.Provide<Platform::ConsentForm, CountingConsentForm>();
+    for (const bool hasTool : {false, true}) {
+        form.hasTool = hasTool;
+        panel->Display();
+        EXPECT_EQ(privacy->IsActiveSelf(), hasTool);
+        panel->RevokeClick();
+        EXPECT_EQ(form.shown, hasTool ? 1 : 0);
+    }
 }
 
 TEST_F(SettingsPanelTest, EachSwitchWritesItsOwnFlag) {
@@ -171,7 +195,13 @@ TEST(SettingsPanelMail, TheBodyLeavesRoomAboveTheMarkerAndTheAddressCannotAddHea
 
     EXPECT_EQ(clicks, 1);
     ASSERT_EQ(shell.Links().opened.size(), 1u);
-    const std::string& mail = shell.Links().opened.front();
+    EXPECT_NE(shell.Links().opened.front().find("Zephrin%20ID%3A%20%0A"), std::string::npos) << "no SDK yet";
+
+    ShellAnalytics::SdkUserIdSource() = [] { return std::string("sdk-7"); };
+    root.Get<SettingsPanel>()->ContactUsClick();
+    ASSERT_EQ(shell.Links().opened.size(), 2u);
+    const std::string& mail = shell.Links().opened.back();
+    EXPECT_NE(mail.find("Zephrin%20ID%3A%20sdk-7%0A"), std::string::npos) << mail;
     EXPECT_TRUE(mail.starts_with("mailto:help@melvra.example%26bcc%3Dspy@example.com?subject=Melvra&body=")) << mail;
     EXPECT_NE(mail.find("Game%20Version%3A%202.18.0%2842%29"), std::string::npos) << mail;
 }
