@@ -1,5 +1,5 @@
 // Plays the corn and chicken showcase through the playtest driver: corn slashed by walking through the bed, the cobs
-// carried on the back to the coop's trough, and eggs that the hens lay riding the band to its crate.
+// carried on the back to the coop's trough, and eggs that the hens lay riding the egg band to the plommis at its end.
 #include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(CornChickenShowcase, CornCutInTheBedIsCarriedToTheCoopAndComesOutAsEggs) {
+TEST(CornChickenShowcase, CornCutInTheBedIsCarriedToTheCoopAndItsEggsRideTheBand) {
     const Testing::TempFolder folder;
     Testing::WriteAll(folder.Path() / "content/LaunchSettings.json",
                       R"({ "type": "LaunchSettings", "startScene": "CornChickenShowcase" })");
@@ -31,7 +31,7 @@ walk 6.5 2.4
 wait 1
 get Coop/Objects/Trough ChickenInputGridStorage
 wait 18
-get EggBand/Objects/Chocolates OutputStorage
+get EggBand/Objects/Plommis OutputStorage
 )");
     EXPECT_EQ(run.status, 0) << run.log;
     std::vector<nlohmann::ordered_json> fields;
@@ -44,7 +44,7 @@ get EggBand/Objects/Chocolates OutputStorage
     EXPECT_GT(fields[0]["cornProgressHandler"]["progressRatio"].get<float>(), 50) << "slashed by walking through";
     EXPECT_GE(fields[0]["cornSpawnHandler"]["currentSpawnCount"].get<int>(), 6);
     EXPECT_GE(fields[1]["itemCount"].get<int>(), 4) << "cobs dropped in the trough";
-    EXPECT_GE(fields[2]["itemCount"].get<int>(), 4) << "eggs in the crate";
+    EXPECT_GE(fields[2]["itemCount"].get<int>(), 2) << "the eggs wrapped at the band's end";
 }
 
 } // namespace
