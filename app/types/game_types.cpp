@@ -29,6 +29,8 @@
 #include "game/lands/table_manager.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/farmer_worker.h"
+#include "game/workers/fields/corn_cutter.h"
+#include "game/workers/fields/corn_field.h"
 #include "game/workers/fields/grass_cutter.h"
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/stand_workers.h"
@@ -50,6 +52,9 @@
 #include "game/world/cafe/tutorial_table.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/camera/compass_button.h"
+#include "game/world/farm/chickens/chicken.h"
+#include "game/world/farm/chickens/chicken_flocks.h"
+#include "game/world/farm/chickens/chicken_pack.h"
 #include "game/world/farm/cow.h"
 #include "game/world/farm/cow_farm_openers.h"
 #include "game/world/farm/cow_model_handler.h"
@@ -163,6 +168,10 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WallJumper>();
     types.Add<Game::CompassButton>();
     types.Add<Game::Cow>();
+    types.Add<Game::ChickenPack>();
+    types.Add<Game::Chicken>();
+    types.Add<Game::ChickenSystem>();
+    types.Add<Game::LevelChickens>();
     types.Add<Game::CowModelHandler>();
     types.Add<Game::MilkMachineObstacle>();
     types.Add<Game::BuildingOpener>();
@@ -176,6 +185,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::FarmerWorker>();
     types.Add<Game::FarmerFromGenericDropZone>();
     types.Add<Game::WorkerGrassCutter>();
+    types.Add<Game::WorkerCornCutter>();
     types.Add<Game::SellingStandWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
     types.Add<Game::PlommiPackMachineStandWorker>();
@@ -197,8 +207,10 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::GrassBuilding>();
     types.Add<Game::FieldData>();
     types.Add<Game::GrassField>();
+    types.Add<Game::CornField>();
     types.Add<Game::TextureRecovery>();
     types.Add<Game::PlayerGrassCutter>();
+    types.Add<Game::PlayerCornCutter>();
     types.Add<Game::InitialEventSender>();
     types.Add<Game::VornikIntro::LogoAnimationEvents>();
     types.Add<Game::VornikIntro::LogoHandler>();

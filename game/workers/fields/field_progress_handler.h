@@ -42,7 +42,9 @@ public:
 
     bool CheckNearbyCutables(Vec3 point) const;
     bool HasAnyCutableGrass() const;
-    bool IsCutThrough() const { return progressRatio >= kCompleteRatio; }
+    // What a field reads once it counts as cut through.
+    virtual float CompleteRatio() const { return kCompleteRatio; }
+    bool IsCutThrough() const { return progressRatio >= CompleteRatio(); }
     float ProgressRatio() const { return progressRatio; }
     std::vector<CutableData>& CutablePositions() { return cutablePositions; }
 

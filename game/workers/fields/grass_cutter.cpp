@@ -7,42 +7,17 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
-#include "engine/tweens/tweens.h"
 #include "framework/core/feedback/feedback_manager.h"
 #include "framework/core/feedback/sound_manager.h"
-#include "framework/idle/characters/player_brain.h"
-#include "framework/idle/stacks/stack_handler.h"
+#include "game/workers/fields/cutter_support.h"
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/worker.h"
 #include "game/world/player/player.h"
-#include "game/world/player/player_model_handler.h"
 
 namespace Game {
-namespace {
 
-constexpr float kMowerTweenSeconds = 0.5f;
-
-void GrowIn(Object& object) {
-    Tweens::Kill(object);
-    object.SetActive(true);
-    Tweens::Scale(object, 1, kMowerTweenSeconds);
-}
-
-void ShrinkAway(Object& object) {
-    Tweens::Kill(object);
-    Tweens::Scale(object, 0, kMowerTweenSeconds).OnComplete(&object, [&object] { object.SetActive(false); });
-}
-
-// What the mower puts away goes out of sight at its full size, so that it stands there whole when it is shown again.
-void PutAway(Object& object) {
-    Tweens::Kill(object);
-    Tweens::Scale(object, 0, kMowerTweenSeconds).OnComplete(&object, [&object] {
-        object.SetActive(false);
-        object.SetLocalScale(1);
-    });
-}
-
-} // namespace
+using CutterSupport::GrowIn;
+using CutterSupport::ShrinkAway;
 
 // Effects
 
@@ -106,39 +81,19 @@ void PlayerGrassCutterFeedbackHandler::SetGrassCutterModel(CutterTypes type) {
     const auto next = std::ranges::find(_modelTransforms, type, &GrassCutterModels::movementTypes);
     if (next == _modelTransforms.end())
         return;
-    if (const GrassCutterModels* old = _currentGrassCutterModel)
-        for (const Ref<Object>& accessory : old->accessoriesToClose)
-            if (accessory) {
-                Tweens::Kill(*accessory);
-                accessory->SetActive(true);
-                accessory->SetLocalScale(1);
-            }
+    if (_currentGrassCutterModel)
+        CutterSupport::ShowAllWhole(_currentGrassCutterModel->accessoriesToClose);
     const Ref<Object> oldMower = grassCutterModel;
     const Ref<ParticleSystem> oldWhirlwind = whirlwind;
     Wear(*next);
-    Player* player = _playerGrassCutter ? _playerGrassCutter->GetPlayer() : nullptr;
-    if (!isCutting) {
-        if (player)
-            player->playerAltitudeHandler.ReturnToDefaultAltitude();
-        if (oldMower && oldMower != grassCutterModel) {
-            oldMower->SetLocalScale(0);
-            oldMower->SetActive(false);
-        }
+    CutterSupport::SwapLook(_playerGrassCutter ? _playerGrassCutter->GetPlayer() : nullptr, oldMower, grassCutterModel,
+                            next->accessoriesToClose, isCutting);
+    if (!isCutting)
         return;
-    }
-    if (oldMower && oldMower != grassCutterModel)
-        ShrinkAway(*oldMower);
-    for (const Ref<Object>& accessory : next->accessoriesToClose)
-        if (accessory)
-            PutAway(*accessory);
     if (oldWhirlwind && oldWhirlwind != whirlwind)
         oldWhirlwind->Stop();
     if (whirlwind)
         whirlwind->Play();
-    if (grassCutterModel)
-        GrowIn(*grassCutterModel);
-    if (player)
-        player->playerAltitudeHandler.GoToGrassAltitude();
 }
 
 void PlayerGrassCutterFeedbackHandler::OnGrassCollectableSpawned() {
@@ -172,9 +127,7 @@ void PlayerGrassCutterFeedbackHandler::PlayGrassFieldFeedbacks() {
     if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _machineSoundAudioSource)
         sounds->PlaySoundLoop(_machineSoundAudioSource);
     if (_currentGrassCutterModel)
-        for (const Ref<Object>& accessory : _currentGrassCutterModel->accessoriesToClose)
-            if (accessory)
-                PutAway(*accessory);
+        CutterSupport::PutAwayAll(_currentGrassCutterModel->accessoriesToClose);
 }
 
 void PlayerGrassCutterFeedbackHandler::StopGrassFieldFeedbacks() {
@@ -182,9 +135,7 @@ void PlayerGrassCutterFeedbackHandler::StopGrassFieldFeedbacks() {
     if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && _machineSoundAudioSource)
         sounds->StopSoundLoop(_machineSoundAudioSource);
     if (_currentGrassCutterModel)
-        for (const Ref<Object>& accessory : _currentGrassCutterModel->accessoriesToClose)
-            if (accessory)
-                GrowIn(*accessory);
+        CutterSupport::GrowInAll(_currentGrassCutterModel->accessoriesToClose);
 }
 
 // Any cutter
@@ -300,28 +251,14 @@ void PlayerGrassCutter::SetActivity(bool active) {
         OnSuccessfulExit();
 }
 
-bool HasRoomForCuttings(const Player& player) {
-    if (!player.stackHandler)
-        return false;
-    const StackHandler& stacks = *player.stackHandler;
-    const auto isEmptyAt = [&stacks](StackPlaces place) {
-        const BaseStack* stack = stacks.FindStack(place);
-        return !stack || stack->IsEmpty();
-    };
-    const BaseStack* back = stacks.FindStack(StackPlaces::WorkerBack);
-    return isEmptyAt(StackPlaces::WorkerHand) && isEmptyAt(StackPlaces::Garbage) && (!back || !back->IsFull());
-}
-
 bool PlayerGrassCutter::IsHandAvailable() const {
-    return _player && HasRoomForCuttings(*_player) && !_player->IsCleaningWithVacuum();
+    return CutterSupport::IsHandAvailable(_player.Get());
 }
 
 void PlayerGrassCutter::OnSuccessfulEntrance(GrassField& field) {
     GrassCutter::OnSuccessfulEntrance(field);
-    if (_player->playerBrain)
-        _player->playerBrain->AddSpeedMultiplier(SpeedEffectTypes::GrassCutSlowdown, _slowDownEffect);
-    _player->playerAltitudeHandler.GoToGrassAltitude();
-    SetMovementType(AnimationMovementTypes::GrassCutting);
+    CutterSupport::EnterField(*_player, _slowDownEffect);
+    CutterSupport::SetMovementType(_player.Get(), AnimationMovementTypes::GrassCutting);
 }
 
 void PlayerGrassCutter::OnSuccessfulExit() {
@@ -329,21 +266,12 @@ void PlayerGrassCutter::OnSuccessfulExit() {
     GrassCutter::OnSuccessfulExit();
     if (!wasCutting || !_player)
         return;
-    _player->playerAltitudeHandler.ReturnToDefaultAltitude();
-    if (_player->playerBrain)
-        _player->playerBrain->RemoveSpeedMultiplier(SpeedEffectTypes::GrassCutSlowdown);
-    SetMovementType(AnimationMovementTypes::Default);
+    CutterSupport::LeaveField(*_player);
+    CutterSupport::SetMovementType(_player.Get(), AnimationMovementTypes::Default);
 }
 
 void PlayerGrassCutter::OnOnGrassActivenessChanged(bool isActive) {
     onActivenessChanged()(isActive);
-}
-
-void PlayerGrassCutter::SetMovementType(AnimationMovementTypes type) const {
-    if (!_player->playerModelHandler)
-        return;
-    if (CharacterAnimationHandler* animation = _player->playerModelHandler->CurrentModelAnimationHandler())
-        animation->SetMovementType(type);
 }
 
 // A worker's
@@ -360,21 +288,14 @@ void WorkerGrassCutter::SetReferences(Worker& worker) {
 
 void WorkerGrassCutter::OnSuccessfulEntrance(GrassField& field) {
     GrassCutter::OnSuccessfulEntrance(field);
-    SetMovementType(AnimationMovementTypes::GrassCutting);
+    CutterSupport::SetMovementType(_worker.Get(), AnimationMovementTypes::GrassCutting);
 }
 
 void WorkerGrassCutter::OnSuccessfulExit() {
     const bool wasCutting = IsCutting();
     GrassCutter::OnSuccessfulExit();
     if (wasCutting)
-        SetMovementType(AnimationMovementTypes::Default);
-}
-
-void WorkerGrassCutter::SetMovementType(AnimationMovementTypes type) const {
-    if (!_worker)
-        return;
-    if (CharacterAnimationHandler* animation = _worker->CurrentAnimation())
-        animation->SetMovementType(type);
+        CutterSupport::SetMovementType(_worker.Get(), AnimationMovementTypes::Default);
 }
 
 } // namespace Game

@@ -5,6 +5,7 @@
 
 #include "framework/idle/characters/character_model_handler.h"
 #include "game/workers/fields/collectable_field.h"
+#include "game/workers/fields/cutter_support.h"
 #include "game/world/player/player_tools.h"
 
 namespace Engine {
@@ -17,10 +18,6 @@ namespace Game {
 
 class GrassField;
 class Worker;
-
-// Free hands, no garbage and room on the back: what a player's cutter asks before it cuts, so that the cuttings can
-// be picked up.
-bool HasRoomForCuttings(const Player& player);
 
 // The mower's show: it grows into view, its blades spin and a whirl of clippings plays while it cuts.
 class GrassCutterFeedbackHandler {
@@ -150,8 +147,6 @@ private:
         void Describe(Fields& fields);
     };
 
-    void SetMovementType(AnimationMovementTypes type) const;
-
     PlayerGrassCutterFeedbackHandler _feedbackHandler;
     std::vector<GrassCutterPlaceByType> _grassCutterPlaceByTypes;
     float _slowDownEffect = 0.8f;
@@ -179,8 +174,6 @@ protected:
     void OnSuccessfulEntrance(GrassField& field) override;
 
 private:
-    void SetMovementType(AnimationMovementTypes type) const;
-
     GrassCutterFeedbackHandler _feedbackHandler;
     Ref<Worker> _worker;
 };

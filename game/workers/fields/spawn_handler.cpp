@@ -13,7 +13,6 @@ namespace Game {
 namespace {
 
 constexpr int kMaxTurnDegrees = 30; // Goods land behind the cutter, fanned out this far to either side.
-constexpr float kThrowMetres = 2;
 constexpr float kLandingSearchMetres = 3;
 
 } // namespace
@@ -57,28 +56,40 @@ void FieldSpawnHandler::Initialize(CollectableField& field, FieldProgressHandler
     progressHandler.onGrassFieldRegrow.Subscribe(&field, [this] { ResetSpawns(); });
 }
 
-void FieldSpawnHandler::OnProgressMade(Vec3 position, Vec3 forward, float percentageProgress) {
+bool FieldSpawnHandler::IsStepReached(float percentageProgress) const {
     const int target = TargetSpawnCount();
     const float threshold = 100.0f / static_cast<float>(target) * static_cast<float>(_currentSpawnCount + 1);
-    if (percentageProgress < threshold)
+    const bool isOwing = _currentSpawnCount < target && fieldProgressHandler && fieldProgressHandler->IsCutThrough();
+    return percentageProgress >= threshold || isOwing;
+}
+
+void FieldSpawnHandler::OnProgressMade(Vec3 position, Vec3 forward, float percentageProgress) {
+    if (!IsStepReached(percentageProgress))
         return;
-    if (_currentSpawnCount >= target) {
-        if (spawnedCollectableObject.empty())
+    if (_currentSpawnCount >= TargetSpawnCount()) {
+        if (IsReadyToRegrow())
             StartRecovery();
         return;
     }
+    Launch(position, forward);
+}
 
+void FieldSpawnHandler::Launch(Vec3 position, Vec3 forward) {
     ++_currentSpawnCount;
     auto& item = Pool::Spawn(Template<CollectableItem>(GetCollectableTemplate()), position);
     const Vec3 landing = LandingPoint(item.GetObject().Position(), forward);
-    // The field may be gone by the time the bundle lands, on a change of land; the bundle then belongs to nobody.
+    const bool isListed = IsListedAtLaunch();
+    if (isListed)
+        spawnedCollectableObject.emplace_back(item);
+    // The field may be gone by the time the collectable lands, on a change of land; it then belongs to nobody.
     item.Jump({landing.x, item.GetObject().Position().y, landing.z},
-              [this, item = Ref<CollectableItem>(item), field = collectableField] {
+              [this, isListed, item = Ref<CollectableItem>(item), field = collectableField] {
                   if (!item || !field)
                       return;
                   item->onPickedUp.Subscribe(collectableField.Get(),
                                              [this](ResourceItem& picked) { OnCollectablePickedUp(picked); });
-                  spawnedCollectableObject.push_back(item);
+                  if (!isListed)
+                      spawnedCollectableObject.push_back(item);
               });
     item.pickable = false;
     onCollectableSpawned();
@@ -87,7 +98,7 @@ void FieldSpawnHandler::OnProgressMade(Vec3 position, Vec3 forward, float percen
 Vec3 FieldSpawnHandler::LandingPoint(Vec3 from, Vec3 forward) const {
     const auto turn = static_cast<float>(Random::Range(-kMaxTurnDegrees, kMaxTurnDegrees));
     const Vec3 direction = FromEuler(kUp * turn) * -forward;
-    const Vec3 probe = from + direction * kThrowMetres;
+    const Vec3 probe = from + direction * ThrowFactor();
     // With no walkable ground near, the unsampled point still gives the goods somewhere to land.
     return Navigation::Sample(probe, kLandingSearchMetres).value_or(probe);
 }
@@ -101,7 +112,7 @@ void FieldSpawnHandler::OnCollectablePickedUp(ResourceItem& item) {
     spawnedCollectableObject.erase(listed);
     if (collectableField)
         item.onPickedUp.Unsubscribe(collectableField.Get());
-    if (spawnedCollectableObject.empty() && _currentSpawnCount >= TargetSpawnCount())
+    if (IsReadyToRegrow() && _currentSpawnCount >= TargetSpawnCount())
         StartRecovery();
 }
 

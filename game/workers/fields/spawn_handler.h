@@ -58,12 +58,24 @@ public:
     virtual void OnProgressMade(Vec3 position, Vec3 forward, float percentageProgress);
 
 protected:
+    // How far behind the cutter a collectable lands, in lengths of the reported forward.
+    virtual float ThrowFactor() const { return 2; }
+    // Listed as it is thrown, rather than once it has landed.
+    virtual bool IsListedAtLaunch() const { return false; }
+    // Whether a field that has thrown all it owes may regrow with what still lies out.
+    virtual bool IsReadyToRegrow() const { return spawnedCollectableObject.empty(); }
+
+    // The share has passed the next step; a field cut through passes every step it still owes, since float steps of
+    // 100 / N may add up to a little more than the 100 that it reads.
+    bool IsStepReached(float percentageProgress) const;
+    void Launch(Vec3 position, Vec3 forward);
+    void StartRecovery();
+
     FieldProgressHandler* fieldProgressHandler = nullptr;
     Ref<CollectableField> collectableField;
 
 private:
     Vec3 LandingPoint(Vec3 from, Vec3 forward) const;
-    void StartRecovery();
 };
 
 } // namespace Game

@@ -2,6 +2,8 @@
 
 #include "engine/tweens/tweens.h"
 
+#include <utility>
+
 namespace Game {
 
 void ChickenInputGridStorage::OnCreate() {
@@ -52,7 +54,8 @@ std::optional<int> ChickenInputGridStorage::GetIndexInTargetColumn(int targetCol
 ResourceItem* ChickenInputGridStorage::GetItemFromGrid(int index) {
     if (index < 0 || index >= static_cast<int>(_gridPlaces.size()))
         return nullptr;
-    ResourceItem* item = _resourceItemsOnGrid[index].Get();
+    // Hens that share a column may both have chosen this piece: the place forgets it, so only the first gets it.
+    ResourceItem* item = std::exchange(_resourceItemsOnGrid[index], nullptr).Get();
     _gridPlaces[index].isAvailable = true;
     if (item)
         std::erase(_items, item);

@@ -19,7 +19,7 @@ public:
 
     // The first place of `targetColumn` that holds a piece, in place order.
     std::optional<int> GetIndexInTargetColumn(int targetColumn) const;
-    // Out of the pile and its place freed; the grid still remembers it lay there.
+    // Out of the pile and its place freed; none when nothing lies there.
     ResourceItem* GetItemFromGrid(int index);
     int GetAvailableGridPlace() const; // The first free place; 0 when every place is taken.
 

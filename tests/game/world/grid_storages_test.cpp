@@ -140,4 +140,17 @@ TEST_F(ChickenGridTest, AChickenLooksDownItsOwnColumnInPlaceOrder) {
     EXPECT_EQ(trough->GetAvailableGridPlace(), 2);
 }
 
+// Two hens of one column both choose the same piece before either has taken it: the second comes away with nothing,
+// and a piece laid on the freed place meanwhile is the only thing left to take there.
+TEST_F(ChickenGridTest, APieceTakenFromItsPlaceCannotBeTakenAgain) {
+    Lay(*corn[0]);
+    EXPECT_EQ(trough->GetItemFromGrid(0), corn[0]);
+    EXPECT_EQ(trough->GetItemFromGrid(0), nullptr) << "eaten once";
+    EXPECT_EQ(trough->ItemCount(), 0);
+
+    Lay(*corn[1]);
+    EXPECT_EQ(trough->GetItemFromGrid(0), corn[1]);
+    EXPECT_EQ(trough->GetItemFromGrid(0), nullptr);
+}
+
 } // namespace
