@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kScaleInSeconds = 0.3f;
 // Metres: the column in which a new zone looks for the player, as far as a floor zone's trigger reaches.
-constexpr float kProbeRadius = 0.7f;
+constexpr float kProbeRadius = 0.95f;
 constexpr float kProbeHeight = 10;
 
 IPlayerCharacter* PlayerOf(const Collider& collider) {

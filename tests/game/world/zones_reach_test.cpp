@@ -11,9 +11,10 @@ using Testing::ContentWorld;
 
 constexpr int kFramesPerSecond = 60;
 constexpr float kCornerRadius = 0.44f; // Metres: the rounding of the plate that zones/marking draws.
+constexpr float kGrace = 0.25f;        // Metres past the drawn line that a player's feet still count as on it.
 
-// The game's player and a floor zone as every zone template builds on it. The player's feet on its drawn square,
-// up to its rounded corners, fill it; anywhere off the square they do not.
+// The game's player and a floor zone as every zone template builds on it. The player's feet on its drawn square, up to
+// its rounded corners and on the drawn line itself, fill it; feet clearly off the square do not.
 TEST(ZoneReachTest, AFloorZoneFillsWhereItIsDrawnAndNowhereElse) {
     ContentWorld run;
     run.UseGameContent();
@@ -39,9 +40,11 @@ TEST(ZoneReachTest, AFloorZoneFillsWhereItIsDrawnAndNowhereElse) {
         {"just inside an edge", {half - 0.05f, 0, 0}, true},
         {"just inside another edge", {0, 0, -(half - 0.05f)}, true},
         {"just inside a rounded corner", {cornerSide - 0.05f, 0, cornerSide - 0.05f}, true},
-        {"just outside an edge", {half + 0.1f, 0, 0}, false},
-        {"just outside a rounded corner", {cornerSide + 0.08f, 0, -(cornerSide + 0.08f)}, false},
-        {"beside the square, level with its corner", {half + 0.1f, 0, half}, false},
+        {"on an edge's line", {half, 0, 0}, true},
+        {"on a rounded corner's line", {-cornerSide, 0, cornerSide}, true},
+        {"clear of an edge", {half + kGrace + 0.1f, 0, 0}, false},
+        {"clear of a rounded corner", {cornerSide + kGrace, 0, -(cornerSide + kGrace)}, false},
+        {"beside the square, level with its corner", {half + kGrace + 0.1f, 0, half}, false},
     };
     for (const auto& spot : cases) {
         player.SetPosition({20, 0, 0});
