@@ -1,7 +1,8 @@
 // Named files of JSON entries in the data folder, plain or encrypted (AES-256-GCM). Writing one key keeps the others.
-// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged or missing. Plain
-// files carry a checksum, so that a changed byte is found as the encryption finds it. Writes made in a batch reach the
-// disk together. Whatever fails throws FileError.
+// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged or missing, or
+// replaced by a file of another kind: one that lacks an entry that its copy holds. Plain files carry a checksum, so
+// that a changed byte is found as the encryption finds it. Writes made in a batch reach the disk together. Whatever
+// fails throws FileError.
 #pragma once
 
 #include "platform/files.h"
