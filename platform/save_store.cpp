@@ -169,6 +169,42 @@ void SaveStore::MoveAside(std::string_view file) {
             _folder.Rename(path, FreeAsideName(file));
 }
 
+void SaveStore::Wipe(const std::vector<std::string>& paths) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> copies;
+    std::vector<std::string> rest{std::string(kJournal), fmt::format("{}{}", kJournal, DataFolder::kUnfinishedSuffix)};
+    for (const std::string& path : paths) {
+        if (_folder.FolderExists(path)) {
+            std::error_code absent;
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder.Root() / path, absent))
+                if (entry.path().extension() == kCopySuffix)
+                    copies.push_back(fs::relative(entry.path(), _folder.Root()).generic_string());
+            rest.push_back(path);
+            continue;
+        }
+        copies.push_back(CopyOf(path));
+        const fs::path file(path);
+        const std::string parent = file.parent_path().generic_string();
+        if (_folder.FolderExists(parent))
+            for (const std::string& name : _folder.ListFiles(parent))
+                if (name.starts_with(file.filename().string() + ".") && name.ends_with(kAsideSuffix))
+                    rest.push_back((fs::path(parent) / name).generic_string());
+        for (const std::string_view suffix : {std::string_view(), kNextSuffix, DataFolder::kUnfinishedSuffix})
+            rest.push_back(fmt::format("{}{}", path, suffix));
+    }
+    std::optional<FileError> failure;
+    for (const std::vector<std::string>* doomed : {&copies, &rest})
+        for (const std::string& path : *doomed) {
+            try {
+                _folder.Delete(path);
+            } catch (const FileError& error) {
+                failure = failure.value_or(error);
+            }
+        }
+    if (failure)
+        throw *failure;
+}
+
 Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
     if (const auto pending = _pending.find(file); pending != _pending.end())
         return pending->second.entries;

@@ -62,6 +62,11 @@ public:
     void DeleteFolder(std::string_view folder);
     // Keeps an unreadable file out of the way under another name, so that the game can start from defaults.
     void MoveAside(std::string_view file);
+    // Deletes these files and folders with all that the store keeps beside them (last good copies, files moved aside,
+    // unfinished writes, its batch journal), and nothing else: the data folder may be one that holds the player's own
+    // files too. The copies go first, so that a wipe cut off halfway brings nothing back. A failure stops none of the
+    // rest; the first is thrown at the end.
+    void Wipe(const std::vector<std::string>& paths);
 
     // From now on every write is dropped: after a wipe, the running game must not put its old state back.
     void BlockWrites() { _areWritesBlocked = true; }
