@@ -331,6 +331,18 @@ TEST_F(Playtest, NamesTheSettingOfAMissingStartScene) {
     EXPECT_EQ(run.status, 1);
 }
 
+// A mistake in a template that the first land uses stops the land, and the start names where it was made, not only
+// that the template has mistakes.
+TEST_F(Playtest, AStartOnBrokenContentNamesTheFileAndFieldOfTheMistake) {
+    std::string pile = Testing::ReadAll(kSource / "content/piles/output.json");
+    pile.replace(pile.find(R"("trigger")"), 0, R"("colour": "red", )");
+    WriteAll(File("more/piles/output.json"), pile);
+    const Outcome run = PlayGame(
+        "ready\n", fmt::format("--content {} --content {}", Quoted(kSource / "content"), Quoted(File("more"))));
+    EXPECT_THAT(run.log,
+                HasSubstr("piles/output.json: Output: components.OutputStorage.colour: there is no such field"));
+}
+
 TEST(CommandLine, NamesTheOptionThatIsWrong) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"--data-dir data --size 540", "--size"},
