@@ -383,6 +383,36 @@ TEST(CheckContent, PrintsOneLineForEachMistakeAndFailsOnAny) {
     EXPECT_THAT(printed, HasSubstr("Unicorn"));
 }
 
+// What a building needs: its zone, an item that the references list, and piles that hold something. A later folder
+// lists its own buildings in MoreIdleReferences.json, beside the game's references.
+TEST(CheckContent, NamesWhatABuildingNeedsAndAddsToTheReferencesOfALaterFolder) {
+    Testing::TempFolder folder;
+    WriteAll(folder.Path() / "more/sheds.json",
+             R"({ "assets": { "shed": { "type": "BuildingItem", "id": "shed",
+                                       "cost": { "currency": "currencies/money", "amount": 5 } } } })");
+    WriteAll(folder.Path() / "more/scenes/Yard.json", R"({ "scene": [
+        { "name": "Shed", "components": { "DefaultOpener": {}, "Building": {
+            "buildingItem": "sheds#shed", "buildingObjects": [{ "openObjects": ["Shed/Pile"] }] } },
+          "children": [{ "name": "Pile", "template": "piles/output", "components": { "OutputStorage": { "capacity": -1 } } }] }
+    ] })");
+    const std::string arguments =
+        fmt::format("--check-content --data-dir data --content {} --content more", Quoted(kSource / "content"));
+
+    const Outcome broken = Testing::RunProgram(folder.Path(), MELVRA_GAME, arguments, "");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.output, R"(scenes/Yard.json: Shed: components.Building.buildingItem: "sheds#shed" is not among )"
+                             "the buildings of IdleReferences, so it could never open\n"
+                             "scenes/Yard.json: Shed: components.Building.dropZone: is required\n"
+                             "scenes/Yard.json: Shed/Pile: components.OutputStorage.capacity: expected a whole "
+                             "number from 0 to 1000000, not -1\n");
+
+    WriteAll(folder.Path() / "more/MoreIdleReferences.json",
+             R"({ "type": "MoreIdleReferences", "buildings": ["sheds#shed"] })");
+    const Outcome listed = Testing::RunProgram(folder.Path(), MELVRA_GAME, arguments, "");
+    EXPECT_THAT(listed.output, testing::Not(HasSubstr("buildingItem")));
+    EXPECT_THAT(listed.output, HasSubstr("dropZone"));
+}
+
 } // namespace
 
 TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
