@@ -79,7 +79,7 @@ void AnalyticsLog::Append(const std::string& line) {
     const std::uintmax_t size = std::filesystem::file_size(_file, error);
     if (!error && size + line.size() + 1 > _maxBytes) {
         std::filesystem::path older = _file;
-        older += ".old";
+        older += kOlderSuffix;
         std::filesystem::rename(_file, older, error);
     }
     std::ofstream(_file, std::ios::app) << line << '\n';

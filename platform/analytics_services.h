@@ -92,6 +92,7 @@ public:
 class AnalyticsLog : public DesignEvents, public AppAnalytics, public Attribution {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
+    static constexpr std::string_view kOlderSuffix = ".old"; // Of the one older copy.
     static constexpr std::uintmax_t kDefaultMaxBytes = 1 << 20;
 
     explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);

@@ -7,8 +7,6 @@
 namespace Platform {
 namespace {
 
-constexpr std::string_view kFile = "Preferences";
-
 template <class Action>
 void WarnOnFailure(Action action) {
     try {

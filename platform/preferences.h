@@ -8,6 +8,8 @@ namespace Platform {
 
 class Preferences {
 public:
+    static constexpr std::string_view kFile = "Preferences"; // In the data folder.
+
     explicit Preferences(DataFolder& folder) : _store(folder) {}
 
     bool HasKey(std::string_view key);

@@ -27,6 +27,9 @@ struct PublishingView {
 
 class PublishingPlugin {
 public:
+    // The folder of the data folder that holds the SDK's files, the plugin's and its core's alike.
+    static constexpr std::string_view kFolder = "Zephrin";
+
     // How the plugin reports back. `message` goes to the SDK's object by method name ("OnFailedRequest",
     // "OnUserConsentAction", ...); `event` is a background event, a JSON object with a "name".
     struct Listener {
@@ -71,8 +74,8 @@ public:
 // server is set) is accepted locally and dropped. A send that gets no 2xx answer comes back as "OnFailedRequest".
 class LocalPublishingPlugin : public PublishingPlugin {
 public:
-    static constexpr std::string_view kFirstInstallTimeFile = "Zephrin/FirstInstallTime.dat";
-    static constexpr std::string_view kFirstInstallTimeKey = "value"; // UTC milliseconds.
+    static constexpr std::string_view kFirstInstallTimeFile = "Zephrin/FirstInstallTime.dat"; // In kFolder.
+    static constexpr std::string_view kFirstInstallTimeKey = "value";                         // UTC milliseconds.
 
     struct Options {
         std::string advertisingId; // Empty unless a tester sets one.

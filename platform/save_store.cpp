@@ -57,6 +57,14 @@ std::optional<Json> ParsePlain(std::string_view bytes) {
     return ParseEntries(bytes.substr(end + 1));
 }
 
+// The first key of `copied` that `entries` lacks.
+std::optional<std::string> EntryMissingFrom(const Json& entries, const Json& copied) {
+    for (const auto& [key, value] : copied.items())
+        if (!entries.contains(key))
+            return key;
+    return std::nullopt;
+}
+
 std::string ToText(const Json& entries) {
     return entries.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -161,6 +169,42 @@ void SaveStore::MoveAside(std::string_view file) {
             _folder.Rename(path, FreeAsideName(file));
 }
 
+void SaveStore::Wipe(const std::vector<std::string>& paths) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> copies;
+    std::vector<std::string> rest{std::string(kJournal), fmt::format("{}{}", kJournal, DataFolder::kUnfinishedSuffix)};
+    for (const std::string& path : paths) {
+        if (_folder.FolderExists(path)) {
+            std::error_code absent;
+            for (const fs::directory_entry& entry : fs::recursive_directory_iterator(_folder.Root() / path, absent))
+                if (entry.path().extension() == kCopySuffix)
+                    copies.push_back(fs::relative(entry.path(), _folder.Root()).generic_string());
+            rest.push_back(path);
+            continue;
+        }
+        copies.push_back(CopyOf(path));
+        const fs::path file(path);
+        const std::string parent = file.parent_path().generic_string();
+        if (_folder.FolderExists(parent))
+            for (const std::string& name : _folder.ListFiles(parent))
+                if (name.starts_with(file.filename().string() + ".") && name.ends_with(kAsideSuffix))
+                    rest.push_back((fs::path(parent) / name).generic_string());
+        for (const std::string_view suffix : {std::string_view(), kNextSuffix, DataFolder::kUnfinishedSuffix})
+            rest.push_back(fmt::format("{}{}", path, suffix));
+    }
+    std::optional<FileError> failure;
+    for (const std::vector<std::string>* doomed : {&copies, &rest})
+        for (const std::string& path : *doomed) {
+            try {
+                _folder.Delete(path);
+            } catch (const FileError& error) {
+                failure = failure.value_or(error);
+            }
+        }
+    if (failure)
+        throw *failure;
+}
+
 Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
     if (const auto pending = _pending.find(file); pending != _pending.end())
         return pending->second.entries;
@@ -169,24 +213,34 @@ Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
     if (!exists && !hasCopy)
         return Json::object();
     const std::string bytes = exists ? _folder.Read(file) : "";
-    if (exists) {
+    if (exists)
         if (const KnownFile* known = Known(file, bytes, settings))
             return known->entries;
-        if (std::optional<Json> entries = Decode(bytes, settings)) {
-            Remember(file, bytes, settings, *entries);
-            return std::move(*entries);
-        }
-        if (Password(settings).empty() && bytes.starts_with(kEncryptedMark))
-            throw UnreadableSave(fmt::format("save file {} is encrypted", file));
+
+    // The copy is written with the file's own bytes, so it needs reading only where they differ.
+    const std::string copy = hasCopy ? _folder.Read(CopyOf(file)) : "";
+    std::optional<Json> entries = exists ? Decode(bytes, settings) : std::nullopt;
+    std::optional<Json> copied = hasCopy && copy != bytes ? Decode(copy, settings) : std::nullopt;
+    // The two are written alike, and never does a save leave its copy an entry that the file lacks: a whole file that
+    // lacks one is a file of another kind, put in its place.
+    const std::optional<std::string> lacked = entries && copied ? EntryMissingFrom(*entries, *copied) : std::nullopt;
+    if (entries && !lacked) {
+        Remember(file, bytes, settings, *entries);
+        return std::move(*entries);
     }
 
     // Only the player's own hands, or a disk's fault, take a file away while its copy stays.
     const std::string_view trouble = exists ? "damaged" : "missing";
-    const std::string copy = hasCopy ? _folder.Read(CopyOf(file)) : "";
-    std::optional<Json> entries = Decode(copy, settings);
-    if (!entries)
+    if (!copied) {
+        if (exists && Password(settings).empty() && bytes.starts_with(kEncryptedMark))
+            throw UnreadableSave(fmt::format("save file {} is encrypted", file));
         throw UnreadableSave(fmt::format("save file {} is {}, and so is its last good copy", file, trouble));
-    Log::Warning("Save file {} is {}: using its last good copy", file, trouble);
+    }
+    if (lacked)
+        Log::Warning("Save file {} is damaged: using its last good copy, which holds the entry \"{}\" that it lacks",
+                     file, *lacked);
+    else
+        Log::Warning("Save file {} is {}: using its last good copy", file, trouble);
     try {
         // Copied, not moved: at no moment may the file be missing, which would read as a fresh start.
         if (exists)
@@ -195,7 +249,7 @@ Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
     } catch (const FileError& error) {
         Log::Warning("Save file {} stays {}: {}", file, trouble, error.what());
     }
-    return std::move(*entries);
+    return std::move(*copied);
 }
 
 Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& settings) {

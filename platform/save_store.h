@@ -1,7 +1,8 @@
 // Named files of JSON entries in the data folder, plain or encrypted (AES-256-GCM). Writing one key keeps the others.
-// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged or missing. Plain
-// files carry a checksum, so that a changed byte is found as the encryption finds it. Writes made in a batch reach the
-// disk together. Whatever fails throws FileError.
+// Every write is atomic and keeps the last good copy, which takes the place of a file found damaged or missing, or
+// replaced by a file of another kind: one that lacks an entry that its copy holds. Plain files carry a checksum, so
+// that a changed byte is found as the encryption finds it. Writes made in a batch reach the disk together. Whatever
+// fails throws FileError.
 #pragma once
 
 #include "platform/files.h"
@@ -61,6 +62,11 @@ public:
     void DeleteFolder(std::string_view folder);
     // Keeps an unreadable file out of the way under another name, so that the game can start from defaults.
     void MoveAside(std::string_view file);
+    // Deletes these files and folders with all that the store keeps beside them (last good copies, files moved aside,
+    // unfinished writes, its batch journal), and nothing else: the data folder may be one that holds the player's own
+    // files too. The copies go first, so that a wipe cut off halfway brings nothing back. A failure stops none of the
+    // rest; the first is thrown at the end.
+    void Wipe(const std::vector<std::string>& paths);
 
     // From now on every write is dropped: after a wipe, the running game must not put its old state back.
     void BlockWrites() { _areWritesBlocked = true; }

@@ -37,6 +37,7 @@ void RegisterIdleTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<VornikStudio::FeatureItem>();
     types.Add<VornikStudio::ZoneData>();
     types.Add<VornikStudio::IdleReferences>();
+    types.Add<VornikStudio::MoreIdleReferences>();
     types.Add<VornikStudio::IdleInventory>();
     types.Add<VornikStudio::IdleEvents>();
     types.Add<VornikStudio::SaveManager>();

@@ -29,6 +29,17 @@ void VisitField(Fields& fields, Quat& value) {
         value = FromEuler(degrees);
 }
 
+Fields& Fields::Check(const std::function<std::string()>& problem) {
+    if (_visited.isRead)
+        if (const std::string found = problem(); !found.empty())
+            FailField(_visited.name, found);
+    return *this;
+}
+
+void Fields::FailField(std::string_view name, std::string_view problem) {
+    Fail(fmt::format("{}: {}", name, problem));
+}
+
 std::optional<int> ParseIntegerKey(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();

@@ -172,10 +172,12 @@ void VisitField(Fields& fields, Map& map) {
 
 template <class T>
 Fields& Fields::Field(std::string_view name, T& value, bool required) {
-    if (Enter(name, required)) {
+    const bool isWritten = Enter(name, required);
+    if (isWritten) {
         VisitField(*this, value);
         Leave();
     }
+    _visited = {name, isWritten && IsReading()};
     return *this;
 }
 

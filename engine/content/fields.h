@@ -58,6 +58,10 @@ public:
         return Field(name, value, true);
     }
 
+    // What the field just named needs beyond its type, checked where a file gives it, so that a mistake names the
+    // field: `problem` says what is wrong with the value read, or is empty.
+    Fields& Check(const std::function<std::string()>& problem);
+
     // Shown by inspection but never read from a file.
     template <class T>
     Fields& Status(std::string_view name, T value) {
@@ -77,6 +81,8 @@ public:
     // Reports a bad value of the field being visited, or of the record when called from `Describe`.
     virtual void Fail(std::string_view problem) = 0;
     virtual bool IsReading() const = 0;
+    // Whether the values are a template's, which each copy may change, and which are checked again in the copy.
+    virtual bool IsPrototype() const { return false; }
 
     // Visits with every number read held to `range`.
     template <class Visit>
@@ -127,12 +133,20 @@ protected:
     virtual void Offer(std::string_view, Call) {}
     // The range of the numbers being read.
     const NumberRange& CurrentRange() const { return _range; }
+    // Reports a bad value of the field `name` of the record being visited.
+    virtual void FailField(std::string_view name, std::string_view problem);
 
 private:
+    struct Visited {
+        std::string_view name;
+        bool isRead = false; // From a file.
+    };
+
     template <class T>
     Fields& Field(std::string_view name, T& value, bool required);
 
     NumberRange _range;
+    Visited _visited;
 };
 
 // The number in a bound method's payload: content writes whole numbers as int and others as float, and an event may

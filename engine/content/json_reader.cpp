@@ -23,6 +23,18 @@ std::string Join(const std::vector<std::string>& lines) {
     return joined;
 }
 
+// Leads from a reference to the first mistake of what it names.
+constexpr std::string_view kFirstMistake = "; the first: ";
+
+// Down through the assets that name each other to where the mistake was made.
+std::string_view FirstMistakeIn(const ContentError& error) {
+    std::string_view first = error.what();
+    first = first.substr(0, first.find('\n'));
+    if (const std::size_t lead = first.rfind(kFirstMistake); lead != std::string_view::npos)
+        first.remove_prefix(lead + kFirstMistake.size());
+    return first;
+}
+
 std::string MemberNames(const EnumTable& table) {
     std::string names;
     for (const EnumTable::Member& member : table.Members())
@@ -78,6 +90,13 @@ Content& JsonReader::GetContent() const {
 
 void JsonReader::Push(const Json& node, std::string segment) {
     _frames.push_back({&node, std::move(segment)});
+}
+
+void JsonReader::FailField(std::string_view name, std::string_view problem) {
+    const auto found = Current().find(name); // The end for anything but a record.
+    Push(found != Current().end() ? *found : Current(), std::string(name));
+    Fail(problem);
+    _frames.pop_back();
 }
 
 void JsonReader::Expected(std::string_view expected) {
@@ -223,9 +242,10 @@ void JsonReader::Reference(Tracked*& target, const Target& wanted) {
         else
             Fail(fmt::format("\"{}\" is a {}, not the {} this field needs", Excerpt(written),
                              TypeRegistry::ShortName(typeid(asset)), TypeRegistry::ShortName(wanted.type)));
-    } catch (const ContentError&) {
-        // The asset's own mistakes are listed under its own file.
-        Fail(content.Exists(written) ? fmt::format("\"{}\" has mistakes of its own", Excerpt(written))
+    } catch (const ContentError& error) {
+        // The check lists the asset's mistakes under its own file too, but a game that stops on them must name one.
+        Fail(content.Exists(written) ? fmt::format("\"{}\" has mistakes of its own{}{}", Excerpt(written),
+                                                   kFirstMistake, FirstMistakeIn(error))
                                      : fmt::format("there is no asset \"{}\"", Excerpt(written)));
     }
 }

@@ -67,6 +67,7 @@ protected:
     virtual std::optional<Platform::Json> ExpandChildren(std::string_view written);
     // Reports an unexpected value: "expected a number, not \"six\"".
     void Expected(std::string_view expected);
+    void FailField(std::string_view name, std::string_view problem) override;
     // Whether the number lies in the range of the field being read; if not, says so.
     bool IsInRange(const Platform::Json& number);
 

@@ -34,6 +34,8 @@ public:
         : JsonReader(plan.fields, "", UnknownKeys::Report, &content), _object(component.GetObject()), _plan(plan),
           _isPrototype(isPrototype) {}
 
+    bool IsPrototype() const override { return _isPrototype; }
+
 protected:
     std::string Where() const override {
         const std::string path = FieldPath();

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "platform/files.h"
 #include "platform/json_text.h"
+#include "platform/publishing_plugin.h"
 #include "platform/save_store.h"
 #include "services/publishing_sdk/zephrin_logger.h"
 
@@ -13,7 +14,7 @@ namespace ZephrinSDK::Core::FileUtils {
 
 namespace {
 
-constexpr std::string_view kFolder = "Zephrin";
+constexpr std::string_view kFolder = Platform::PublishingPlugin::kFolder;
 constexpr std::string_view kValueKey = "value";
 
 Platform::DataFolder& Folder() {

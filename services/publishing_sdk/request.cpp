@@ -23,6 +23,16 @@ std::string UrlOf(RequestType type, std::string_view baseUrl) {
     return std::string(baseUrl);
 }
 
+std::string_view MethodOf(RequestType type) {
+    switch (type) {
+    case RequestType::Health: return "GET";
+    case RequestType::UserOpen: return "POST";
+    case RequestType::UserUpdate: return "PUT";
+    case RequestType::Events: return "POST";
+    }
+    return "";
+}
+
 } // namespace ZephrinAPIEnvironment
 
 namespace {
@@ -70,11 +80,11 @@ std::string MaskSecrets(std::string_view text) {
     return json.dump();
 }
 
-Request Request::New(RequestType type, std::shared_ptr<BasePayload> payload, std::string method,
-                     std::string_view baseUrl, std::int64_t sessionId, const PayloadFacts& facts) {
+Request Request::New(RequestType type, std::shared_ptr<BasePayload> payload, std::string_view baseUrl,
+                     std::int64_t sessionId, const PayloadFacts& facts) {
     Request request;
     request.type = type;
-    request.method = std::move(method);
+    request.method = ZephrinAPIEnvironment::MethodOf(type);
     request.url = ZephrinAPIEnvironment::UrlOf(type, baseUrl);
     request.sessionId = sessionId;
     if (payload) {
@@ -110,6 +120,11 @@ Request Request::FromQueueJson(const Json& json) {
     JsonFields fields(json, "");
     ReadCommonFields(fields, request);
     return request;
+}
+
+bool Request::IsReplayableTo(std::string_view baseUrl) const {
+    return type != RequestType::Health && url == ZephrinAPIEnvironment::UrlOf(type, baseUrl) &&
+           method == ZephrinAPIEnvironment::MethodOf(type);
 }
 
 Json Request::ToJson() const {

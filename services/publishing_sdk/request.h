@@ -19,6 +19,8 @@ namespace ZephrinAPIEnvironment {
 inline constexpr std::string_view Version = "v2";
 // The full address of an endpoint below the settings' base URL ("…/v2").
 std::string UrlOf(RequestType type, std::string_view baseUrl);
+// How the SDK calls an endpoint: "GET", "POST" or "PUT".
+std::string_view MethodOf(RequestType type);
 } // namespace ZephrinAPIEnvironment
 
 // A request body or payload fit for a log: the open token and the advertising id are masked. Text that is no JSON
@@ -28,12 +30,16 @@ std::string MaskSecrets(std::string_view json);
 class Request {
 public:
     // `sessionId` is the session current when the request is made; it is renewed before each send.
-    static Request New(RequestType type, std::shared_ptr<BasePayload> payload, std::string method,
-                       std::string_view baseUrl, std::int64_t sessionId, const PayloadFacts& facts);
+    static Request New(RequestType type, std::shared_ptr<BasePayload> payload, std::string_view baseUrl,
+                       std::int64_t sessionId, const PayloadFacts& facts);
     // A request as the plugin reports it failed: `data` there is the whole body sent, of which only the payload is
     // kept. A report without a type takes it from its address. Throws std::runtime_error naming a bad field.
     static Request FromJson(const Platform::Json& json, std::int64_t nowMilliseconds);
     static Request FromQueueJson(const Platform::Json& json); // As written by ToJson.
+
+    // Whether a request read back may be sent again: one that the SDK queues (all but the health check), to its
+    // endpoint below `baseUrl` and with its method. The queue file is outside input, and could name any server.
+    bool IsReplayableTo(std::string_view baseUrl) const;
 
     Platform::Json ToJson() const;
     std::string ToString() const;

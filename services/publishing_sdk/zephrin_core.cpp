@@ -308,7 +308,7 @@ Engine::Routine ZephrinCore::SendAppOpenRequest() {
     const auto delay = static_cast<float>(Settings().openRetryDelaySeconds);
     for (int attempt = 0; attempt < attempts && !_isOpenRequestSuccess;) {
         _isOpenRequestWaiting = true;
-        Request request = Request::New(RequestType::UserOpen, payload, "POST", Api().BaseUrl(),
+        Request request = Request::New(RequestType::UserOpen, payload, Api().BaseUrl(),
                                        SessionUtils::Instance().SessionId(), Facts());
         request.Refresh(SessionUtils::Instance().SessionId(), Facts());
         const auto onSuccess = [this](const Response& response) {
@@ -358,8 +358,8 @@ Engine::Routine ZephrinCore::HealthTimer() {
 }
 
 void ZephrinCore::CheckApiHealth() {
-    Request request = Request::New(RequestType::Health, nullptr, "GET", Api().BaseUrl(),
-                                   SessionUtils::Instance().SessionId(), Facts());
+    Request request =
+        Request::New(RequestType::Health, nullptr, Api().BaseUrl(), SessionUtils::Instance().SessionId(), Facts());
     const auto onSuccess = [this](const Response& response) {
         _isCircuitBreakerEnabled = response.ResponseCode != 200;
         if (response.ResponseCode != 200)

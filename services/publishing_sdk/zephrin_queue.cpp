@@ -38,7 +38,7 @@ void ZephrinCore::SendActivityEvent(ActivityKind kind, std::string eventName, in
         return;
     auto payload =
         std::make_shared<EventPayload>(kind, std::move(eventName), level, std::move(levelName), levelTime, parameters);
-    EnqueueRequest(Request::New(RequestType::Events, std::move(payload), "POST", Api().BaseUrl(),
+    EnqueueRequest(Request::New(RequestType::Events, std::move(payload), Api().BaseUrl(),
                                 SessionUtils::Instance().SessionId(), Facts()));
 }
 
@@ -57,7 +57,7 @@ void ZephrinCore::TransactionEvent(std::string eventName, int level, std::string
     auto payload =
         std::make_shared<TransactionPayload>(std::move(eventName), level, current.levelName, current.levelTime,
                                              std::move(source), amount, remainAmount, parameters);
-    EnqueueRequest(Request::New(RequestType::Events, std::move(payload), "POST", Api().BaseUrl(),
+    EnqueueRequest(Request::New(RequestType::Events, std::move(payload), Api().BaseUrl(),
                                 SessionUtils::Instance().SessionId(), Facts()));
 }
 
@@ -96,7 +96,7 @@ void ZephrinCore::RequestUserUpdate() {
     auto payload = std::make_shared<UserPayload>();
     payload->ua = ua;
     payload->FillFields(Facts());
-    Start(NativeRequest(Request::New(RequestType::UserUpdate, std::move(payload), "PUT", Api().BaseUrl(),
+    Start(NativeRequest(Request::New(RequestType::UserUpdate, std::move(payload), Api().BaseUrl(),
                                      SessionUtils::Instance().SessionId(), Facts())));
 }
 
@@ -217,6 +217,9 @@ void ZephrinCore::RebuildQueue() {
             for (const Json& entry : (*json)["queue"]) {
                 try {
                     Request request = Request::FromQueueJson(entry);
+                    if (!request.IsReplayableTo(Api().BaseUrl()))
+                        throw std::runtime_error(fmt::format("url: {} {} is not one of the SDK's requests to \"{}\"",
+                                                             request.method, request.url, Api().BaseUrl()));
                     request.tryCount = 0;
                     restored.push_back(std::move(request));
                 } catch (const std::exception& error) {

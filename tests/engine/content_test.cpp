@@ -21,7 +21,11 @@ struct Crop : Asset {
     Color tint;
     Ref<Crop> next;
 
-    void Describe(Fields& fields) override { fields.Required("id", id)("price", price)("tint", tint)("next", next); }
+    void Describe(Fields& fields) override {
+        fields.Required("id", id)("price", price)("tint", tint)("next", next).Check([this] {
+            return next.Get() == this ? "a crop cannot follow itself" : "";
+        });
+    }
     void OnLoaded() override {
         if (price < 0)
             throw std::runtime_error("a price cannot be negative");
@@ -39,7 +43,7 @@ struct Pile : Component {
     std::vector<std::any> received;
 
     void Describe(Fields& fields) override {
-        fields("size", size)("sign", sign);
+        fields("size", size, NumberRange{0, 100})("sign", sign);
         fields.Method("Receive", [this](const std::any& payload) { received.push_back(payload); });
     }
 };
@@ -54,7 +58,8 @@ struct Well : Component {
     Event<int> onFilled;
 
     void Describe(Fields& fields) override {
-        fields("fillSeconds", fillSeconds).Required("pile", pile)("crop", crop)("spare", spare)("slots", slots);
+        fields("fillSeconds", fillSeconds, NumberRange{0.5, 60}).Required("pile", pile)("crop", crop)("spare", spare);
+        fields("slots", slots);
         fields("farm", farm)("onFilled", onFilled);
     }
 };
@@ -161,8 +166,18 @@ TEST_F(ContentTest, EveryMistakeIsOneLineThatNamesItsFileAndField) {
          {R"(crops/a.json: next: "notes/b.txt" is a Note, not the Crop this field needs)"}},
         {{{"crops/a.json", R"({ "type": "Crop", "id": "a", "next": "crops/b" })"},
           {"crops/b.json", R"({ "type": "Crop", "id": 2 })"}},
-         {R"(crops/a.json: next: "crops/b" has mistakes of its own)",
+         {R"(crops/a.json: next: "crops/b" has mistakes of its own; the first: crops/b.json: id: expected text in )"
+          "quotes, not 2",
           "crops/b.json: id: expected text in quotes, not 2"}},
+        // Through a chain of assets, the first mistake is the one at its end.
+        {{{"crops/a.json", R"({ "type": "Crop", "id": "a", "next": "crops/b" })"},
+          {"crops/b.json", R"({ "type": "Crop", "id": "b", "next": "crops/c" })"},
+          {"crops/c.json", R"({ "type": "Crop", "id": "c", "next": "crops/c" })"}},
+         {R"(crops/a.json: next: "crops/b" has mistakes of its own; the first: crops/c.json: next: a crop cannot )"
+          "follow itself",
+          R"(crops/b.json: next: "crops/c" has mistakes of its own; the first: crops/c.json: next: a crop cannot )"
+          "follow itself",
+          "crops/c.json: next: a crop cannot follow itself"}},
         {{{"palette.json", R"({ "colors": { "sun": "yellow" } })"}},
          {R"(palette.json: colors.sun: expected "#rrggbb", not "yellow")"}},
 
@@ -175,6 +190,10 @@ TEST_F(ContentTest, EveryMistakeIsOneLineThatNamesItsFileAndField) {
          {R"(w.json: Well: components.Well.fillSeconds: expected a number, not "slow")",
           "w.json: Well: components.Well.pile: is required",
           "w.json: Well: components.Well.fillSecond: there is no such field"}},
+        {{{"w.json", R"({ "name": "Well", "components": { "Well": { "pile": "Pile", "fillSeconds": 0.1 } },
+                         "children": [{ "name": "Pile", "components": { "Pile": { "size": -2 } } }] })"}},
+         {"w.json: Well: components.Well.fillSeconds: expected a number from 0.5 to 60, not 0.1",
+          "w.json: Well/Pile: components.Pile.size: expected a whole number from 0 to 100, not -2"}},
         {{{"w.json", R"({ "name": "Well", "components": { "Well": { "pile": "Pil", "slots": ["Sign", "~/Gone"] } },
                          "children": [{ "name": "Sign" }] })"}},
          {R"(w.json: Well: components.Well.pile: there is no object "Pil")",
@@ -210,6 +229,11 @@ TEST_F(ContentTest, EveryMistakeIsOneLineThatNamesItsFileAndField) {
                 { "template": "w", "components": { "Well": { "pile": "Well/Sign" } } }] })"}},
          {R"(scenes/Farm.json: Yard: components.Pile.sign: "~" is the root of a template, and this is a scene)",
           R"(scenes/Farm.json: Well: components.Well.pile: "Well/Sign" has no Pile)"}},
+        // A value that a scene gives its copy of a template is the scene's mistake.
+        {{{"w.json", well},
+          {"scenes/Farm.json", R"({ "scene": [{ "template": "w", "overrides": { "Pile": { "components": {
+                                                "Pile": { "size": -1 } } } } }] })"}},
+         {"scenes/Farm.json: Well/Pile: components.Pile.size: expected a whole number from 0 to 100, not -1"}},
         {{{"scenes/Farm.json", R"({ "scene": [{ "name": "W", "template": "crops/none" }] })"}},
          {R"(scenes/Farm.json: W: template: there is no asset "crops/none")"}},
         {{{"scenes/Farm.json", R"({ "scene": [] , "lights": 1 })"}},

@@ -82,13 +82,16 @@ TEST_F(SaveStoreTest, EncryptingAPlainFileLeavesNoPlainCopy) {
     EXPECT_THAT(BytesOfEveryFile(), Not(Contains(HasSubstr("cows"))));
 }
 
+// Damaged includes replaced by a whole file of another kind, which lacks the entries of the file it replaced.
 TEST_F(SaveStoreTest, ADamagedFileFallsBackToItsCopyAndIsKept) {
     store.Save("cows", 3, "Farm/Barn");
+    store.Save("hens", 5, "Yard/Coop");
     const std::string good = folder.Read("Farm/Barn");
     std::string flipped = good;
     flipped[good.size() - 20] ^= 1;
 
-    for (const std::string& damaged : {flipped, good.substr(0, 20), std::string(), std::string(R"({"cows":99})")}) {
+    for (const std::string& damaged :
+         {flipped, good.substr(0, 20), std::string(), std::string(R"({"cows":99})"), folder.Read("Yard/Coop")}) {
         folder.Write("Farm/Barn", damaged);
         EXPECT_EQ(store.Load("cows", "Farm/Barn"), 3);
         EXPECT_EQ(folder.Read("Farm/Barn"), good);

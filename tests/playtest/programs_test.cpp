@@ -331,6 +331,18 @@ TEST_F(Playtest, NamesTheSettingOfAMissingStartScene) {
     EXPECT_EQ(run.status, 1);
 }
 
+// A mistake in a template that the first land uses stops the land, and the start names where it was made, not only
+// that the template has mistakes.
+TEST_F(Playtest, AStartOnBrokenContentNamesTheFileAndFieldOfTheMistake) {
+    std::string pile = Testing::ReadAll(kSource / "content/piles/output.json");
+    pile.replace(pile.find(R"("trigger")"), 0, R"("colour": "red", )");
+    WriteAll(File("more/piles/output.json"), pile);
+    const Outcome run = PlayGame(
+        "ready\n", fmt::format("--content {} --content {}", Quoted(kSource / "content"), Quoted(File("more"))));
+    EXPECT_THAT(run.log,
+                HasSubstr("piles/output.json: Output: components.OutputStorage.colour: there is no such field"));
+}
+
 TEST(CommandLine, NamesTheOptionThatIsWrong) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"--data-dir data --size 540", "--size"},
@@ -369,6 +381,36 @@ TEST(CheckContent, PrintsOneLineForEachMistakeAndFailsOnAny) {
     EXPECT_THAT(printed, HasSubstr("\"startScene\""));
     EXPECT_THAT(printed, HasSubstr("scenes/Start"));
     EXPECT_THAT(printed, HasSubstr("Unicorn"));
+}
+
+// What a building needs: its zone, an item that the references list, and piles that hold something. A later folder
+// lists its own buildings in MoreIdleReferences.json, beside the game's references.
+TEST(CheckContent, NamesWhatABuildingNeedsAndAddsToTheReferencesOfALaterFolder) {
+    Testing::TempFolder folder;
+    WriteAll(folder.Path() / "more/sheds.json",
+             R"({ "assets": { "shed": { "type": "BuildingItem", "id": "shed",
+                                       "cost": { "currency": "currencies/money", "amount": 5 } } } })");
+    WriteAll(folder.Path() / "more/scenes/Yard.json", R"({ "scene": [
+        { "name": "Shed", "components": { "DefaultOpener": {}, "Building": {
+            "buildingItem": "sheds#shed", "buildingObjects": [{ "openObjects": ["Shed/Pile"] }] } },
+          "children": [{ "name": "Pile", "template": "piles/output", "components": { "OutputStorage": { "capacity": -1 } } }] }
+    ] })");
+    const std::string arguments =
+        fmt::format("--check-content --data-dir data --content {} --content more", Quoted(kSource / "content"));
+
+    const Outcome broken = Testing::RunProgram(folder.Path(), MELVRA_GAME, arguments, "");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.output, R"(scenes/Yard.json: Shed: components.Building.buildingItem: "sheds#shed" is not among )"
+                             "the buildings of IdleReferences, so it could never open\n"
+                             "scenes/Yard.json: Shed: components.Building.dropZone: is required\n"
+                             "scenes/Yard.json: Shed/Pile: components.OutputStorage.capacity: expected a whole "
+                             "number from 0 to 1000000, not -1\n");
+
+    WriteAll(folder.Path() / "more/MoreIdleReferences.json",
+             R"({ "type": "MoreIdleReferences", "buildings": ["sheds#shed"] })");
+    const Outcome listed = Testing::RunProgram(folder.Path(), MELVRA_GAME, arguments, "");
+    EXPECT_THAT(listed.output, testing::Not(HasSubstr("buildingItem")));
+    EXPECT_THAT(listed.output, HasSubstr("dropZone"));
 }
 
 } // namespace

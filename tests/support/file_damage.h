@@ -6,11 +6,13 @@
 
 namespace Testing {
 
-enum class Damage { Truncated, Emptied, BitFlipped, Missing };
+// Replaced: by a whole, readable file of another kind from the same folder, as a player's copying may leave it.
+enum class Damage { Truncated, Emptied, BitFlipped, Missing, Replaced };
 
-inline constexpr Damage kEveryDamage[] = {Damage::Truncated, Damage::Emptied, Damage::BitFlipped, Damage::Missing};
+inline constexpr Damage kEveryDamage[] = {Damage::Truncated, Damage::Emptied, Damage::BitFlipped, Damage::Missing,
+                                          Damage::Replaced};
 
-std::string_view NameOf(Damage damage); // "truncated", "emptied", "bit-flipped", "missing".
+std::string_view NameOf(Damage damage); // "truncated", "emptied", "bit-flipped", "missing", "replaced".
 void Inflict(Damage damage, const std::filesystem::path& file);
 void WriteWhole(const std::filesystem::path& file, std::string_view bytes);
 

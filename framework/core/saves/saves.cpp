@@ -1,7 +1,11 @@
 #include "framework/core/saves/saves.h"
 
 #include "engine/scene/world.h"
+#include "framework/core/settings/game_settings.h"
+#include "platform/analytics_services.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/publishing_plugin.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,19 +84,19 @@ void Together(const std::function<void()>& writes) {
 
 void WipeAll() {
     Store().BlockWrites();
-    auto& folder = Service<Platform::DataFolder>();
-    namespace fs = std::filesystem;
-    std::error_code absent;
-    // The last good copies first: one left behind by a wipe cut off halfway would bring its file back.
-    const std::vector<fs::directory_entry> everything(fs::recursive_directory_iterator(folder.Root(), absent), {});
-    for (const fs::directory_entry& entry : everything)
-        if (const fs::path path = entry.path().lexically_relative(folder.Root());
-            path.extension() == Platform::SaveStore::kCopySuffix)
-            Attempt(path.string(), [&] { folder.Delete(path.string()); });
-    const std::vector<fs::directory_entry> entries(fs::directory_iterator(folder.Root(), absent), {});
-    for (const fs::directory_entry& entry : entries) {
-        const std::string name = entry.path().filename();
-        Attempt(name, [&] { folder.Delete(name); });
+    // By name, for the data folder may be one that the player keeps other things in.
+    const std::vector<std::string> written = {
+        std::string(kDefaultFile),
+        std::string(Platform::Preferences::kFile),
+        GameSettings::Current().gameSaveDataFolder,
+        std::string(Platform::PublishingPlugin::kFolder),
+        std::string(Platform::AnalyticsLog::kFileName),
+        fmt::format("{}{}", Platform::AnalyticsLog::kFileName, Platform::AnalyticsLog::kOlderSuffix),
+    };
+    try {
+        Store().Wipe(written);
+    } catch (const Platform::FileError& error) {
+        Log::Warning("Not all the saves could be deleted: {}", error.what());
     }
 }
 

@@ -56,7 +56,8 @@ T Load(std::string_view key, T fallback = {}, std::string_view file = kDefaultFi
 // When the disk refuses, a warning says so and the files stay as the last save left them.
 void Together(const std::function<void()>& writes);
 
-// Deletes all the game has stored, and drops every later write so that the running game cannot put its state back.
+// Deletes all the game has stored, by name and nothing else of the data folder, and drops every later write so that
+// the running game cannot put its state back.
 void WipeAll();
 
 } // namespace Saves

@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_areas.h"
 #include "framework/idle/buildings/openers.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/economy/idle_references.h"
 #include "framework/idle/zones/pay_in.h"
 
 #include <fmt/format.h>
@@ -39,9 +40,19 @@ void BuildingObjects::Describe(Fields& fields) {
 }
 
 void Building::Describe(Fields& fields) {
-    fields("buildingItem", buildingItem)("buildingType", buildingType);
-    fields("isAvailable", _isAvailable)("isUnlocked", _isUnlocked);
-    fields("dropZone", dropZone)("upgradeZone", upgradeZone)("buildingObjects", _buildingObjects);
+    // An item that the references leave out gets no record, and the building would never open. Of a template, only
+    // the copies count: each may name an item of its own.
+    fields.Required("buildingItem", buildingItem).Check([this, &fields] {
+        return !buildingItem || fields.IsPrototype() || IdleReferences::ListsBuilding(*buildingItem)
+                   ? std::string()
+                   : fmt::format("\"{}\" is not among the buildings of IdleReferences, so it could never open",
+                                 buildingItem->Path());
+    });
+    fields("buildingType", buildingType)("isAvailable", _isAvailable)("isUnlocked", _isUnlocked);
+    fields.Required("dropZone", dropZone)("upgradeZone", upgradeZone);
+    fields.Required("buildingObjects", _buildingObjects).Check([this] {
+        return _buildingObjects.empty() ? "lists nothing to open" : "";
+    });
     fields("onUnlocked", onUnlocked);
     fields.Status("currentState", _currentState).Status("persistData", _persistData);
 }

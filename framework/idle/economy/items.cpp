@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/ui/picture.h"
+#include "framework/idle/economy/content_ranges.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/items/resource_item.h"
 
@@ -28,16 +29,18 @@ void CraftItem::Describe(Fields& fields) {
 void BuildingItem::Describe(Fields& fields) {
     IdleItem::Describe(fields);
     fields("isAvailable", isAvailable)("isUnlocked", isUnlocked)("buildingType", buildingType)("cost", cost);
-    fields("produceDuration", produceDuration)("tileSpeed", tileSpeed);
-    fields("inputCapacity", inputCapacity)("outputCapacity", outputCapacity);
+    fields("produceDuration", produceDuration, ContentRange::kSeconds)("tileSpeed", tileSpeed, ContentRange::kSpeed);
+    fields("inputCapacity", inputCapacity, ContentRange::kCapacity);
+    fields("outputCapacity", outputCapacity, ContentRange::kCapacity);
     fields("produceItem", produceItem)("craftItem", craftItem);
     fields("upgrades", upgrades)("mutualItems", mutualItems);
 }
 
 void CharacterItem::Describe(Fields& fields) {
     IdleItem::Describe(fields);
-    fields("purchaseCount", purchaseCount)("cost", cost)("costAmounts", costAmounts);
-    fields("frontCollectCapacity", frontCollectCapacity)("backCollectCapacity", backCollectCapacity);
+    fields("purchaseCount", purchaseCount, ContentRange::kCapacity)("cost", cost)("costAmounts", costAmounts);
+    fields("frontCollectCapacity", frontCollectCapacity, ContentRange::kCapacity);
+    fields("backCollectCapacity", backCollectCapacity, ContentRange::kCapacity);
     fields("stackDuration", stackDuration)("movementSpeed", movementSpeed)("hitPower", hitPower);
     fields("upgrades", upgrades)("mutualItems", mutualItems);
 }

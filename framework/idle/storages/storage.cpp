@@ -5,6 +5,7 @@
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/image.h"
+#include "framework/idle/economy/content_ranges.h"
 #include "framework/idle/economy/currency.h"
 
 namespace VornikStudio {
@@ -19,7 +20,8 @@ constexpr float kGenerateSeconds = 0.5f;
 } // namespace
 
 void Storage::Describe(Fields& fields) {
-    fields("capacity", _capacity)("currencies", currencies)("slots", slots)("trigger", trigger);
+    fields("capacity", _capacity, ContentRange::kCapacity)("currencies", currencies)("slots", slots)("trigger",
+                                                                                                     trigger);
     fields("workerInteractionTransform", _workerInteractionTransform)("isUsingPotentialItems", _isUsingPotentialItems);
     fields("targetRotation", _targetRotation)("targetScale", _targetScale);
     fields("maxText", _maxText)("isShowingMaxText", _isShowingMaxText);

@@ -11,10 +11,11 @@ using namespace VornikStudio;
 
 constexpr int kFramesPerSecond = 60;
 
-// A band of two slots between a pile of sheaves and a crate.
+// A band of two slots between a pile of sheaves and a crate. What it would be bought with is never used here.
 class TileMachineTest : public testing::Test {
 protected:
     TileMachineTest() {
+        run.Write("band.json", R"({ "type": "BuildingItem", "id": "band" })");
         run.Write("currencies/grass.json", R"({ "type": "Currency", "id": "grass" })");
         run.Write("currencies/milk.json", R"({ "type": "Currency", "id": "milk" })");
         run.Write("items/milk.json",
@@ -22,8 +23,10 @@ protected:
         run.Load(R"([
             { "name": "Band", "components": { "TileMachine": {
                 "inputStorage": "Band/In", "outputStorage": "Band/Out", "yieldResourceItem": "items/milk",
-                "slots": ["Band/Slot1", "Band/Slot2"] } },
+                "slots": ["Band/Slot1", "Band/Slot2"],
+                "buildingItem": "band", "dropZone": "Band/Zone", "buildingObjects": [{ "openObjects": [] }] } },
               "children": [
+                { "name": "Zone", "components": { "BoxCollider": { "isTrigger": true }, "DropZone": {} } },
                 { "name": "In", "components": { "InputStorage": { "currencies": ["currencies/grass"], "capacity": 5 } } },
                 { "name": "Out", "components": { "OutputStorage": { "capacity": 3, "slots": ["Band/Out/Slot"] } },
                   "children": [{ "name": "Slot" }] },

@@ -19,7 +19,7 @@ class GrassBuildingTest : public testing::Test {
 protected:
     GrassBuildingTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", Testing::IdleReferences());
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("buildings": ["test_field"])"));
         run.Write("test_field.json", R"({ "type": "BuildingItem", "id": "test_field", "isAvailable": true,
             "cost": { "currency": "currencies/money", "amount": 10 } })");
         run.Load(R"([

@@ -29,11 +29,15 @@ class ChickenPackTest : public testing::Test {
 protected:
     void Build(const Hens& hens) {
         run.UseGameContent();
+        run.Write("MoreIdleReferences.json",
+                  R"({ "type": "MoreIdleReferences", "buildings": ["test_coop", "test_band"] })");
         run.Write("test_coop.json", R"({ "type": "BuildingItem", "id": "test_coop",
-            "cost": { "currency": "currencies/money", "amount": 10 },
+            "isAvailable": true, "isUnlocked": true, "cost": { "currency": "currencies/money", "amount": 10 },
             "craftItem": { "resource": "items/corn", "yieldResource": "items/egg", "amount": 1 } })");
-        run.Write("test_band.json", R"({ "type": "BuildingItem", "id": "test_band",
-            "cost": { "currency": "currencies/money", "amount": 10 }, "tileSpeed": 1, "produceDuration": 1 })");
+        run.Write("test_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_band",
+            "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": 10 }},
+            "tileSpeed": 1, "produceDuration": 1 }})",
+                                                hens.isBandBought));
         std::string places;
         for (int index = 0; index < 2 * ChickenInputGridStorage::kColumns; ++index)
             places += fmt::format(R"({}{{ "position": [{}, 0, {}] }})", index == 0 ? "" : ", ",
@@ -49,10 +53,9 @@ protected:
         run.Load(fmt::format(R"([
             {{ "name": "IdleInventory", "template": "managers/idle_inventory" }},
             {{ "name": "Band", "template": "buildings/milk_band", "position": [0, 0, -3],
-              "components": {{ "MilkCarrierBand": {{ "buildingItem": "test_band", "isAvailable": true,
-                                                     "isUnlocked": {} }} }} }},
+              "components": {{ "MilkCarrierBand": {{ "buildingItem": "test_band" }} }} }},
             {{ "name": "Coop", "components": {{ "DefaultOpener": {{}}, "ChickenPack": {{
-                "buildingItem": "test_coop", "isAvailable": true, "isUnlocked": true, "dropZone": "Coop/Zone",
+                "buildingItem": "test_coop", "dropZone": "Coop/Zone",
                 "buildingObjects": [{{ "openObjects": [] }}], "eggCarrierBand": "Band",
                 "chickenInputGridStorage": "Coop/Trough", "chickens": ["Coop/Hen0", "Coop/Hen1", "Coop/Hen2"] }} }},
               "children": [
@@ -64,7 +67,7 @@ protected:
             {{ "name": "Corn", "template": "items/corn", "position": [0, 0, 4],
               "copies": [[0, 0, 4], [1, 0, 4], [2, 0, 4], [3, 0, 4], [4, 0, 4], [5, 0, 4]] }}
         ])",
-                             hens.isBandBought, places, chickens));
+                             places, chickens));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
         coop = &ContentWorld::Find("Coop").Require<ChickenPack>();

@@ -34,33 +34,37 @@ protected:
 
     void Build(bool isBandBought, bool hasOpenField = false) {
         run.UseGameContent();
+        run.Write("MoreIdleReferences.json",
+                  R"({ "type": "MoreIdleReferences", "buildings": ["test_cow", "test_band", "test_field"] })");
         run.Write("test_cow.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_cow",
-            "cost": {{ "currency": "currencies/money", "amount": 10 }},
+            "isAvailable": true, "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "produceDuration": {}, "inputCapacity": {}, "outputCapacity": 1,
             "craftItem": {{ "resource": "items/grass", "yieldResource": "items/milk", "amount": 1 }} }})",
                                                kProduceSeconds, kTroughCapacity));
-        run.Write("test_band.json", R"({ "type": "BuildingItem", "id": "test_band",
-            "cost": { "currency": "currencies/money", "amount": 10 }, "tileSpeed": 1, "produceDuration": 1 })");
-        run.Write("test_field.json", R"({ "type": "BuildingItem", "id": "test_field",
-            "cost": { "currency": "currencies/money", "amount": 10 } })");
+        run.Write("test_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_band",
+            "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": 10 }},
+            "tileSpeed": 1, "produceDuration": 1 }})",
+                                                isBandBought));
+        run.Write("test_field.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_field",
+            "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": 10 }} }})",
+                                                 hasOpenField));
         run.Load(fmt::format(R"([
             {{ "name": "IdleInventory", "template": "managers/idle_inventory" }},
             {{ "name": "Band", "template": "buildings/milk_band", "position": [0.9, 0, 0],
-              "components": {{ "MilkCarrierBand": {{ "buildingItem": "test_band", "isAvailable": true, "isUnlocked": {} }} }} }},
+              "components": {{ "MilkCarrierBand": {{ "buildingItem": "test_band" }} }} }},
             {{ "name": "Cow", "template": "buildings/cow_farm",
-              "components": {{ "Cow": {{ "buildingItem": "test_cow", "isAvailable": true, "isUnlocked": true, "milkCarrierBand": "Band",
-                                       "eatingDuration": {} }} }} }},
+              "components": {{ "Cow": {{ "buildingItem": "test_cow", "milkCarrierBand": "Band", "eatingDuration": {} }} }} }},
             {{ "name": "Barrier", "position": [3, 0, -1],
               "components": {{ "MilkMachineObstacle": {{ "milkshakeMachine": "Band", "saveKey": "test_barrier" }} }} }},
             {{ "name": "Grass", "template": "items/grass", "position": [-3, 0, 0],
               "copies": [[-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0], [-3, 0, 0],
                          [-3, 0, 0]] }},
             {{ "name": "Field", "position": [-8, 0, 0], "components": {{ "DefaultOpener": {{}}, "Building": {{
-                "buildingItem": "test_field", "buildingType": "Grassfield", "isAvailable": true, "isUnlocked": {},
+                "buildingItem": "test_field", "buildingType": "Grassfield",
                 "dropZone": "Field/Zone", "buildingObjects": [{{ "openObjects": [] }}] }} }},
               "children": [{{ "name": "Zone", "components": {{ "BoxCollider": {{ "isTrigger": true }}, "DropZone": {{}} }} }}] }}
         ])",
-                             isBandBought, kEatingStep, hasOpenField));
+                             kEatingStep));
         IdleInventory::Instance()->Init();
         band = &ContentWorld::Find("Band").Require<MilkCarrierBand>();
         cow = &ContentWorld::Find("Cow").Require<Cow>();

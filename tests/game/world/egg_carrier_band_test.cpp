@@ -29,7 +29,7 @@ class EggCarrierBandTest : public testing::Test {
 protected:
     EggCarrierBandTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", Testing::IdleReferences());
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("buildings": ["test_egg_band"])"));
         run.Write("test_egg_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_egg_band",
             "isAvailable": true, "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "tileSpeed": {}, "produceDuration": {}, "outputCapacity": {} }})",

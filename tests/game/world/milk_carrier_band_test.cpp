@@ -26,7 +26,7 @@ class MilkCarrierBandTest : public testing::Test {
 protected:
     MilkCarrierBandTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", Testing::IdleReferences());
+        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("buildings": ["test_band"])"));
         run.Write("test_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_band", "isAvailable": true,
             "isUnlocked": true, "cost": {{ "currency": "currencies/money", "amount": 10 }},
             "tileSpeed": {}, "produceDuration": {}, "outputCapacity": {} }})",

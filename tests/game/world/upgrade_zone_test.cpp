@@ -26,15 +26,16 @@ class UpgradeZoneTest : public testing::Test {
 protected:
     UpgradeZoneTest() {
         run.UseGameContent();
-        run.Write("IdleReferences.json", Testing::IdleReferences({}, R"("zones": ["t#up"])"));
+        run.Write("IdleReferences.json",
+                  Testing::IdleReferences({}, R"("buildings": ["t#stand", "t#shelf"], "zones": ["t#up"])"));
         run.Write("t.json", R"({ "assets": {
             "up": { "type": "ZoneData", "zoneID": "t_up" },
-            "stand": { "type": "BuildingItem", "id": "t_stand",
+            "stand": { "type": "BuildingItem", "id": "t_stand", "isAvailable": true, "isUnlocked": true,
                 "cost": { "currency": "currencies/money", "amount": 10 }, "produceDuration": 3,
                 "upgrades": { "ProduceDuration": { "list": [
                     { "cost": { "currency": "currencies/money", "amount": 200 }, "value": 2 },
                     { "cost": { "currency": "currencies/money", "amount": 40 }, "value": 1 } ] } } },
-            "shelf": { "type": "BuildingItem", "id": "t_shelf",
+            "shelf": { "type": "BuildingItem", "id": "t_shelf", "isAvailable": true, "isUnlocked": true,
                 "cost": { "currency": "currencies/money", "amount": 10 }, "tileSpeed": 1,
                 "upgrades": { "TileSpeed": { "list": [
                     { "cost": { "currency": "currencies/money", "amount": 5 }, "value": 2 },
@@ -43,7 +44,7 @@ protected:
         const auto building = [](std::string_view name, std::string_view item, std::string_view zone) {
             return fmt::format(
                 R"({{ "name": "{0}", "position": [0, 0, -20], "components": {{ "DefaultOpener": {{}}, "Building": {{
-                "buildingItem": "t#{1}", "isAvailable": true, "isUnlocked": true, "dropZone": "{0}/Zone", "buildingObjects": [{{ "openObjects": [] }}] {2} }} }},
+                "buildingItem": "t#{1}", "dropZone": "{0}/Zone", "buildingObjects": [{{ "openObjects": [] }}] {2} }} }},
               "children": [{{ "name": "Zone", "components": {{ "BoxCollider": {{ "isTrigger": true }}, "DropZone": {{}} }} }}] }})",
                 name, item, zone);
         };

@@ -1,11 +1,14 @@
 // The SDK's behaviour where a plain reading of its design would lose data, stall the game or leak a secret.
 #include "tests/services/publishing_sdk/sdk_fixture.h"
 
+#include "platform/save_store.h"
 #include "services/publishing_sdk/file_utils.h"
 #include "services/publishing_sdk/sdk_utilities.h"
 #include "services/publishing_sdk/utils.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
 
 namespace {
 
@@ -16,16 +19,17 @@ using Testing::FakeBackend;
 using Testing::SdkRun;
 
 TEST(SdkFaultsTest, FailuresReportedWhileTheAppIsAwayJoinTheSavedOnesAtFocusGain) {
+    FakeBackend backend;
     Testing::TempFolder data;
-    SdkRun run(data.Path(), {.baseUrl = ""});
+    SdkRun run(data.Path(), {.backend = &backend});
     Zephrin::Initialize();
     ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
     ZephrinCore& core = run.Core();
-    core.OnFailedRequest(FailureReport("before_leaving", "http://h/v2/events"));
+    core.OnFailedRequest(FailureReport("before_leaving", backend.BaseUrl() + "/events"));
 
     run.test.world.SetFocused(false);
     EXPECT_TRUE(core.FailedQueue().empty()); // Saved to the file.
-    core.OnFailedRequest(FailureReport("while_away", "http://h/v2/events"));
+    core.OnFailedRequest(FailureReport("while_away", backend.BaseUrl() + "/events"));
     run.test.world.SetFocused(true);
 
     EXPECT_THAT(FailedNames(core), testing::ElementsAre("before_leaving", "while_away"));
@@ -60,6 +64,62 @@ TEST(SdkFaultsTest, AnUnhealthyServerKeepsDueRequestsListedForALaterBatch) {
     for (const auto& request : saved.at("queue"))
         names.push_back(nlohmann::json::parse(request.at("data").get<std::string>()).value("eventName", ""));
     EXPECT_THAT(names, testing::Contains("kept"));
+}
+
+// The queue file is outside input and could send the player's data anywhere: only the SDK's own requests, to its
+// endpoints on its server with their methods, go out again. The rest are dropped, each with a warning.
+TEST(SdkFaultsTest, TheSavedQueueSendsAgainOnlyTheSdksOwnRequestsToItsServer) {
+    FakeBackend backend;
+    FakeBackend elsewhere;
+    backend.AnswerOpenWithEventsOn("z");
+    const std::string base = backend.BaseUrl();
+    const struct {
+        std::string name;
+        std::string method;
+        std::string url;
+        int type; // -1: none written, so the address decides.
+    } saved[] = {
+        {"event", "POST", base + "/events", 3},
+        {"user_update", "PUT", base + "/user/update", 2},
+        {"untyped_event", "POST", base + "/events", -1},
+        {"other_server", "POST", elsewhere.BaseUrl() + "/events", 3},
+        {"other_path", "POST", base + "/user/delete", 3},
+        {"other_untyped_path", "POST", base + "/user/delete", -1},
+        {"below_the_path", "POST", base + "/events/../../admin", 3},
+        {"other_method", "DELETE", base + "/events", 3},
+        {"health", "GET", base + "/user/health", 0},
+    };
+    nlohmann::json queue = nlohmann::json::array();
+    for (const auto& [name, method, url, type] : saved) {
+        queue.push_back({{"method", method}, {"url", url}, {"data", nlohmann::json{{"eventName", name}}.dump()}});
+        if (type >= 0)
+            queue.back()["type"] = type;
+    }
+    Testing::TempFolder data;
+    Platform::DataFolder folder(data.Path());
+    Platform::SaveStore(folder).SaveRaw(FileUtils::PathOf(FileType::ZephrinDataQueue),
+                                        nlohmann::json{{"queue", queue}}.dump());
+
+    SdkRun run(data.Path(), {.backend = &backend});
+    Zephrin::Initialize();
+    ASSERT_TRUE(run.RunUntil([] { return Zephrin::IsReady(); }));
+    run.Run(2);
+
+    std::vector<std::string> sent;
+    for (const FakeBackend::Arrival& arrival : backend.Arrivals())
+        if (arrival.path != "/v2/user/open" && arrival.path != "/v2/user/health")
+            sent.push_back(arrival.path + " " + arrival.Payload().value("eventName", ""));
+    EXPECT_THAT(sent,
+                testing::IsSupersetOf({"/v2/events event", "/v2/user/update user_update", "/v2/events untyped_event"}));
+    for (const auto& [name, method, url, type] : saved | std::views::drop(3))
+        EXPECT_THAT(sent, testing::Not(testing::Contains(testing::EndsWith(" " + name))));
+    EXPECT_THAT(elsewhere.Arrivals(), testing::IsEmpty());
+    EXPECT_EQ(std::ranges::count_if(run.log.Texts(),
+                                    [](const std::string& line) {
+                                        return line.find("is not one of the SDK's requests") != line.npos &&
+                                               line.find("the request is dropped") != line.npos;
+                                    }),
+              std::size(saved) - 3);
 }
 
 TEST(SdkFaultsTest, FramesThatTakeNoGameTimeLeaveTheFrameRateFinite) {

@@ -33,8 +33,8 @@ TEST_F(SdkRecordsTest, AnEventPayloadWritesItsFieldsInOrderWithParametersAsText)
     auto first = std::make_shared<EventPayload>(ActivityKind::AdImpression, "ad_impression", 2, "", 0,
                                                 Params().Set("value", 0.5).Set("network", std::string("own")));
     auto second = std::make_shared<EventPayload>(ActivityKind::Event, "plain", -1, "", 0, std::nullopt);
-    const Request sent = Request::New(RequestType::Events, first, "POST", "http://h/v2", 99, facts);
-    Request::New(RequestType::Events, second, "POST", "http://h/v2", 99, facts);
+    const Request sent = Request::New(RequestType::Events, first, "http://h/v2", 99, facts);
+    Request::New(RequestType::Events, second, "http://h/v2", 99, facts);
 
     const Platform::Json json = Platform::Json::parse(sent.data);
     const std::vector<std::string> keys = Keys(json);
