@@ -7,6 +7,7 @@
 #include "game/world/indicators/storage_input_indicator.h"
 #include "game/world/items/collectable_item.h"
 #include "game/world/items/sellable_item.h"
+#include "tests/framework/idle/zone_visitor.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,50 @@ TEST_F(Grove, AConverterWithAFullOutputPileLeavesItsInputsWaiting) {
     Seconds(4);
     EXPECT_EQ(Pile("Cupcakes/In").ItemCount(), 1) << "room for one product takes one input";
     EXPECT_EQ(Pile("Cupcakes/Out").ItemCount(), 1);
+}
+
+// An ice-cream converter whose operator spot stands behind it; the player starts away from it.
+TEST_F(Grove, AStationConverterTakesInputsOnlyWhileItsSpotIsManned) {
+    run.UseGameContent();
+    run.Load(R"([
+        { "name": "Icecream", "components": { "IcecreamConverter": {
+            "inputStorage": "Icecream/In", "outputStorage": "Icecream/Out", "requiredInput": 1, "conversionTime": 0.5,
+            "productionContainers": [{ "source": "items/crunda", "exit": "items/crunda_icecream" }],
+            "icecream": "Icecream/Cone", "iceCreamBall": "Icecream/Cone/Ball", "iceCreamTop": "Icecream/Cone/Top",
+            "dippedInTransform": "Icecream/Dipped", "completedTransform": "Icecream/Completed" } },
+          "children": [
+            { "name": "In", "position": [-2, 0, 0], "template": "piles/input",
+              "components": { "InputStorage": { "currencies": ["currencies/crunda"], "capacity": 6 } } },
+            { "name": "Out", "position": [2, 0, 0], "template": "piles/output",
+              "components": { "OutputStorage": { "currencies": ["currencies/crunda_icecream"], "capacity": 4 } } },
+            { "name": "Cone", "position": [0, 1, 0], "children": [{ "name": "Ball" }, { "name": "Top" }] },
+            { "name": "Dipped", "position": [0, 0.6, 0.3] }, { "name": "Completed", "position": [0, 1.2, 0] },
+            { "name": "Spot", "position": [0, 0, -2], "components": {
+                "BoxCollider": { "isTrigger": true, "size": [1, 2, 1] }, "PlayerPlace": {} } }
+          ] },
+        { "name": "Cookie", "template": "items/crunda", "position": [6, 0, 6], "copies": [[6, 0, 6], [7, 0, 6], [8, 0, 6]] }
+    ])");
+    auto& converter = ContentWorld::Find("Icecream").Require<IcecreamConverter>();
+    converter.Initialize();
+    auto& visitor = Testing::ZoneVisitor::Create();
+    Fill(Pile("Icecream/In"), "Cookie", 3);
+
+    Seconds(3);
+    EXPECT_EQ(Pile("Icecream/In").ItemCount(), 3) << "nobody on the spot";
+
+    // One ice cream takes 0.5 in, 0.3 + 0.5 + 0.5 + 0.5 + 0.5 of dipping and topping, and 0.5 onto the pile; the
+    // player leaves during the second, which is finished, and the third waits for them to come back.
+    visitor.MoveTo(Vec3(0, 0, -2));
+    Seconds(5);
+    visitor.MoveTo(Vec3(6, 0, -6));
+    Seconds(6);
+    EXPECT_EQ(Pile("Icecream/Out").ItemCount(), 2);
+    EXPECT_EQ(Pile("Icecream/In").ItemCount(), 1);
+
+    visitor.MoveTo(Vec3(0, 0, -2));
+    Seconds(4);
+    EXPECT_EQ(Pile("Icecream/Out").ItemCount(), 3);
+    EXPECT_FALSE(ContentWorld::Find("Icecream/Cone").IsActiveSelf()) << "the product takes the cone's place";
 }
 
 // The tile machine and its milk tank
