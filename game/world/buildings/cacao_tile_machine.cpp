@@ -7,6 +7,7 @@
 #include "engine/scene/random.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
+#include "game/world/feedback/one_shot.h"
 
 namespace Game {
 namespace {
@@ -31,6 +32,7 @@ void CacaoTileMachine::Describe(Fields& fields) {
     fields.Required("chocolateContainer", _chocolateContainer).Required("tileExit", _tileExit);
     fields("rollerModel", _rollerModel).Required("halfCacao", _halfCacao)("crashParticle", _crashParticle);
     fields("tileRenderer", _tileRenderer)("tileSpeed", _tileSpeed)("offsetRange", _offsetRange);
+    fields("crushSound", _crushSound)("crushVolume", _crushVolume);
     fields("milkTank", milkTank)("isSkipping", isSkipping);
     fields.Status("itemCountOnConversion", _itemCountOnConversion).Status("cookiesUnderWay", _cookiesUnderWay);
 }
@@ -96,6 +98,7 @@ Routine CacaoTileMachine::ConversionProcess(Ref<ResourceItem> pod) {
     half.SetLocalRotation(object.LocalRotation());
     RememberInput(*pod);
     Pool::Despawn(object);
+    PlayOneShot(_crushSound, _crushVolume);
     if (_crashParticle) {
         _crashParticle->GetObject().SetPosition(half.Position());
         _crashParticle->Play();

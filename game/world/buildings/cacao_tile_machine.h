@@ -51,6 +51,8 @@ private:
     Template<> _halfCacao;
     Ref<ParticleSystem> _crashParticle;
     Ref<ModelRenderer> _tileRenderer; // Its stripes slide while pods are on the tile.
+    std::string _crushSound = "cacao_crush";
+    float _crushVolume = 0.5f;
     float _tileSpeed = 1;
     float _offsetRange = 0; // Metres a pod's path may lie to either side.
     int _itemCountOnConversion = 0;

@@ -5,6 +5,7 @@
 #include "engine/scene/pool.h"
 #include "engine/tweens/tweens.h"
 #include "framework/idle/economy/currency.h"
+#include "game/world/feedback/one_shot.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +26,7 @@ void Converter::Describe(Fields& fields) {
     fields("productionContainers", _productionContainers)("converterDescription", _converterDescription);
     fields.Required("inputStorage", inputStorage).Required("outputStorage", outputStorage);
     fields("requiredInput", requiredInput)("conversionTime", conversionTime);
+    fields("productSound", _productSound)("productVolume", _productVolume);
     if (fields.IsReading() && requiredInput < 0)
         fields.Fail("requiredInput must not be negative");
     if (fields.IsReading() && conversionTime < 0)
@@ -106,6 +108,7 @@ Routine Converter::AddToOutput(Ref<ResourceItem> product) {
     if (!product)
         co_return;
     product->ResetClaimStatus();
+    PlayOneShot(_productSound, _productVolume);
     co_await outputStorage->AddItem(product, kOutputHopSeconds, ProduceMethod::JumpOut);
 }
 

@@ -53,7 +53,9 @@ private:
     std::vector<ProductionContainer> _productionContainers;
     std::string _converterDescription;
     Ref<Building> _building;
-    Ref<Currency> _lastConvertedCurrency; // The input itself may be back in its pool.
+    Ref<Currency> _lastConvertedCurrency;  // The input itself may be back in its pool.
+    std::string _productSound = "hopping"; // As a product hops onto the output pile.
+    float _productVolume = 0.5f;
 };
 
 } // namespace Game
