@@ -40,6 +40,8 @@
 #include "game/workers/tractor/tracktor_movement.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/buildings/band_feeder.h"
+#include "game/world/buildings/cacao_tile_machine.h"
+#include "game/world/buildings/converters.h"
 #include "game/world/buildings/egg_carrier_band.h"
 #include "game/world/buildings/milk_carrier_band.h"
 #include "game/world/buildings/milkshake_machine.h"
@@ -60,6 +62,7 @@
 #include "game/world/farm/cow_model_handler.h"
 #include "game/world/farm/door.h"
 #include "game/world/farm/grass_building.h"
+#include "game/world/grove/cacao_tree.h"
 #include "game/world/indicators/indicator_listener.h"
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/items/collectable_item.h"
@@ -124,6 +127,15 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::EggCarrierBand>();
     types.Add<Game::BandFeeder>();
     types.Add<Game::PlommiPackMachine>();
+    types.Add<Game::CacaoTileMachine>();
+    types.Add<Game::AutoMilkGenerator>();
+    types.Add<Game::CheesecakeConverter>();
+    types.Add<Game::CupcakeProducer>();
+    types.Add<Game::IcecreamConverter>();
+    types.Add<Game::CrundashakeConverter>();
+    types.Add<Game::CacaoTree>();
+    types.Add<Game::TreeBatch>();
+    types.Add<Game::TreeOpener>();
     types.Add<Game::MoneyStorage>();
     types.Add<Game::OnBoardingMoneyStorage>();
     types.Add<Game::InputGridStorage>();

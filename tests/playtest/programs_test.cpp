@@ -187,7 +187,7 @@ TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {
         {"drag 10 10 9000 10", "off the 540x960 screen"},
         {"drag 10 10 20 20 0", "SECONDS above 0"},
         {"sounds loud", "expected: sounds"},
-        {"give gold 5", "no currency \"gold\": the currencies are chocolate, corn, diamond, egg"},
+        {"give gold 5", "no currency \"gold\": the currencies are cacao, cheesecake, chocolate, corn"},
         {"give money 0", "a whole number from 1 to 1000000000"},
         {"give money 1e10", "a whole number from 1 to 1000000000"},
         {"give money 2.5", "a whole number from 1 to 1000000000"},

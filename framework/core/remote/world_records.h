@@ -13,10 +13,11 @@ struct RecyclerRemoteData {
     void Describe(Fields& fields);
 };
 
+// The shipped amounts, so that a scene that never fetches the record still has milk to make cookies with.
 struct MilkTankConfig {
-    float generatedMilkPerBottle = 0;
-    float usedMilkPerCrunda = 0;
-    float fullMilkAmount = 0;
+    float generatedMilkPerBottle = 5;
+    float usedMilkPerCrunda = 1;
+    float fullMilkAmount = 10;
 
     void Describe(Fields& fields);
 };

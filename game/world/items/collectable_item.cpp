@@ -9,14 +9,16 @@
 namespace Game {
 namespace {
 
-constexpr float kJumpSeconds = 1;
-constexpr float kJumpHeight = 3;
+constexpr float kTurnSeconds = 1; // Upright and grown in this time, whatever the jump takes.
 
 } // namespace
 
 void CollectableItem::Describe(Fields& fields) {
     ResourceItem::Describe(fields);
     fields("targetScale", _targetScale)("targetHeight", _targetHeight);
+    fields("jumpHeight", _jumpHeight)("jumpCount", _jumpCount)("jumpSeconds", _jumpSeconds);
+    if (fields.IsReading() && (_jumpCount < 1 || _jumpSeconds <= 0))
+        fields.Fail("jumpCount must be at least 1 and jumpSeconds above 0");
 }
 
 void CollectableItem::Jump(Vec3 target, std::function<void()> onLanded) {
@@ -26,9 +28,9 @@ void CollectableItem::Jump(Vec3 target, std::function<void()> onLanded) {
     object.SetLocalScale(0);
     object.SetRotation(FromEuler(Random::InsideUnitSphere() * 360.0f));
 
-    Tweens::Rotate(object, kUp * ToEuler(object.Rotation()).y, kJumpSeconds);
-    Tweens::Scale(object, _targetScale, kJumpSeconds);
-    Tweens::Jump(object, {target.x, _targetHeight, target.z}, kJumpHeight, 1, kJumpSeconds)
+    Tweens::Rotate(object, kUp * ToEuler(object.Rotation()).y, kTurnSeconds);
+    Tweens::Scale(object, _targetScale, kTurnSeconds);
+    Tweens::Jump(object, {target.x, _targetHeight, target.z}, _jumpHeight, _jumpCount, _jumpSeconds)
         .OnComplete(this, [this, onLanded = std::move(onLanded)] {
             if (onLanded)
                 onLanded();

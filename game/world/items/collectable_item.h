@@ -20,6 +20,9 @@ protected:
 private:
     Vec3 _targetScale{1};
     float _targetHeight = 0;
+    float _jumpHeight = 3;  // Metres of the arc,
+    int _jumpCount = 1;     // how many arcs,
+    float _jumpSeconds = 1; // and the seconds they take.
 };
 
 enum class GrassType { Yellow, Purple, Rainbow };
