@@ -4,6 +4,7 @@
 #include "game/customers/cars/car_spawner.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/customers/customer_sleeping_system.h"
+#include "game/customers/plommi_table_customer_spawner.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/roads/customer_road.h"
 #include "game/customers/roads/road_controller.h"
@@ -211,6 +212,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::QueueHandler>();
     types.Add<Game::TableCustomer>();
     types.Add<Game::TableCustomerSpawner>();
+    types.Add<Game::PlommiTableCustomerSpawner>();
     types.Add<Game::CustomerSleepingSystem>();
     types.Add<Game::Chair>();
     types.Add<Game::Table>();

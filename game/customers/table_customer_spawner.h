@@ -70,8 +70,11 @@ protected:
     void OnCreate() override;
     void OnUpdate() override;
 
-private:
+    // Tops the queue up, then ends; without a table manager there is nothing to seat guests at.
     Routine SpawnRoutine();
+    bool HasTableManager() const { return static_cast<bool>(_tableManager); }
+
+private:
     void SpawnCustomer();
     void MoveQueuedCustomersUp();
     // The index of the look the next guest wears; none without looks of the spawner's own.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <set>
 
 namespace {
@@ -244,8 +245,11 @@ get MoneyPile StarterMoney
     EXPECT_EQ(run.answers[5].at("currencies").at("money"), 500);
     EXPECT_EQ(run.answers[6].at("sounds"), ordered_json({"sounds/sceneChange", "sounds/music_plommi"}));
     EXPECT_EQ(run.answers[7].at("objects").at(0).at("path"), "Player");
-    EXPECT_EQ(run.answers[7].at("objects").at(0).at("position"), ordered_json({0.0, 0.0, -2.0}))
-        << "the player stands at the land's arrival point";
+    // The second land's arrival point, in its forecourt outside the gate.
+    constexpr std::array kArrival = {-13.3, 0.0, -19.5};
+    for (std::size_t axis = 0; axis < kArrival.size(); ++axis)
+        EXPECT_NEAR(run.answers[7].at("objects").at(0).at("position").at(axis).get<double>(), kArrival[axis], 1e-4)
+            << "the player stands at the land's arrival point";
     EXPECT_EQ(FieldsOf(run.answers[8]).at("isChangedScene"), true);
     EXPECT_EQ(run.answers[9].at("value"), 2);
     EXPECT_EQ(run.answers[11].at("land"), "Melvraland");

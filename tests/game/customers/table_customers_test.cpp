@@ -3,6 +3,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/plommi_table_customer_spawner.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/table_customer_spawner.h"
 #include "game/lands/economy_manager.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -49,24 +51,20 @@ TEST(TableCustomerSpawnerTest, TheNextGuestWearsALeastWornLook) {
     EXPECT_EQ(TableCustomerSpawner::LeastWornLook(1, {}), 0u);
 }
 
-// An open counter with three queue slots and one open table for four, in a land with no price table. A visitor
-// stands in for the player.
-class TableCustomersTest : public testing::Test {
-protected:
-    TableCustomersTest() {
-        run.UseGameContent();
-        run.WriteBoughtBuildings({"test_counter", "test_table"});
-        run.Load(R"([
+// An open counter with three queue slots and one open table for four, in a land with no price table. The counter's
+// guests come from `spawner`; `guestsShown` says whether the counter's guests' object starts shown.
+std::string CounterAndTableScene(std::string_view spawner = "TableCustomerSpawner", bool guestsShown = true) {
+    std::string scene = R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "Land", "components": { "TableManager": {} } },
             { "name": "Floor", "components": { "NavFloor": { "size": [30, 30] } } },
             { "name": "Exit", "position": [8, 0, -8] },
             { "name": "Counter", "template": "buildings/chocolate_counter", "position": [0, 0, 5], "rotation": [0, 180, 0],
               "components": { "SellingStand": { "buildingItem": "test_counter" } },
-              "overrides": { "Objects/Customers": { "components": {
+              "overrides": { "Objects/Customers": { "active": SHOWN, "components": {
                   "QueueHandler": { "queueDatas": [{ "position": [1, 0, -2.6] }, { "position": [1, 0, -3.6] },
                                                    { "position": [1, 0, -4.6] }] },
-                  "TableCustomerSpawner": {
+                  "SPAWNER": {
                       "customerOrderHandler": { "requestTypeAmounts": [{ "soldItemType": "Melvra",
                                                                         "requestedAmount": { "minAmount": 1, "maxAmount": 2 } }] },
                       "queueHandler": ".:QueueHandler", "sellingStand": "/Counter:SellingStand",
@@ -75,7 +73,19 @@ protected:
                       "exitPoint": "/Exit", "customerTemplates": ["customers/customer_1"] } } } } },
             { "name": "Table", "template": "buildings/table", "position": [-5, 0, 2],
               "components": { "Table": { "buildingItem": "test_table" } } }
-        ])");
+        ])";
+    scene.replace(scene.find("SHOWN"), 5, guestsShown ? "true" : "false");
+    scene.replace(scene.find("SPAWNER"), 7, spawner);
+    return scene;
+}
+
+// The scene above, opened. A visitor stands in for the player.
+class TableCustomersTest : public testing::Test {
+protected:
+    TableCustomersTest() {
+        run.UseGameContent();
+        run.WriteBoughtBuildings({"test_counter", "test_table"});
+        run.Load(CounterAndTableScene());
         IdleInventory::Instance()->Init();
         counter = &ContentWorld::Find("Counter").Require<SellingStand>();
         table = &ContentWorld::Find("Table").Require<Table>();
@@ -183,6 +193,34 @@ TEST_F(TableCustomersTest, WithNoFreeChairTheFrontGuestKeepsItsSlotUntilATableFr
     EXPECT_NE(spawner->FindCustomerOnTargetIndex(0), &waiting);
     run.Step(30, kFrame);
     EXPECT_FALSE(bubble.customerBackgroundImage->IsActive()) << "a guest on its way to a chair puts its bubble away";
+}
+
+// The second land's spawner starts a round of guests whenever its object is shown, with no call from the counter; the
+// first land's waits for the counter's call. Hiding the object ends a round midway, and showing it again starts one.
+TEST(PlommiTableCustomerSpawnerTest, GuestsComeEachTimeTheSpawnerIsShown) {
+    for (const std::string_view type : {"TableCustomerSpawner", "PlommiTableCustomerSpawner"}) {
+        SCOPED_TRACE(type);
+        ContentWorld run;
+        run.UseGameContent();
+        run.WriteBoughtBuildings({"test_counter", "test_table"});
+        run.Load(CounterAndTableScene(type, false));
+        IdleInventory::Instance()->Init();
+        ContentWorld::Find("Land").Require<TableManager>().SetReferences();
+        Object& guests = ContentWorld::Find("Counter/Objects/Customers");
+        const QueueHandler& queue = guests.Require<QueueHandler>();
+        const bool comesByItself = type == "PlommiTableCustomerSpawner";
+
+        guests.SetActive(true);
+        run.Step(2, kFrame);
+        EXPECT_EQ(queue.OccupiedQueueCount(), comesByItself ? 1 : 0) << "shown with no call";
+        if (!comesByItself)
+            continue;
+        guests.SetActive(false); // Midway through the round, as the first pause runs.
+        run.Step(2, kFrame);
+        guests.SetActive(true);
+        run.Step(2, kFrame);
+        EXPECT_EQ(queue.OccupiedQueueCount(), 2) << "shown again, the next guest comes at once";
+    }
 }
 
 } // namespace
