@@ -59,6 +59,8 @@ protected:
                            { "name": "Model", "components": { "ModelRenderer": { "model": "models/items/milk" } } }] })",
                                     .prepare = [](ContentWorld& run) {
                                         run.UseGameContent();
+                                        run.Write("MoreIdleReferences.json", R"({ "type": "MoreIdleReferences",
+                                            "buildings": ["test_shed", "test_cow"] })");
                                         // The carrier's own kinds stand in for the game's items; this is the star.
                                         run.Write("test_star.json", R"({ "name": "Star", "components": {
                                 "Star": { "currency": "currencies/star", "model": "Face/Spin", "modelCollider": "~" },
