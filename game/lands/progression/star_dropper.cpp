@@ -54,12 +54,18 @@ const Object& StarDropper::PointsSpace() const {
     return _isUsingTargetTransform && _targetTransform ? *_targetTransform : GetObject();
 }
 
+// The points are metres from the object they are placed by, whatever its scale: a pay zone shrinks away as its
+// building opens, just when the stars drop.
+Vec3 StarDropper::ToWorld(Vec3 localPoint) const {
+    const Object& space = PointsSpace();
+    return space.Position() + space.Rotation() * localPoint;
+}
+
 Routine StarDropper::SpawnRoutine() {
     const Ref<StarManager> stars = StarManager::Instance();
     for (const StarSpawnContainer& container : std::vector(_starSpawnContainers)) {
-        const Object& space = PointsSpace();
         if (stars)
-            stars->SpawnStar(space.ToWorld(container.localSpawnPosition), space.ToWorld(container.localDropPosition));
+            stars->SpawnStar(ToWorld(container.localSpawnPosition), ToWorld(container.localDropPosition));
         co_await Seconds(kSecondsBetweenStars);
     }
 }

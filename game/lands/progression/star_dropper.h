@@ -39,6 +39,7 @@ protected:
 private:
     Routine SpawnRoutine();
     const Object& PointsSpace() const;
+    Vec3 ToWorld(Vec3 localPoint) const;
 
     std::vector<StarSpawnContainer> _starSpawnContainers;
     bool _isUsingTargetTransform = false;

@@ -28,8 +28,8 @@ using Testing::ContentWorld;
 constexpr int kFramesPerSecond = 60;
 
 // A carrier with a stack for stars, the run's star manager and levels {1: 0, 2: 10, 3: 25}, and two locked
-// buildings far from the carrier: a shed that drops three stars when it opens, and a cow that drops one once her
-// coat is chosen.
+// buildings far from the carrier: a shed that drops three stars by its pay zone when it opens (the zone has shrunk
+// away by then, as a bought building's does), and a cow that drops one once her coat is chosen.
 class Stars : public testing::Test {
 protected:
     Stars()
@@ -42,11 +42,12 @@ protected:
                 "DefaultOpener": {},
                 "Building": { "buildingItem": "test_shed", "isAvailable": true, "dropZone": "Shed/Zone",
                               "buildingObjects": [{ "openObjects": [] }] },
-                "StarDropper": { "starSpawnContainers": [
+                "StarDropper": { "isUsingTargetTransform": true, "targetTransform": "Shed/Zone", "starSpawnContainers": [
                     { "localSpawnPosition": [0, 1, 0], "localDropPosition": [1, 0, 0] },
                     { "localSpawnPosition": [0, 1, 0], "localDropPosition": [2, 0, 0] },
                     { "localSpawnPosition": [0, 1, 0], "localDropPosition": [3, 0, 0] }] } },
-              "children": [{ "name": "Zone", "components": { "BoxCollider": { "isTrigger": true }, "DropZone": {} } }] },
+              "children": [{ "name": "Zone", "scale": 0,
+                             "components": { "BoxCollider": { "isTrigger": true }, "DropZone": {} } }] },
             { "name": "Cow", "position": [-20, 0, 0], "components": {
                 "DefaultOpener": {},
                 "Building": { "buildingItem": "test_cow", "isAvailable": true, "dropZone": "Cow/Zone",
