@@ -20,6 +20,12 @@
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
 #include "game/lands/product_stand_manager.h"
+#include "game/lands/progression/land_level_connector.h"
+#include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/star.h"
+#include "game/lands/progression/star_currency_bar.h"
+#include "game/lands/progression/star_dropper.h"
+#include "game/lands/progression/star_manager.h"
 #include "game/lands/scene_change_button.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/scene_loader.h"
@@ -114,6 +120,15 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::NotSavingNotice>();
     types.Add<Game::PrelandSystemContainer>();
     types.Add<Game::ProductStandManager>();
+    types.Add<Game::StarManager>();
+    types.Add<Game::Star>();
+    types.Add<Game::StarDropper>();
+    types.Add<Game::CowStarDropper>();
+    types.Add<Game::GrassBuildingStarDropper>();
+    types.Add<Game::StarCurrencyBar>();
+    types.Add<Game::StarCurrencyOpener>();
+    types.Add<Game::LevelProgressionHandler>();
+    types.Add<Game::LandLevelConnector>();
     types.Add<Game::SceneChangeButton>();
     types.Add<Game::SceneChangePanelEffect>();
     types.Add<Game::SceneLoader>();

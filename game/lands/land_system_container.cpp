@@ -14,6 +14,7 @@
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
+#include "game/lands/progression/land_level_connector.h"
 #include "game/lands/table_manager.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player.h"
@@ -33,6 +34,7 @@ void LandSystemContainer::Describe(Fields& fields) {
     fields("gameScene", gameScene)("sceneCamera", sceneCamera)("cameraManager", cameraManager)("player", player);
     fields("buildingManager", buildingManager)("economyManager", economyManager)("popUpCanvas", popUpCanvas);
     fields("interactableElementHandler", interactableElementHandler)("areaChecker", areaChecker);
+    fields("landLevelConnector", landLevelConnector);
     fields("targetSaveStorages", targetSaveStorages)("arrivalPoint", arrivalPoint);
     fields.Status("isAwakenSuccessfuly", _isAwakenSuccessfuly)
         .Status("isSceneLoadComplete", IsSceneLoadComplete())
@@ -104,6 +106,7 @@ LandParts LandSystemContainer::Parts() {
             .interactableElementHandler = interactableElementHandler,
             .cameraManager = cameraManager,
             .areaChecker = areaChecker,
+            .landLevelConnector = landLevelConnector,
             .adController = &_adController,
             .carriedStorages = &targetSaveStorages,
             .arrivalPoint = arrivalPoint};

@@ -29,6 +29,7 @@ public:
     Ref<PopUpCanvas> popUpCanvas;                               // The persistent scene's, when not set.
     Ref<InteractableElementHandler> interactableElementHandler; // Likewise.
     Ref<AreaChecker> areaChecker;
+    Ref<LandLevelConnector> landLevelConnector;
     std::vector<Ref<Storage>> targetSaveStorages; // Carried to the next visit of this land in the run.
     Ref<Object> arrivalPoint;                     // Where the player stands after coming from another land.
 

@@ -12,6 +12,9 @@
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/progression/land_level_connector.h"
+#include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/star_manager.h"
 #include "game/lands/table_manager.h"
 #include "game/lands/upgrade_list_links.h"
 #include "game/world/camera/camera_manager.h"
@@ -122,6 +125,13 @@ WiringSequence LandWiring(const LandParts& landParts) {
             parts->tableManager->SetReferences();
     });
     wiring.Add("ExtraDataHandler.Load", [] { Shared<ExtraDataHandler>().Load(); });
+    wiring.Add("LandLevelConnector.Initialize", [parts] {
+        const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
+        if (!parts->landLevelConnector || !preland || !preland->levelProgressionHandler)
+            return;
+        const Ref<StarManager> stars = preland->starManager;
+        parts->landLevelConnector->Initialize(*preland->levelProgressionHandler, !stars || stars->IsStarSystemActive());
+    });
     wiring.Add("EconomyManager.Initialize", [parts] {
         if (EconomyManager* economy = LandPart(*parts, parts->economyManager, "economyManager"))
             economy->Initialize();

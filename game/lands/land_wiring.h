@@ -20,6 +20,7 @@ class AreaChecker;
 class BuildingManager;
 class CameraManager;
 class EconomyManager;
+class LandLevelConnector;
 class Player;
 class TableManager;
 
@@ -41,6 +42,7 @@ struct LandParts {
     Ref<InteractableElementHandler> interactableElementHandler;
     Ref<CameraManager> cameraManager;
     Ref<AreaChecker> areaChecker;
+    Ref<LandLevelConnector> landLevelConnector;
     AdController* adController = nullptr;
     const std::vector<Ref<Storage>>* carriedStorages = nullptr; // Brought back after a change of land.
     Ref<Object> arrivalPoint; // Where the player stands after coming from another land.

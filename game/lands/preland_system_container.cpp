@@ -5,7 +5,13 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/core/saves/persist_manager.h"
 #include "framework/core/saves/saves.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "framework/idle/stacks/swallowing_stacks.h"
+#include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
+#include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/star_manager.h"
+#include "game/world/player/player.h"
 #include "services/events/land_event_handler.h"
 #include "services/publishing_sdk/zephrin.h"
 
@@ -25,6 +31,7 @@ bool MapConfig::Offers(std::string_view rewardedType) const {
 
 void PrelandSystemContainer::Describe(Fields& fields) {
     fields.Required("mapController", mapController);
+    fields("starManager", starManager)("levelProgressionHandler", levelProgressionHandler);
     fields.Status("isFirstSession", _isFirstSession);
 }
 
@@ -42,17 +49,32 @@ void PrelandSystemContainer::StartGame() {
         persist->SetIsOpenedBefore(true);
 }
 
-// The cross-land services in their order. The tester gate, the map progression record, the diamond and star
-// managers, the level progression and the prize track join here, around the dictionary, as they are built.
+// The cross-land services in their order. The tester gate, the map progression record, the diamond manager and
+// the prize track join here, around the dictionary, as they are built. Until the diamond manager decides the
+// variant on a first session, the player settings hold it, and a new install is a star player.
 void PrelandSystemContainer::Initialize() {
     if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
         events->SetReferences();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
+    const Ref<PersistManager> persist = PersistManager::Instance();
+    const bool isDiamondPlayer = persist && persist->IsDiamondSystemActive();
+    if (starManager)
+        starManager->Initialize(isDiamondPlayer);
+    if (levelProgressionHandler)
+        levelProgressionHandler->Initialize(!isDiamondPlayer);
 }
 
+// The diamond manager, then the star manager, then the prize track hear of each land start; the diamond manager and
+// the prize track join as they are built.
 void PrelandSystemContainer::OnLandStarted() {
-    // The diamond manager, then the star manager, then the prize track hear of each land start, once they exist.
+    if (!starManager)
+        return;
+    DiamondStack* playerStack = nullptr;
+    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance(); land && land->player)
+        if (const Ref<StackHandler> stacks = land->player->stackHandler)
+            playerStack = dynamic_cast<DiamondStack*>(stacks->FindStack(StackPlaces::Diamond));
+    starManager->OnLandStarted(playerStack);
 }
 
 } // namespace Game

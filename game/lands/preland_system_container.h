@@ -9,7 +9,9 @@
 
 namespace Game {
 
+class LevelProgressionHandler;
 class MapController;
+class StarManager;
 
 // One land's record in the map controller.
 struct MapConfig {
@@ -27,6 +29,8 @@ public:
     static constexpr std::string_view kApplicationVersionKey = "application_version";
 
     Ref<MapController> mapController;
+    Ref<StarManager> starManager;                         // Empty where a scene has no stars.
+    Ref<LevelProgressionHandler> levelProgressionHandler; // Likewise.
 
     void Describe(Fields& fields) override;
 

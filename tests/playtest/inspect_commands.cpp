@@ -11,6 +11,7 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/lands/progression/level_progression_handler.h"
 #include "platform/save_store.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/currencies.h"
@@ -129,6 +130,8 @@ void State(Session&, const Arguments& arguments, Platform::Json& answer) {
     answer["currencies"] = std::move(currencies);
     AddBuildings(answer);
     answer["popUp"] = OpenPopUp();
+    const Engine::Ref<Game::LevelProgressionHandler> levels = Game::LevelProgressionHandler::Instance();
+    answer["level"] = levels ? Platform::Json(levels->GetLevel()) : Platform::Json();
     answer["hash"] = hash;
 }
 

@@ -67,10 +67,14 @@ void DiamondStack::AddItem(ResourceItem& item) {
     token->PlayCollectEffect();
     const Ref<CameraCanvas> hud = CameraCanvas::Instance();
     const bool isStar = token->TokenKind() == IProgressToken::Kind::Star;
-    _stackHandler.Start(FlyToHud(item, !hud ? nullptr : isStar ? hud->starPoint : hud->diamondPoint));
+    _stackHandler.Start(FlyToHud(item,
+                                 !hud     ? nullptr
+                                 : isStar ? hud->starPoint
+                                          : hud->diamondPoint,
+                                 token->TokenKind()));
 }
 
-Routine DiamondStack::FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint) {
+Routine DiamondStack::FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint, IProgressToken::Kind kind) {
     const Ref<Object> object = item->GetObject();
     item->pickable = false;
     // A token idles by bobbing and spinning its first descendants.
@@ -86,7 +90,7 @@ Routine DiamondStack::FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint) {
     co_await Tweens::Scale(object, 0.0f, kTokenFlightSeconds).Ease(Ease::InBack).Delay(kTokenHoverSeconds);
 
     IdleInventory::EarnCurrency(1, *item->currency);
-    onDiamondCollected();
+    onDiamondCollected(kind);
     object->Destroy();
 }
 

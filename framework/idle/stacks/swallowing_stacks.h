@@ -29,7 +29,8 @@ public:
 // Stars and diamonds fly up to their counters on the HUD; keys go into the carrier's pocket.
 class DiamondStack : public BaseStack {
 public:
-    Event<> onDiamondCollected; // For stars too.
+    // For stars too, once each is credited. The kind keeps a star from uncounting a promised diamond, and back.
+    Event<IProgressToken::Kind> onDiamondCollected;
 
     using BaseStack::BaseStack;
 
@@ -37,7 +38,7 @@ public:
     void AddItem(ResourceItem& item) override;
 
 private:
-    Routine FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint);
+    Routine FlyToHud(Ref<ResourceItem> item, Ref<Object> hudPoint, IProgressToken::Kind kind);
     Routine PocketKey(Ref<ResourceItem> key);
 };
 

@@ -189,8 +189,8 @@ TEST(DiamondStackTest, StarsAndKeysAreCreditedOnceAndNeverKept) {
     }});
     IdleInventory::Instance()->Init();
     auto& diamonds = static_cast<DiamondStack&>(carry.Stack(StackPlaces::Diamond));
-    int collected = 0;
-    diamonds.onDiamondCollected.Subscribe(carry.handler, [&] { ++collected; });
+    std::vector<IProgressToken::Kind> collected;
+    diamonds.onDiamondCollected.Subscribe(carry.handler, [&](IProgressToken::Kind kind) { collected.push_back(kind); });
     ResourceItem& star = carry.Spawn("star");
     ResourceItem& key = carry.Spawn("key");
     const Currency& starKind = *star.currency; // The star itself is gone at the end.
@@ -202,7 +202,7 @@ TEST(DiamondStackTest, StarsAndKeysAreCreditedOnceAndNeverKept) {
     const IdleData& totals = IdleInventory::Data();
     EXPECT_EQ(totals.GetCurrencyAmountBy(starKind), 1);
     EXPECT_EQ(totals.GetCurrencyAmountBy(*key.currency), 1);
-    EXPECT_EQ(collected, 1) << "for the star alone";
+    EXPECT_EQ(collected, std::vector{IProgressToken::Kind::Star}) << "for the star alone, named as a star";
     EXPECT_FALSE(key.GetObject().IsActive()) << "back in its pool";
 }
 

@@ -1,0 +1,147 @@
+#include "game/lands/progression/star_currency_bar.h"
+
+#include "engine/content/fields.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/label.h"
+#include "framework/core/hud/level_progress_bar.h"
+#include "framework/core/hud/menu_manager.h"
+#include "framework/core/utilities/string_extensions.h"
+#include "framework/idle/economy/idle_inventory.h"
+#include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/star_manager.h"
+#include "game/world/farm/cow_model_handler.h"
+
+#include <fmt/format.h>
+
+namespace Game {
+
+namespace {
+
+bool IsStarPlayer() {
+    const Ref<StarManager> stars = StarManager::Instance();
+    return !stars || stars->IsStarSystemActive();
+}
+
+void FadeIn(CanvasGroup& group, float seconds) {
+    Tweens::Kill(group);
+    Tweens::Value(&group, 0.0f, 1.0f, seconds, [&group](float alpha) { group.alpha = alpha; });
+}
+
+} // namespace
+
+void StarCurrencyBar::Describe(Fields& fields) {
+    CurrencyBar::Describe(fields);
+    fields("canvasGroup", _canvasGroup)("fillImage", _fillImage)("levelText", _levelText)("levelBar", _levelBar);
+    fields("levelGroup", _levelGroup)("saveID", _saveID);
+    fields.Status("isAvailable", _isAvailable);
+}
+
+void StarCurrencyBar::OnStart() {
+    CurrencyBar::OnStart();
+    ShowForVariant();
+}
+
+bool StarCurrencyBar::IsShown() const {
+    return _isAvailable && IsStarPlayer();
+}
+
+// The star player's level bar shows from the start, and the star counter once it is opened.
+void StarCurrencyBar::ShowForVariant() {
+    if (_canvasGroup && !Tweens::IsTweening(*_canvasGroup))
+        _canvasGroup->alpha = IsShown() ? 1.0f : 0.0f;
+    if (_levelGroup)
+        _levelGroup->SetActive(IsStarPlayer());
+}
+
+void StarCurrencyBar::TryUpdate(Currency& changed, int /*changeAmount*/) {
+    if (&changed == currency.Get())
+        UpdateCurrencyAmount(IdleInventory::GetCurrencyAmountBy(changed));
+}
+
+void StarCurrencyBar::UpdateCurrencyAmount(int amount) {
+    ShowForVariant();
+    const Ref<LevelProgressionHandler> levels = LevelProgressionHandler::Instance();
+    if (!levels) {
+        CurrencyBar::UpdateCurrencyAmount(amount);
+        return;
+    }
+    const auto [current, next] = levels->GetStarCounts();
+    const int level = levels->Level();
+    if (text)
+        text->SetText(fmt::format("{}/{}", StringExtensions::ToKiloFormat(amount), next));
+    if (_levelText)
+        _levelText->SetText(fmt::format("Level {}", level));
+    if (_levelBar)
+        _levelBar->UpdateLevelIndex(level);
+    SetFillAmount(amount, current, next);
+    AnimatePunch(true);
+}
+
+float StarCurrencyBar::FillRatio(int currentAmount, int currentLevel, int starCountForNextLevel) {
+    const float span = static_cast<float>(starCountForNextLevel - currentLevel);
+    if (span <= 0)
+        return 0;
+    return std::clamp(static_cast<float>(currentAmount - currentLevel) / span, 0.0f, 1.0f);
+}
+
+// The level bar's own slider never reads as quite empty or full.
+void StarCurrencyBar::SetFillAmount(int currentAmount, int currentLevel, int starCountForNextLevel) {
+    if (!_fillImage)
+        return;
+    Slider& slider = *_fillImage;
+    Tweens::Kill(slider);
+    const float shown = std::clamp(FillRatio(currentAmount, currentLevel, starCountForNextLevel),
+                                   LevelProgressBar::kMinShown, LevelProgressBar::kMaxShown);
+    Tweens::Value(
+        &slider, [&slider] { return slider.Value(); }, shown, kFillSeconds,
+        [&slider](float value) { slider.SetValue(value); });
+}
+
+void StarCurrencyBar::MakeAvailable() {
+    if (_isAvailable)
+        return;
+    _isAvailable = true;
+    SaveExtraData();
+    if (IsStarPlayer() && _canvasGroup)
+        FadeIn(*_canvasGroup, kFadeSeconds);
+}
+
+void StarCurrencyBar::SaveExtraData() {
+    Shared<ExtraDataHandler>().SaveExtraData(_saveID, _isAvailable);
+}
+
+void StarCurrencyBar::LoadExtraData() {
+    if (const std::optional<bool> saved = Shared<ExtraDataHandler>().LoadExtraData<bool>(_saveID))
+        _isAvailable = *saved;
+    ShowForVariant();
+}
+
+// StarCurrencyOpener
+
+namespace {
+
+StarCurrencyBar* HudStarBar() {
+    const Ref<MenuManager> menu = MenuManager::Instance();
+    return menu ? dynamic_cast<StarCurrencyBar*>(menu->starCurrencyBar.Get()) : nullptr;
+}
+
+} // namespace
+
+void StarCurrencyOpener::Initialize() {
+    const StarCurrencyBar* bar = HudStarBar();
+    if (bar && bar->IsAvailable())
+        return;
+    if (CowModelHandler* handler = GetObject().Get<CowModelHandler>())
+        handler->onModelApplied.Subscribe(this, &StarCurrencyOpener::OpenStarCurrency);
+}
+
+void StarCurrencyOpener::OpenStarCurrency() {
+    if (CowModelHandler* handler = GetObject().Get<CowModelHandler>())
+        handler->onModelApplied.Unsubscribe(this);
+    if (StarCurrencyBar* bar = HudStarBar())
+        bar->MakeAvailable();
+}
+
+} // namespace Game
