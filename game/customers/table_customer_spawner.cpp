@@ -136,8 +136,7 @@ void TableCustomerSpawner::MoveQueuedCustomersUp() {
         if (!customer || customer->GetStateMachine().CurrentStateKey() != CustomerStateMachine::OnQueueStateKey)
             continue;
         TableCustomerDataPool& pool = customer->DataPool();
-        queueHandler->SetQueuePositionOccupancy(pool.queueIndex, false);
-        pool.queueData = queueHandler->GetFrontPosition(pool.queueIndex, true);
+        pool.queueData = queueHandler->MoveUp(pool.queueIndex);
         customer->Agent().SetDestination(pool.queueData.position);
     }
 }

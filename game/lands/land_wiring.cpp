@@ -8,10 +8,12 @@
 #include "framework/core/shell/app_version_checker.h"
 #include "framework/core/utilities/string_extensions.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/stand_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/product_stand_manager.h"
 #include "game/lands/table_manager.h"
 #include "game/lands/upgrade_list_links.h"
 #include "game/world/camera/camera_manager.h"
@@ -121,6 +123,13 @@ WiringSequence LandWiring(const LandParts& landParts) {
         if (parts->tableManager)
             parts->tableManager->SetReferences();
     });
+    wiring.Add("ProductStandManager.SetReferences", [parts] {
+        if (!parts->productStandManager)
+            return;
+        parts->productStandManager->SetReferences();
+        if (parts->standCustomerSpawner)
+            parts->standCustomerSpawner->SetReferences(*parts->productStandManager);
+    });
     wiring.Add("ExtraDataHandler.Load", [] { Shared<ExtraDataHandler>().Load(); });
     wiring.Add("EconomyManager.Initialize", [parts] {
         if (EconomyManager* economy = LandPart(*parts, parts->economyManager, "economyManager"))
@@ -133,6 +142,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
     });
     wiring.Add("Player.Initialize", [parts] { parts->player->Initialize(); });
     wiring.Add("BuildingManager.InitializeBuildings", [parts] { parts->buildingManager->InitializeBuildings(); });
+    wiring.Add("StandCustomerSpawner.Initialize", [parts] {
+        if (parts->productStandManager && parts->standCustomerSpawner)
+            parts->standCustomerSpawner->Initialize();
+    });
     wiring.Add("InteractableElementHandler.Initialize", [parts] {
         if (parts->interactableElementHandler)
             parts->interactableElementHandler->Initialize();

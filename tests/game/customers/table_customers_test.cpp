@@ -100,15 +100,7 @@ protected:
         spawner = &ContentWorld::Find("Counter/Objects/Customers").Require<TableCustomerSpawner>();
     }
 
-    // Steps until the condition holds; false after `seconds`.
-    bool RunUntil(const std::function<bool()>& condition, float seconds) {
-        for (float passed = 0; passed < seconds; passed += kFrame) {
-            if (condition())
-                return true;
-            run.Step(1, kFrame);
-        }
-        return condition();
-    }
+    bool RunUntil(const std::function<bool()>& condition, float seconds) { return run.RunUntil(condition, seconds); }
 
     int Queued() const { return spawner->GetQueueHandler().OccupiedQueueCount(); }
     TableCustomer& Front() const { return *spawner->FindCustomerOnTargetIndex(0); }
