@@ -68,6 +68,7 @@ void StandCustomerSpawner::Describe(Fields& fields) {
     fields.Required("queueHandler", queueHandler)("orderHandler", orderHandler);
     fields("customerOrderLimits", _customerOrderLimits).Required("spawnPoints", _spawnPoints);
     fields.Required("crundaSellingStand", _crundaSellingStand)("resetCount", _resetCount);
+    fields("customerTemplates", _looks.templates);
     if (_resetCount < 0)
         fields.Fail("resetCount must not be below 0");
     if (_spawnPoints.empty())
@@ -177,7 +178,7 @@ Vec3 StandCustomerSpawner::RandomSpawnPoint() const {
 
 void StandCustomerSpawner::SpawnCustomer(int kinds) {
     ++_currentSpawnCount;
-    const ObjectTemplate& source = GameSettings::Current().standCustomerTemplate.Source();
+    const ObjectTemplate& source = _looks.Next(GameSettings::Current().standCustomerTemplate);
     const Vec3 spawnPoint = RandomSpawnPoint();
     auto& customer = PartOf<StandCustomer>(Pool::Spawn(source, spawnPoint, kNoRotation, nullptr));
     NameCopy(customer.GetObject(), source);
@@ -185,6 +186,7 @@ void StandCustomerSpawner::SpawnCustomer(int kinds) {
     customer.Agent().SetEnabled(true);
     customer.Agent().Warp(spawnPoint);
     _activeCustomers.emplace_back(customer);
+    _looks.Wear(customer.GetObject());
     if (_resetCount == 0 || _currentSpawnCount % _resetCount != 0)
         customer.EnterSpawnState(*this, kinds, *_crundaSellingStand);
     else

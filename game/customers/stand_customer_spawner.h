@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/content/fields.h"
+#include "game/customers/customer_looks.h"
 #include "game/customers/customer_order_handler.h"
 #include "game/customers/queue_handler.h"
 #include "game/world/stands/customer_spawner.h"
@@ -102,6 +103,7 @@ private:
     RequesterCounts _activeTypeRequesterCounts;
     std::vector<Ref<StandCustomer>> _activeCustomers; // In spawn order.
     std::vector<Ref<Object>> _spawnPoints;
+    CustomerLooks _looks; // None: the game settings' shopper.
     Ref<ProductStandManager> _productStandManager;
     Ref<CrundaSellingStand> _crundaSellingStand;
     int _resetCount = 0;        // Every this-many-th shopper starts at a shelf drawn at random; 0: none does.
