@@ -28,8 +28,8 @@ using Testing::ZoneVisitor;
 constexpr float kFrame = 1.0f / 60;
 constexpr int kMissingPrice = 5; // No price table in these scenes: each good pays this many bills.
 
-// A shelf of chocolate sold as cookies and one of milkshakes sold as shakes, each with two places, a cashier with a
-// queue of `slots` and a spawner whose limits for two open shelves are `limits`. A visitor stands in for the player.
+// A shelf of cookies and one of shakes, each with two places, a cashier with a queue of `slots` and a spawner whose
+// limits for two open shelves are `limits`. A visitor stands in for the player.
 struct ShopScene {
     std::string limits =
         R"({ "openStandCount": 2, "requesterCounts": { "oneTypeRequester": 1, "twoTypeRequester": 1 } })";
@@ -70,8 +70,8 @@ struct ShopScene {
                         {{ "soldItemType": "CrundaShake", "requestedAmount": {{ "minAmount": 1, "maxAmount": 2 }} }}] }},
                     "customerOrderLimits": [{}] }} }} }}
         ])",
-                           Shelf("CookieShelf", "Crunda", "chocolate", -4),
-                           Shelf("ShakeShelf", "CrundaShake", "milkshake", 0), queue, resetCount, limits);
+                           Shelf("CookieShelf", "Crunda", "crunda", -4),
+                           Shelf("ShakeShelf", "CrundaShake", "crunda_shake", 0), queue, resetCount, limits);
     }
 
     static std::string Shelf(std::string_view name, std::string_view kind, std::string_view currency, float x) {
