@@ -9,6 +9,8 @@
 #include "game/customers/roads/customer_road.h"
 #include "game/customers/roads/road_controller.h"
 #include "game/customers/roads/road_manager.h"
+#include "game/customers/stand_customer.h"
+#include "game/customers/stand_customer_spawner.h"
 #include "game/customers/table_customer.h"
 #include "game/customers/table_customer_spawner.h"
 #include "game/lands/building_manager.h"
@@ -80,6 +82,8 @@
 #include "game/world/player/player_hitter.h"
 #include "game/world/player/player_model_handler.h"
 #include "game/world/player/wall_jumper.h"
+#include "game/world/stands/crunda_customer_box.h"
+#include "game/world/stands/crunda_selling_stand.h"
 #include "game/world/stands/player_place.h"
 #include "game/world/stands/product_stand.h"
 #include "game/world/stands/selling_stand.h"
@@ -162,6 +166,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PlayerPlace>();
     types.Add<Game::SellingStand>();
     types.Add<Game::ProductStand>();
+    types.Add<Game::CrundaSellingStand>();
+    types.Add<Game::CrundaCustomerBox>();
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
@@ -228,6 +234,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TableCustomer>();
     types.Add<Game::TableCustomerSpawner>();
     types.Add<Game::PlommiTableCustomerSpawner>();
+    types.Add<Game::StandCustomer>();
+    types.Add<Game::StandCustomerSpawner>();
     types.Add<Game::CustomerSleepingSystem>();
     types.Add<Game::Chair>();
     types.Add<Game::Table>();

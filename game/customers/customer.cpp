@@ -2,10 +2,24 @@
 
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/scene/time.h"
 #include "framework/idle/characters/character_animation_handler.h"
 #include "framework/idle/stacks/stack_handler.h"
 
 namespace Game {
+namespace {
+
+constexpr float kTurnRate = 10; // Of the remaining turn, each second.
+
+} // namespace
+
+void TurnToward(Object& customer, Vec3 point) {
+    Vec3 direction = point - customer.Position();
+    direction.y = 0;
+    if (glm::dot(direction, direction) < 1e-6f)
+        return;
+    customer.SetRotation(Slerp(customer.Rotation(), Facing(direction), kTurnRate * Time::Delta()));
+}
 
 void Customer::Describe(Fields& fields) {
     Character::Describe(fields);

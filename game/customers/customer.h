@@ -3,14 +3,11 @@
 // refills the pool's spawn-time fields and sets the first state. The spawner that owns a customer ticks it.
 #pragma once
 
+#include "engine/navigation/nav_agent.h"
 #include "framework/idle/characters/character.h"
 #include "game/customers/customer_state_machine.h"
 
 #include <memory>
-
-namespace Engine {
-class NavAgent;
-}
 
 namespace VornikStudio {
 class CharacterAnimationHandler;
@@ -33,6 +30,9 @@ struct CustomerDataPool {
     virtual ~CustomerDataPool() = default;
 };
 
+// Turns a customer toward a point, a little each frame.
+void TurnToward(Object& customer, Vec3 point);
+
 template <class Pool>
 class CustomerState : public BaseState {
 public:
@@ -45,6 +45,39 @@ public:
 
 protected:
     Pool* dataPool = nullptr; // The customer's own, which outlives its states.
+};
+
+// A customer's last walk: to a point of its kind's choosing, where it is handed back, once.
+template <class Pool>
+class CustomerExitState : public CustomerState<Pool> {
+public:
+    static constexpr float kArrivalDistance = 0.5f; // Squared metres.
+
+    using CustomerState<Pool>::CustomerState;
+
+    void OnEnter() override {
+        _isRemoved = false;
+        NavAgent& agent = *this->dataPool->agent;
+        agent.SetEnabled(true);
+        agent.isStopped = false;
+        _target = ExitPoint();
+        agent.SetDestination(_target);
+    }
+
+    void OnUpdate() override {
+        if (_isRemoved || SquaredDistance(this->dataPool->transform->Position(), _target) > kArrivalDistance)
+            return;
+        _isRemoved = true;
+        Leave();
+    }
+
+protected:
+    virtual Vec3 ExitPoint() const = 0;
+    virtual void Leave() = 0; // The customer is there.
+
+private:
+    Vec3 _target{0};
+    bool _isRemoved = false;
 };
 
 class Customer : public Character {

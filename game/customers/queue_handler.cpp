@@ -39,6 +39,15 @@ void QueueHandler::SetQueuePositionOccupancy(int queueIndex, bool isOccupied) {
         queueDatas[static_cast<std::size_t>(queueIndex)].isOccupied = isOccupied;
 }
 
+QueueData QueueHandler::MoveUp(int& queueIndex) {
+    SetQueuePositionOccupancy(queueIndex, false);
+    if (IsQueueFull()) {
+        queueIndex = kNoSlot;
+        return {};
+    }
+    return GetFrontPosition(queueIndex, true);
+}
+
 bool QueueHandler::CheckQueueGaps() const {
     for (std::size_t index = 0; index + 1 < queueDatas.size(); ++index)
         if (!queueDatas[index].isOccupied && queueDatas[index + 1].isOccupied)

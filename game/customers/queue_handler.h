@@ -20,6 +20,8 @@ struct QueueData {
 
 class QueueHandler : public Component {
 public:
+    static constexpr int kNoSlot = -1; // The index of a customer that waits for a free slot.
+
     std::vector<QueueData> queueDatas;
 
     void Describe(Fields& fields) override;
@@ -32,6 +34,9 @@ public:
     // can meet one ask `IsQueueFull` first.
     QueueData GetFrontPosition(int& queueIndex, bool isSetToOccupied);
     void SetQueuePositionOccupancy(int queueIndex, bool isOccupied);
+    // Moving a waiting customer up: frees its slot, if it has one, and takes the first free slot for it; on a queue
+    // that is still full, the customer is left with `kNoSlot` and an empty record.
+    QueueData MoveUp(int& queueIndex);
     // A free slot ahead of a taken one.
     bool CheckQueueGaps() const;
     Vec3 GetQueueEndPosition() const;

@@ -24,7 +24,7 @@ void TableCustomerSpawner::Describe(Fields& fields) {
     fields("customerOrderHandler", customerOrderHandler).Required("queueHandler", queueHandler);
     fields.Required("sellingStand", sellingStand).Required("customerInputStorage", customerInputStorage);
     fields.Required("customerOutputStorage", customerOutputStorage).Required("exitPoint", _exitTransform);
-    fields("vipFirstExitPoint", _vipFirstExitTransform)("customerTemplates", _customerTemplates);
+    fields("vipFirstExitPoint", _vipFirstExitTransform)("customerTemplates", _looks.templates);
     fields("baseQueueLength", _pacing.baseQueueLength)("queuePerTable", _pacing.queuePerTable);
     fields("pauseStep", _pacing.pauseStep)("tablesForOneStep", _pacing.tablesForOneStep);
     fields("stepsPerTable", _pacing.stepsPerTable);
@@ -83,43 +83,17 @@ Routine TableCustomerSpawner::SpawnRoutine() {
     }
 }
 
-std::size_t TableCustomerSpawner::LeastWornLook(std::size_t lookCount, const std::vector<std::size_t>& looksOut) {
-    std::vector<int> worn(lookCount, 0);
-    for (const std::size_t look : looksOut)
-        if (look < lookCount)
-            ++worn[look];
-    const int fewest = lookCount == 0 ? 0 : std::ranges::min(worn);
-    std::vector<std::size_t> least;
-    for (std::size_t look = 0; look < lookCount; ++look)
-        if (worn[look] == fewest)
-            least.push_back(look);
-    return least.empty() ? 0 : Random::Pick(least);
-}
-
-std::optional<std::size_t> TableCustomerSpawner::PickLook() const {
-    if (_customerTemplates.empty())
-        return std::nullopt;
-    std::vector<std::size_t> looksOut;
-    looksOut.reserve(_lookOfGuest.size());
-    for (const auto& [guest, look] : _lookOfGuest)
-        looksOut.push_back(look);
-    return LeastWornLook(_customerTemplates.size(), looksOut);
-}
-
 void TableCustomerSpawner::SpawnCustomer() {
     if (queueHandler->IsQueueFull())
         return;
-    const std::optional<std::size_t> look = PickLook();
-    const ObjectTemplate& source =
-        look ? _customerTemplates[*look].Source() : GameSettings::Current().tableCustomerTemplate.Source();
+    const ObjectTemplate& source = _looks.Next(GameSettings::Current().tableCustomerTemplate);
     TableCustomer& customer = PartOf<TableCustomer>(Pool::Spawn(source, exitPoint, kNoRotation, nullptr));
     NameCopy(customer.GetObject(), source);
     customer.Agent().avoidance = Avoidance::Low;
     customer.Agent().SetEnabled(true);
     customer.Agent().Warp(exitPoint);
     _activeCustomers.emplace_back(customer);
-    if (look)
-        _lookOfGuest[customer.GetObject().Id()] = *look;
+    _looks.Wear(customer.GetObject());
     customer.EnterSpawnState(*_tableManager, *this, *customerOutputStorage, *sellingStand, *customerInputStorage,
                              *queueHandler);
     customer.onOrderCompleted = [this](TableCustomer& left) { UpdateQueueOrder(left); };
@@ -136,8 +110,7 @@ void TableCustomerSpawner::MoveQueuedCustomersUp() {
         if (!customer || customer->GetStateMachine().CurrentStateKey() != CustomerStateMachine::OnQueueStateKey)
             continue;
         TableCustomerDataPool& pool = customer->DataPool();
-        queueHandler->SetQueuePositionOccupancy(pool.queueIndex, false);
-        pool.queueData = queueHandler->GetFrontPosition(pool.queueIndex, true);
+        pool.queueData = queueHandler->MoveUp(pool.queueIndex);
         customer->Agent().SetDestination(pool.queueData.position);
     }
 }
@@ -162,7 +135,7 @@ void TableCustomerSpawner::RemoveCustomer(TableCustomer& customer) {
     const bool wasActive = found != _activeCustomers.end();
     if (wasActive)
         _activeCustomers.erase(found);
-    _lookOfGuest.erase(customer.GetObject().Id());
+    _looks.TakeOff(customer.GetObject());
     Pool::Despawn(customer);
     if (wasActive)
         StartSpawn();
@@ -176,7 +149,7 @@ void TableCustomerSpawner::DestroyCustomers() {
             (*customer)->OnSceneDestroy();
         }
     _activeCustomers.clear();
-    _lookOfGuest.clear();
+    _looks.Clear();
 }
 
 } // namespace Game

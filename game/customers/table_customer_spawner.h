@@ -5,11 +5,10 @@
 #pragma once
 
 #include "engine/content/template.h"
+#include "game/customers/customer_looks.h"
 #include "game/customers/customer_order_handler.h"
 #include "game/world/stands/customer_spawner.h"
 
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace VornikStudio {
@@ -62,9 +61,6 @@ public:
     // How long the queue grows to, and how many pause steps lie between two guests, for `activeTables`.
     static int TargetQueueLength(int activeTables, int slots, const GuestPacing& pacing = {});
     static int PauseSteps(int activeTables, const GuestPacing& pacing = {});
-    // Of `lookCount` looks, where `looksOut` holds the look of each guest out now, a look that the fewest wear, drawn
-    // at random among those.
-    static std::size_t LeastWornLook(std::size_t lookCount, const std::vector<std::size_t>& looksOut);
 
 protected:
     void OnCreate() override;
@@ -77,16 +73,10 @@ protected:
 private:
     void SpawnCustomer();
     void MoveQueuedCustomersUp();
-    // The index of the look the next guest wears; none without looks of the spawner's own.
-    std::optional<std::size_t> PickLook() const;
 
     Event<Character&> _onCustomerSpawned;
     GuestPacing _pacing;
-    // Their looks. Each look has its own pool, which keeps as many copies as that look ever had out at once: drawn
-    // freely, every look in turn would now and then have many out, and the pools would go on growing. The least worn
-    // look comes next, so that each pool holds about its share of the guests. None: the game settings' guest.
-    std::vector<Template<>> _customerTemplates;
-    std::unordered_map<int, std::size_t> _lookOfGuest; // By the guest's object id.
+    CustomerLooks _looks; // None: the game settings' guest.
     Ref<Object> _exitTransform;
     Ref<Object> _vipFirstExitTransform;
     Ref<TableManager> _tableManager;

@@ -18,19 +18,6 @@
 #include "game/world/storages/bills.h"
 
 namespace Game {
-namespace {
-
-constexpr float kTurnRate = 10; // Of the remaining turn, each second.
-
-} // namespace
-
-void TurnToward(Object& guest, Vec3 point) {
-    Vec3 direction = point - guest.Position();
-    direction.y = 0;
-    if (glm::dot(direction, direction) < 1e-6f)
-        return;
-    guest.SetRotation(Slerp(guest.Rotation(), Facing(direction), kTurnRate * Time::Delta()));
-}
 
 // Queueing
 
@@ -262,18 +249,11 @@ void OnTableState::OnExit() {
 
 // Leaving
 
-void OnGoToExitState::OnEnter() {
-    _isRemoved = false;
-    dataPool->agent->SetEnabled(true);
-    dataPool->agent->isStopped = false;
-    _target = dataPool->tableCustomerSpawner->exitPoint;
-    dataPool->agent->SetDestination(_target);
+Vec3 OnGoToExitState::ExitPoint() const {
+    return dataPool->tableCustomerSpawner->exitPoint;
 }
 
-void OnGoToExitState::OnUpdate() {
-    if (_isRemoved || SquaredDistance(dataPool->transform->Position(), _target) > kArrivalDistance)
-        return;
-    _isRemoved = true;
+void OnGoToExitState::Leave() {
     dataPool->tableCustomerSpawner->RemoveCustomer(*dataPool->customer);
 }
 

@@ -10,9 +10,6 @@ namespace Game {
 
 using TableCustomerState = CustomerState<TableCustomerDataPool>;
 
-// Turns the guest toward a point, a little each frame.
-void TurnToward(Object& guest, Vec3 point);
-
 class OnTableQueueState : public TableCustomerState {
 public:
     static constexpr float kFrontWait = 0.15f;        // Seconds on the front slot before buying.
@@ -90,17 +87,13 @@ private:
     float _timer = 0;
 };
 
-class OnGoToExitState : public TableCustomerState {
+class OnGoToExitState : public CustomerExitState<TableCustomerDataPool> {
 public:
-    static constexpr float kArrivalDistance = 0.5f; // Squared metres.
+    using CustomerExitState::CustomerExitState;
 
-    using TableCustomerState::TableCustomerState;
-    void OnEnter() override;
-    void OnUpdate() override;
-
-private:
-    Vec3 _target{0};
-    bool _isRemoved = false;
+protected:
+    Vec3 ExitPoint() const override;
+    void Leave() override;
 };
 
 } // namespace Game

@@ -8,10 +8,12 @@
 #include "framework/core/shell/app_version_checker.h"
 #include "framework/core/utilities/string_extensions.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/stand_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/product_stand_manager.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/star_manager.h"
@@ -124,6 +126,13 @@ WiringSequence LandWiring(const LandParts& landParts) {
         if (parts->tableManager)
             parts->tableManager->SetReferences();
     });
+    wiring.Add("ProductStandManager.SetReferences", [parts] {
+        if (!parts->productStandManager)
+            return;
+        parts->productStandManager->SetReferences();
+        if (parts->standCustomerSpawner)
+            parts->standCustomerSpawner->SetReferences(*parts->productStandManager);
+    });
     wiring.Add("ExtraDataHandler.Load", [] { Shared<ExtraDataHandler>().Load(); });
     wiring.Add("LandLevelConnector.Initialize", [parts] {
         const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
@@ -143,6 +152,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
     });
     wiring.Add("Player.Initialize", [parts] { parts->player->Initialize(); });
     wiring.Add("BuildingManager.InitializeBuildings", [parts] { parts->buildingManager->InitializeBuildings(); });
+    wiring.Add("StandCustomerSpawner.Initialize", [parts] {
+        if (parts->productStandManager && parts->standCustomerSpawner)
+            parts->standCustomerSpawner->Initialize();
+    });
     wiring.Add("InteractableElementHandler.Initialize", [parts] {
         if (parts->interactableElementHandler)
             parts->interactableElementHandler->Initialize();

@@ -22,6 +22,8 @@ class CameraManager;
 class EconomyManager;
 class LandLevelConnector;
 class Player;
+class ProductStandManager;
+class StandCustomerSpawner;
 class TableManager;
 
 // The step before which a land puts what must come before all else. Every other place is named by its step's text.
@@ -39,6 +41,8 @@ struct LandParts {
     Ref<EconomyManager> economyManager;
     Ref<PopUpCanvas> popUpCanvas;
     Ref<TableManager> tableManager;
+    Ref<ProductStandManager> productStandManager;   // The shop of the third land: its shelves,
+    Ref<StandCustomerSpawner> standCustomerSpawner; // and its shoppers, who need the shelves.
     Ref<InteractableElementHandler> interactableElementHandler;
     Ref<CameraManager> cameraManager;
     Ref<AreaChecker> areaChecker;

@@ -48,7 +48,7 @@ IProductStand* ProductStandManager::RandomProductStand() {
     return PickOrNone(_leastFilledProductStands);
 }
 
-void ProductStandManager::CollectLeastFilled(const std::vector<SellableItemType>& excluded) {
+void ProductStandManager::CollectLeastFilled(const std::vector<SoldItemType>& excluded) {
     _leastFilledProductStands.clear();
     int fewest = std::numeric_limits<int>::max();
     for (IProductStand* stand : _productStands) {
@@ -74,8 +74,8 @@ IProductStand* ProductStandManager::LeastFilledProductStand() {
     return LeastFilledWithMostCrowdedTable(_leastFilledProductStands);
 }
 
-bool ProductStandManager::GetLeastFilledProductStandExcluding(
-    const std::vector<SellableItemType>& productStandItemTypes, IProductStand*& productStand) {
+bool ProductStandManager::GetLeastFilledProductStandExcluding(const std::vector<SoldItemType>& productStandItemTypes,
+                                                              IProductStand*& productStand) {
     CollectLeastFilled(productStandItemTypes);
     productStand = LeastFilledWithMostCrowdedTable(_leastFilledProductStands);
     return productStand != nullptr;

@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "game/prelude.h"
-#include "game/world/items/sellable_item_type.h"
+#include "game/world/stands/sold_item_type.h"
 
 namespace Game {
 
@@ -21,7 +21,7 @@ public:
     virtual int ProductCountOnStand() const = 0;
     virtual int PeopleCountOnStandPlace() const = 0;
     virtual bool IsAnyStandPlaceAvailable() const = 0;
-    virtual SellableItemType SoldItemType() const = 0;
+    virtual Game::SoldItemType SoldItemType() const = 0;
 };
 
 class ProductStandManager : public Component {
@@ -31,6 +31,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetReferences();
+    const std::vector<IProductStand*>& Stands() const { return _productStands; }
     int GetActiveStandCount() const;
     bool IsAnyProductStandAvailable() const;
 
@@ -38,14 +39,14 @@ public:
     IProductStand* RandomProductStand();
     IProductStand* RandomEmptyProductStand();
     IProductStand* LeastFilledProductStand();
-    bool GetLeastFilledProductStandExcluding(const std::vector<SellableItemType>& productStandItemTypes,
+    bool GetLeastFilledProductStandExcluding(const std::vector<Game::SoldItemType>& productStandItemTypes,
                                              IProductStand*& productStand);
     // Of the candidates, one with the most people waiting at it, at random among ties: customers join a stand that
     // is already busy, so that the cashier serves them together.
     IProductStand* LeastFilledWithMostCrowdedTable(const std::vector<IProductStand*>& candidates);
 
 private:
-    void CollectLeastFilled(const std::vector<SellableItemType>& excluded);
+    void CollectLeastFilled(const std::vector<Game::SoldItemType>& excluded);
 
     std::vector<IProductStand*> _productStands;            // Of this land's scene, which ends with it.
     std::vector<IProductStand*> _leastFilledProductStands; // Scratch lists of the last choice.

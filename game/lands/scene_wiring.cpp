@@ -7,9 +7,11 @@
 #include "framework/core/remote/remote_defaults.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/customers/stand_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_wiring.h"
+#include "game/lands/product_stand_manager.h"
 #include "game/lands/table_manager.h"
 #include "game/workers/tractor/tracktor.h"
 #include "game/world/player/player.h"
@@ -20,6 +22,7 @@ void SceneWiring::Describe(Fields& fields) {
     fields.Required("player", _player)("popUpCanvas", _popUpCanvas);
     fields("economyManager", _economyManager)("tableManager", _tableManager)("remoteDefaults", _remoteDefaults);
     fields("tracktor", _tracktor);
+    fields("productStandManager", _productStandManager)("standCustomerSpawner", _standCustomerSpawner);
 }
 
 // The player starts after this, the first object of its scene, and so finds the economy loaded.
@@ -33,7 +36,9 @@ void SceneWiring::OnStart() {
                                         .buildingManager = buildings,
                                         .economyManager = _economyManager,
                                         .popUpCanvas = _popUpCanvas,
-                                        .tableManager = _tableManager});
+                                        .tableManager = _tableManager,
+                                        .productStandManager = _productStandManager,
+                                        .standCustomerSpawner = _standCustomerSpawner});
     // What the start-up does before any land is loaded.
     wiring.InsertBefore(LandSteps::kFirst, "RemoteConfigData.Initialize", [this] {
         if (_remoteDefaults && !RemoteConfigData::IsReady())

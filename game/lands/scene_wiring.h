@@ -15,6 +15,8 @@ namespace Game {
 
 class EconomyManager;
 class Player;
+class ProductStandManager;
+class StandCustomerSpawner;
 class TableManager;
 class Tracktor;
 
@@ -26,9 +28,11 @@ private:
     void OnStart() override;
 
     Ref<Player> _player;
-    Ref<PopUpCanvas> _popUpCanvas;       // Optional.
-    Ref<EconomyManager> _economyManager; // Optional: a scene that sells prices its sales by it.
-    Ref<TableManager> _tableManager;     // Optional.
+    Ref<PopUpCanvas> _popUpCanvas;                   // Optional.
+    Ref<EconomyManager> _economyManager;             // Optional: a scene that sells prices its sales by it.
+    Ref<TableManager> _tableManager;                 // Optional.
+    Ref<ProductStandManager> _productStandManager;   // Optional,
+    Ref<StandCustomerSpawner> _standCustomerSpawner; // and so is the shop's spawner beside it.
     Ref<RemoteDefaults> _remoteDefaults; // Optional: played on when no start-up chain has set the remote values.
     Ref<Tracktor> _tracktor;             // Optional.
 };

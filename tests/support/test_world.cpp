@@ -21,4 +21,13 @@ void TestWorld::Step(int frames, float seconds) {
         world.Step(seconds);
 }
 
+bool TestWorld::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (float passed = 0; passed < seconds; passed += kFrameSeconds) {
+        if (condition())
+            return true;
+        Step();
+    }
+    return condition();
+}
+
 } // namespace Testing

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "platform/log.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ public:
     ~TestWorld();
 
     void Step(int frames = 1, float seconds = kFrameSeconds);
+    // Steps a frame at a time until the condition holds; false once `seconds` have passed without it.
+    bool RunUntil(const std::function<bool()>& condition, float seconds);
 
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }

@@ -41,7 +41,7 @@ public:
     static constexpr float kServeInterval = 0.3f;
 
     std::string debugDescription;
-    SellableItemType soldItemType = SellableItemType::Crunda;
+    Game::SoldItemType soldItemType = Game::SoldItemType::Crunda;
     Ref<InputGridStorage> inputGridStorage;
 
     void Describe(Fields& fields) override;
@@ -52,7 +52,7 @@ public:
     int ProductCountOnStand() const override { return inputGridStorage->ItemCount(); }
     int PeopleCountOnStandPlace() const override;
     bool IsAnyStandPlaceAvailable() const override;
-    SellableItemType SoldItemType() const override { return soldItemType; }
+    Game::SoldItemType SoldItemType() const override { return soldItemType; }
 
     // The first free place in order; null when all are taken.
     CustomerStandPlace* TryGetEmptyStandPlace();

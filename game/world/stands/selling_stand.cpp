@@ -64,11 +64,17 @@ void SellingStand::SendOpeningEvent(CostType costType) {
     ReportOpeningLevel(*this);
 }
 
-void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {
-    _onStandPlace.HandOver(*this, characterModelHandler, GetObject().Rotation() * _circleOffset);
-    UpgradeZone* zone = UpgradeZone::Of(*this);
-    if (_isUpgradeZoneSetToAvailable && zone && !zone->IsAvailable())
+void HandOverToCashier(Building& stand, const IDurationGetter& duration, OperatorSpot& spot,
+                       CharacterModelHandler& cashier, Vec3 circleOffset, bool isUpgradeZoneSetToAvailable) {
+    spot.HandOver(duration, cashier, circleOffset);
+    UpgradeZone* zone = UpgradeZone::Of(stand);
+    if (isUpgradeZoneSetToAvailable && zone && !zone->IsAvailable())
         zone->MakeAvailable(false, true);
+}
+
+void SellingStand::WorkerArrived(CharacterModelHandler& characterModelHandler) {
+    HandOverToCashier(*this, *this, _onStandPlace, characterModelHandler, GetObject().Rotation() * _circleOffset,
+                      _isUpgradeZoneSetToAvailable);
 }
 
 ResourceItem* SellingStand::ServeOne(CharacterType buyer, StackHandler& stacks, InputStorage& pile, float& cooldown) {

@@ -17,6 +17,11 @@ namespace Game {
 
 class ICustomerSpawner;
 
+// A cashier takes a stand's spot over for good, its timer `circleOffset` from the spot; the flag offers the stand's
+// upgrade zone then, if it is not on offer yet. Both kinds of cashier stand hire this way.
+void HandOverToCashier(Building& stand, const IDurationGetter& duration, OperatorSpot& spot,
+                       CharacterModelHandler& cashier, Vec3 circleOffset, bool isUpgradeZoneSetToAvailable);
+
 class SellingStand : public Building, public IDurationGetter, public IOnStandPlace {
 public:
     SoldItemType soldItemType = SoldItemType::Melvra;

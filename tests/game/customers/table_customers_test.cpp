@@ -45,10 +45,10 @@ TEST(TableCustomerSpawnerTest, TheNextGuestWearsALeastWornLook) {
     const ContentWorld run; // For the game's random numbers.
     std::set<std::size_t> drawn;
     for (int draw = 0; draw < 200; ++draw)
-        drawn.insert(TableCustomerSpawner::LeastWornLook(4, {0, 0, 1, 2, 2, 3}));
+        drawn.insert(CustomerLooks::LeastWornLook(4, {0, 0, 1, 2, 2, 3}));
     EXPECT_EQ(drawn, (std::set<std::size_t>{1, 3}));
-    EXPECT_EQ(TableCustomerSpawner::LeastWornLook(3, {0, 1, 2, 0, 2}), 1u);
-    EXPECT_EQ(TableCustomerSpawner::LeastWornLook(1, {}), 0u);
+    EXPECT_EQ(CustomerLooks::LeastWornLook(3, {0, 1, 2, 0, 2}), 1u);
+    EXPECT_EQ(CustomerLooks::LeastWornLook(1, {}), 0u);
 }
 
 // An open counter with three queue slots and one open table for four, in a land with no price table. The counter's
@@ -100,15 +100,7 @@ protected:
         spawner = &ContentWorld::Find("Counter/Objects/Customers").Require<TableCustomerSpawner>();
     }
 
-    // Steps until the condition holds; false after `seconds`.
-    bool RunUntil(const std::function<bool()>& condition, float seconds) {
-        for (float passed = 0; passed < seconds; passed += kFrame) {
-            if (condition())
-                return true;
-            run.Step(1, kFrame);
-        }
-        return condition();
-    }
+    bool RunUntil(const std::function<bool()>& condition, float seconds) { return run.RunUntil(condition, seconds); }
 
     int Queued() const { return spawner->GetQueueHandler().OccupiedQueueCount(); }
     TableCustomer& Front() const { return *spawner->FindCustomerOnTargetIndex(0); }

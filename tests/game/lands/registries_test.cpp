@@ -7,7 +7,7 @@
 
 namespace {
 
-using Game::SellableItemType;
+using Game::SoldItemType;
 using Game::TableOccupancy;
 
 class StubTable : public Engine::Component, public Game::ISeatingTable {
@@ -42,14 +42,14 @@ public:
     int people = 0;
     bool isUnlocked = true;
     bool hasRoom = true;
-    SellableItemType kind = SellableItemType::Crunda;
+    Game::SoldItemType kind = Game::SoldItemType::Crunda;
 
     void SetManager(Game::ProductStandManager&) override {}
     bool IsUnlocked() const override { return isUnlocked; }
     int ProductCountOnStand() const override { return products; }
     int PeopleCountOnStandPlace() const override { return people; }
     bool IsAnyStandPlaceAvailable() const override { return hasRoom; }
-    SellableItemType SoldItemType() const override { return kind; }
+    Game::SoldItemType SoldItemType() const override { return kind; }
 };
 
 template <class T>
@@ -97,7 +97,7 @@ struct Stands : testing::Test {
         first.products = 3;
         second.products = 1;
         third.products = 1;
-        second.kind = SellableItemType::Cupcake;
+        second.kind = SoldItemType::Cupcake;
         manager.SetReferences();
     }
 
@@ -118,10 +118,9 @@ TEST_F(Stands, ChooseAmongTheLeastFilledTheMostCrowded) {
 
 TEST_F(Stands, SkipTheKindsACustomerHasBought) {
     Game::IProductStand* chosen = nullptr;
-    EXPECT_TRUE(manager.GetLeastFilledProductStandExcluding({SellableItemType::Crunda}, chosen));
+    EXPECT_TRUE(manager.GetLeastFilledProductStandExcluding({SoldItemType::Crunda}, chosen));
     EXPECT_EQ(chosen, &second);
-    EXPECT_FALSE(
-        manager.GetLeastFilledProductStandExcluding({SellableItemType::Crunda, SellableItemType::Cupcake}, chosen));
+    EXPECT_FALSE(manager.GetLeastFilledProductStandExcluding({SoldItemType::Crunda, SoldItemType::Cupcake}, chosen));
     EXPECT_EQ(chosen, nullptr);
 }
 
