@@ -227,6 +227,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TracktorAvailability>();
     types.Add<Game::TracktorMovement>();
     types.Add<Game::TracktorGrassCutter>();
+    types.Add<Game::TracktorCornCutter>();
     types.Add<Game::ParentTracktorCutter>();
     types.Add<Game::SuperWorker>();
     types.Add<Game::SuperWorkerBrain>();

@@ -6,6 +6,7 @@
 #include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/cafe_side_worker.h"
 #include "game/workers/farmer_worker.h"
+#include "game/workers/fields/corn_field.h"
 #include "game/workers/fields/grass_field.h"
 #include "game/workers/super/super_worker.h"
 #include "game/workers/worker_manager.h"
@@ -48,6 +49,7 @@ void WorkerTaskHandler::Describe(Fields& fields) {
     fields("chocolateStorages", chocolateStorages);
     fields("milkshakeStorages", milkshakeStorages)("garbageStorages", garbageStorages);
     fields("farmerInputStorage", farmerInputStorage)("collectableGrassFields", collectableGrassFields);
+    fields("collectableCornFields", collectableCornFields);
     fields.Status("availableCollectableItems", static_cast<int>(availableCollectableItems.size()));
     fields.Status("appointedCollectableItems", static_cast<int>(appointedCollectableItems.size()));
     fields.Status("availableCutablePositions", static_cast<int>(availableCutablePositions.size()));
@@ -56,7 +58,11 @@ void WorkerTaskHandler::Describe(Fields& fields) {
 void WorkerTaskHandler::Initialize(WorkerManager& manager) {
     _manager = manager;
     _collectableFields.clear();
+    // Grass before corn: farmers are offered the fields in this order.
     for (const Ref<GrassField>& field : collectableGrassFields)
+        if (field)
+            _collectableFields.emplace_back(*field);
+    for (const Ref<CornField>& field : collectableCornFields)
         if (field)
             _collectableFields.emplace_back(*field);
     manager.Start(ClearAppointedCollectables());

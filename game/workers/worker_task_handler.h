@@ -15,6 +15,7 @@ namespace Game {
 
 class CollectableField;
 class CollectableItem;
+class CornField;
 class GrassField;
 class Table;
 class TableDirtHandler;
@@ -38,6 +39,7 @@ public:
     std::vector<Ref<TableGarbageStorage>> garbageStorages;
     std::vector<Ref<InputStorage>> farmerInputStorage; // What farmers deliver to: the animals' feed piles.
     std::vector<Ref<GrassField>> collectableGrassFields;
+    std::vector<Ref<CornField>> collectableCornFields;
 
     // How long a bundle handed to a worker stays reserved for it.
     static constexpr float kAppointedSeconds = 2;

@@ -57,4 +57,12 @@ inline ScriptRun PlayScript(const std::filesystem::path& folder, std::string_vie
     return run;
 }
 
+// The game's own content started at the scene `startScene`, with its saves in `folder`, over `script`.
+inline ScriptRun PlayScene(const std::filesystem::path& folder, std::string_view startScene, std::string_view script) {
+    WriteAll(folder / "overlay/LaunchSettings.json",
+             fmt::format(R"({{ "type": "LaunchSettings", "startScene": "{}" }})", startScene));
+    return PlayScript(
+        folder, fmt::format("--data-dir data --content '{}/content' --content overlay", MELVRA_SOURCE_FOLDER), script);
+}
+
 } // namespace Testing

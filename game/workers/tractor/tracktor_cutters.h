@@ -3,13 +3,14 @@
 // contacts to every cutter, so that one trigger drives them all, and grass bends round it as round a person.
 #pragma once
 
+#include "game/workers/fields/corn_cutter.h"
 #include "game/workers/fields/grass_cutter.h"
 
 namespace Game {
 
 class Tracktor;
 
-// What the tractor's trigger drives. Corn cutters of the tractor take part through it too.
+// What the tractor's trigger drives: its mower and its corn cutter alike.
 class ITracktorCutter {
 public:
     virtual ~ITracktorCutter() = default;
@@ -40,6 +41,48 @@ protected:
 
 private:
     GrassCutterFeedbackHandler _feedbackHandler;
+    Ref<Player> _player;
+    Ref<const Tracktor> _tracktor;
+};
+
+// The corn cutter's show: its saw spins while it is in a field, on top of the blade growing into view.
+class TracktorCornCutterFeedback : public CornCutterFeedbackHandler {
+public:
+    static constexpr float kSawDegreesPerSecond = 760;
+
+    void Describe(Fields& fields) override;
+    void FeedBackUpdate() override;
+
+private:
+    Ref<Object> _sawblade; // Optional.
+};
+
+// Cuts the corn it drives through without slashing, for as long as the player rides with room for the cobs, which land
+// just behind it.
+class TracktorCornCutter : public CornCutter, public ITracktorCutter {
+public:
+    static constexpr float kThrowBehind = 0.2f; // How far behind the cutter the cobs land.
+    static constexpr float kCutRadius = 1.1f;
+
+    void Describe(Fields& fields) override;
+
+    void SetReferences(Player& player, const Tracktor& tracktor) override;
+    void OnTracktorTriggerEnter(Collider& other) override { OnTriggerEnter(other); }
+    void OnTracktorTriggerExit(Collider& other) override { OnTriggerExit(other); }
+    void OnSuccessfulExit() override { CornCutter::OnSuccessfulExit(); }
+
+    // Ridden, with free hands, no garbage and room on the back.
+    virtual bool IsHandAvailable() const;
+
+protected:
+    CornCutterFeedbackHandler& FeedbackHandler() override { return _feedbackHandler; }
+    Character* Carrier() const override;
+    bool CanCut() const override { return IsHandAvailable(); }
+    bool IsSlashing() const override { return true; }
+    void Cut(CornField& field) override;
+
+private:
+    TracktorCornCutterFeedback _feedbackHandler;
     Ref<Player> _player;
     Ref<const Tracktor> _tracktor;
 };

@@ -5,9 +5,11 @@
 #include "engine/ui/controls/joystick.h"
 #include "framework/idle/stacks/base_stack.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "game/workers/fields/corn_field.h"
 #include "game/workers/tractor/tracktor_cutters.h"
 #include "game/workers/tractor/tracktor_movement.h"
 #include "game/world/player/player.h"
+#include "tests/game/workers/corn_bed.h"
 #include "tests/game/workers/grass_bed.h"
 #include "tests/support/content_world.h"
 
@@ -22,13 +24,14 @@ constexpr int kFramesPerSecond = 60;
 const Vec3 kParking{0, 0, 4};
 
 // Open ground under a camera that looks straight along +Z, so that the stick's up is the world's +Z. The tractor is
-// parked at z 4, facing +Z, and drives where z is above 0; a grass field lies 6 m ahead of it, and the player waits
-// to its left.
+// parked at z 4, facing +Z, and drives where z is above 0; a grass field lies 6 m ahead of it, a corn bed to the right
+// of that, and the player waits to its left.
 class TractorTest : public testing::Test {
 protected:
     TractorTest() {
         run.UseGameContent();
         Testing::WriteGrassBed(run);
+        Testing::WriteCornBed(run);
         run.Load(R"([
             { "name": "InputManager", "template": "managers/input_manager" },
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
@@ -36,6 +39,7 @@ protected:
             { "name": "Camera", "components": { "Camera": {} } },
             { "name": "Ground", "components": { "NavFloor": { "size": [40, 40] } } },
             { "name": "Bed", "template": "test_grass_bed", "position": [0, 0, 12] },
+            { "name": "Corn", "template": "test_corn_bed", "position": [10, 0, 12] },
             { "name": "Player", "template": "characters/player", "position": [-6, 0, 4] },
             { "name": "Park", "template": "vehicles/tractor", "position": [0, 0, 4] },
             { "name": "Bar", "template": "items/chocolate", "position": [-10, 0, -10] }
@@ -152,6 +156,26 @@ TEST_F(TractorTest, ItMowsOnlyWhileRiddenWithRoomForTheCuttings) {
     hands.ForceAddItem(ContentWorld::Find("Bar").Require<ResourceItem>());
     run.Step(2);
     EXPECT_FALSE(Cutter().IsCutting());
+}
+
+// Its corn cutter needs no slash: driven into corn it cuts as it goes, under the same rule as the mower.
+TEST_F(TractorTest, ItCutsCornWithoutSlashingOnlyWhileRidden) {
+    TracktorCornCutter& cutter = ContentWorld::Find("Park/Tractor/Cutters/CornCutter").Require<TracktorCornCutter>();
+    const CornProgressHandler& corn = ContentWorld::Find("Corn").Require<CornField>().GetCornProgressHandler();
+    tractor->GetObject().SetPosition({10, 0, 10});
+    run.Step(10);
+    EXPECT_FALSE(cutter.IsCutting()) << "nobody on it";
+    EXPECT_FLOAT_EQ(corn.ProgressRatio(), 0);
+
+    tractor->GetObject().SetPosition({10, 0, 4});
+    run.Step(3);
+    GetOn();
+    tractor->GetObject().SetPosition({10, 0, 10});
+    run.Step(10);
+    EXPECT_TRUE(cutter.IsCutting());
+    EXPECT_GT(corn.ProgressRatio(), 0) << "cut with no slash playing";
+    EXPECT_FALSE(cutter.IsSlashAnimationPlaying());
+    EXPECT_TRUE(run.TakeErrors().empty());
 }
 
 // The tractor takes the place of the land's ride prizes: a ride running as it becomes available ends, and the prizes
