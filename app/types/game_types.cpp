@@ -46,6 +46,7 @@
 #include "game/workers/super/super_worker.h"
 #include "game/workers/tractor/tracktor.h"
 #include "game/workers/tractor/tracktor_cutters.h"
+#include "game/workers/tractor/tracktor_hitter.h"
 #include "game/workers/tractor/tracktor_movement.h"
 #include "game/workers/worker_manager.h"
 #include "game/world/buildings/band_feeder.h"
@@ -229,6 +230,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TracktorGrassCutter>();
     types.Add<Game::TracktorCornCutter>();
     types.Add<Game::ParentTracktorCutter>();
+    types.Add<Game::HitterTracktor>();
+    types.Add<Game::TracktorHitter>();
     types.Add<Game::SuperWorker>();
     types.Add<Game::SuperWorkerBrain>();
     types.Add<Game::QueueHandler>();

@@ -4,6 +4,9 @@
 #include "engine/scene/object.h"
 #include "game/prelude.h"
 
+#include <string>
+#include <vector>
+
 namespace Game {
 
 class IHitter {
@@ -22,5 +25,12 @@ public:
     virtual bool IsHittable() const = 0;
     virtual bool OnHit(IHitter& hitter) = 0; // False if the blow did not count.
 };
+
+// The objects with a hittable that will take a blow now, which a sphere meets on its way from `origin`, nearest
+// first. A swing counts no more than ten of them, so that a crowd of trees costs no more than a few.
+inline constexpr std::size_t kMaxHitsPerCast = 10;
+// `layers` names the layers to look in; none looks in all.
+std::vector<Object*> HittablesAhead(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                    const std::vector<std::string>& layers);
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #include "game/world/player/player_hitter.h"
 
 #include "engine/effects/particle_system.h"
-#include "engine/physics/physics.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "framework/core/feedback/feedback_manager.h"
 #include "framework/idle/characters/character_brain.h"
@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kCheckSeconds = 0.2f;
 constexpr float kSwingVolume = 0.6f;
-constexpr std::size_t kMaxHitsPerCast = 10;
 
 } // namespace
 
@@ -116,15 +115,7 @@ Routine PlayerHitter::WaitUnlessStopped(float seconds) {
 }
 
 std::vector<Object*> PlayerHitter::HittablesAhead(const Object& from, float radius) const {
-    std::vector<Object*> found;
-    for (const RaycastHit& hit :
-         Physics::SphereCastAll(from.Position(), radius, from.Forward(), _maxDistance, _hitLayers)) {
-        Object& object = hit.collider->GetObject();
-        if (const auto* hittable = object.Get<IHittable>();
-            hittable && hittable->IsHittable() && found.size() < kMaxHitsPerCast)
-            found.push_back(&object);
-    }
-    return found;
+    return Game::HittablesAhead(from.Position(), radius, from.Forward(), _maxDistance, _hitLayers);
 }
 
 bool PlayerHitter::CheckHittables() const {
