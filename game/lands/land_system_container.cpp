@@ -16,6 +16,7 @@
 #include "game/lands/map_controller.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/table_manager.h"
+#include "game/workers/tractor/tracktor.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
@@ -32,6 +33,7 @@ Ref<MapController> Map() {
 
 void LandSystemContainer::Describe(Fields& fields) {
     fields("gameScene", gameScene)("sceneCamera", sceneCamera)("cameraManager", cameraManager)("player", player);
+    fields("tracktor", tracktor)("tracktorParking", tracktorParking);
     fields("buildingManager", buildingManager)("economyManager", economyManager)("popUpCanvas", popUpCanvas);
     fields("interactableElementHandler", interactableElementHandler)("areaChecker", areaChecker);
     fields("landLevelConnector", landLevelConnector);
@@ -103,6 +105,8 @@ LandParts LandSystemContainer::Parts() {
             .buildingManager = buildingManager,
             .economyManager = economyManager,
             .popUpCanvas = popUpCanvas,
+            .tracktor = tracktor,
+            .tracktorParking = tracktorParking,
             .interactableElementHandler = interactableElementHandler,
             .cameraManager = cameraManager,
             .areaChecker = areaChecker,

@@ -24,6 +24,8 @@ public:
     Ref<Camera> sceneCamera;
     Ref<CameraManager> cameraManager;
     Ref<Player> player;
+    Ref<Tracktor> tracktor;                    // Absent in a land without a tractor,
+    Ref<TracktorAvailability> tracktorParking; // and so is its parking place.
     Ref<BuildingManager> buildingManager;
     Ref<EconomyManager> economyManager;
     Ref<PopUpCanvas> popUpCanvas;                               // The persistent scene's, when not set.

@@ -19,6 +19,7 @@
 #include "game/lands/progression/star_manager.h"
 #include "game/lands/table_manager.h"
 #include "game/lands/upgrade_list_links.h"
+#include "game/workers/tractor/tracktor.h"
 #include "game/world/camera/camera_manager.h"
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/player/player.h"
@@ -116,6 +117,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
     wiring.Add("BuildingManager.SetReferences",
                [parts] { Require(*parts, parts->buildingManager, "buildingManager").SetReferences(); });
     wiring.Add("Player.SetReferences", [parts] { Require(*parts, parts->player, "player").SetReferences(); });
+    wiring.Add("Tracktor.SetReferences", [parts] {
+        if (parts->tracktor)
+            parts->tracktor->SetReferences(*parts->player);
+    });
     wiring.Add("LandEventHandler.InjectMapReferences", [parts] { InjectEventReferences(*parts); });
     wiring.Add("AreaChecker.CheckCloseness", [parts] {
         if (parts->areaChecker)
@@ -173,6 +178,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
             parts->adController->Initialize();
     });
     wiring.Add("InputManager.SetJoystickActive(true)", [] { SetJoystickActive(true); });
+    wiring.Add("TracktorAvailability.Initialize", [parts] {
+        if (parts->tracktorParking)
+            parts->tracktorParking->Initialize();
+    });
     wiring.Add("placement", [parts] { PlacePlayer(*parts); });
     wiring.Add("PrelandSystemContainer.OnLandStarted", [] {
         if (const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance())

@@ -25,6 +25,8 @@ class Player;
 class ProductStandManager;
 class StandCustomerSpawner;
 class TableManager;
+class Tracktor;
+class TracktorAvailability;
 
 // The step before which a land puts what must come before all else. Every other place is named by its step's text.
 namespace LandSteps {
@@ -43,6 +45,8 @@ struct LandParts {
     Ref<TableManager> tableManager;
     Ref<ProductStandManager> productStandManager;   // The shop of the third land: its shelves,
     Ref<StandCustomerSpawner> standCustomerSpawner; // and its shoppers, who need the shelves.
+    Ref<Tracktor> tracktor;                         // A land's rideable tractor,
+    Ref<TracktorAvailability> tracktorParking;      // and its parking place, which makes it available.
     Ref<InteractableElementHandler> interactableElementHandler;
     Ref<CameraManager> cameraManager;
     Ref<AreaChecker> areaChecker;

@@ -38,7 +38,9 @@ void SceneWiring::OnStart() {
                                         .popUpCanvas = _popUpCanvas,
                                         .tableManager = _tableManager,
                                         .productStandManager = _productStandManager,
-                                        .standCustomerSpawner = _standCustomerSpawner});
+                                        .standCustomerSpawner = _standCustomerSpawner,
+                                        .tracktor = _tracktor,
+                                        .tracktorParking = _tracktor ? &_tracktor->Availability() : nullptr});
     // What the start-up does before any land is loaded.
     wiring.InsertBefore(LandSteps::kFirst, "RemoteConfigData.Initialize", [this] {
         if (_remoteDefaults && !RemoteConfigData::IsReady())
@@ -47,12 +49,6 @@ void SceneWiring::OnStart() {
     wiring.InsertBefore(LandSteps::kFirst, "IdleInventory.Init", [] { IdleInventory::Instance()->Init(); });
     wiring.InsertBefore(LandSteps::kFirst, "ExtraDataHandler.LoadFromSaveStore",
                         [] { Shared<ExtraDataHandler>().LoadFromSaveStore(); });
-    if (_tracktor) {
-        wiring.InsertAfter("Player.SetReferences", "Tracktor.SetReferences",
-                           [this] { _tracktor->SetReferences(*_player); });
-        wiring.InsertBefore("placement", "TracktorAvailability.Initialize",
-                            [this] { _tracktor->Availability().Initialize(); });
-    }
     wiring.Run(GetObject().GetScene().Name());
 }
 

@@ -5,13 +5,13 @@
 #include "engine/tweens/tweens.h"
 #include "framework/core/saves/saves.h"
 #include "framework/idle/buildings/building.h"
-#include "game/world/buildings/milk_carrier_band.h"
+#include "game/world/buildings/carrier_band.h"
 #include "game/world/zones/progression_mode.h"
 
 namespace Game {
 
 void MilkMachineObstacle::Describe(Fields& fields) {
-    fields.Required("milkshakeMachine", milkshakeMachine)("saveKey", _saveKey);
+    fields.Required("milkshakeMachine", milkshakeMachine)("saveKey", _saveKey)("sinkDepth", _sinkDepth, {.min = 0});
     fields.Status("isOpen", _isOpen);
 }
 
@@ -42,7 +42,7 @@ void MilkMachineObstacle::OnOpeningAnimationFinished() {
     Save(); // Before the sinking: once the band is paid for, the barrier must never come back.
     Object& object = GetObject();
     Tweens::Kill(object);
-    Tweens::Move(object, object.Position() - kUp * kSinkDepth, kSinkSeconds).OnComplete(this, [this] {
+    Tweens::Move(object, object.Position() - kUp * _sinkDepth, kSinkSeconds).OnComplete(this, [this] {
         GetObject().SetActive(false);
     });
 }

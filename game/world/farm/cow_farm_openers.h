@@ -1,5 +1,5 @@
-// Two small pieces of the cow farm's scene. The barrier in front of a cow's band sinks away once that band is bought;
-// the opener gives one building away for free when another is bought.
+// Two small pieces of the farms' scenes. The barrier in front of a band, of milk or of eggs, sinks away once that band
+// is bought; the opener gives one building away for free when another is bought.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,15 +11,15 @@ class Building;
 
 namespace Game {
 
-class MilkCarrierBand;
+class CarrierBand;
 
 class MilkMachineObstacle : public Component {
 public:
     static constexpr std::string_view kDefaultSaveKey = "is_milkmachine_obstacle_open";
-    static constexpr float kSinkDepth = 5;
+    static constexpr float kDefaultSinkDepth = 5;
     static constexpr float kSinkSeconds = 0.5f;
 
-    Ref<MilkCarrierBand> milkshakeMachine; // The band it stands in front of.
+    Ref<CarrierBand> milkshakeMachine; // The band it stands in front of, whatever it carries.
 
     void Describe(Fields& fields) override;
     void Initialize();
@@ -34,6 +34,7 @@ private:
     void Save();
 
     std::string _saveKey{kDefaultSaveKey};
+    float _sinkDepth = kDefaultSinkDepth; // Metres: enough to take the whole piece under the ground.
     bool _isOpen = false;
     bool _isWatching = false;
 };

@@ -226,7 +226,7 @@ TEST_F(UnboughtBandCowTest, TheCowWaitsForHerBandAndItsBarrierSinksWhenItIsBough
     EXPECT_LT(barrier.Position().y, 0);
     Wait(MilkMachineObstacle::kSinkSeconds);
     EXPECT_FALSE(barrier.IsActiveSelf());
-    EXPECT_NEAR(barrier.Position().y, -MilkMachineObstacle::kSinkDepth, 1e-3f);
+    EXPECT_NEAR(barrier.Position().y, -MilkMachineObstacle::kDefaultSinkDepth, 1e-3f);
 }
 
 class OpenFieldCowTest : public CowTest {
