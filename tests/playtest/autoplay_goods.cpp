@@ -8,7 +8,9 @@
 #include "framework/idle/storages/special_piles.h"
 #include "framework/idle/storages/storage.h"
 #include "game/workers/fields/collectable_field.h"
+#include "game/workers/fields/cutter_support.h"
 #include "game/workers/fields/field_progress_handler.h"
+#include "game/world/player/player.h"
 #include "game/world/storages/money_storage.h"
 
 #include <algorithm>
@@ -39,15 +41,31 @@ bool IsPocket(const BaseStack& stack) {
 
 // The player trades with a pile by touching a collider of the pile's own, not one of the items on it; some piles,
 // such as those that only customers use, have none.
-bool HasTouch(const Storage& storage) {
+const Engine::Collider* TouchOf(const Storage& storage) {
     if (storage.trigger)
-        return storage.trigger->IsEnabled();
-    return std::ranges::any_of(storage.GetObject().GetAllInChildren<Engine::Collider>(),
-                               [&](const Engine::Collider* collider) {
-                                   const Object& object = collider->GetObject();
-                                   return collider->IsEnabled() && object.GetInParents<Storage>() == &storage &&
-                                          !object.GetInParents<ResourceItem>();
-                               });
+        return storage.trigger->IsEnabled() ? storage.trigger.Get() : nullptr;
+    const auto colliders = storage.GetObject().GetAllInChildren<Engine::Collider>();
+    const auto touch = std::ranges::find_if(colliders, [&](const Engine::Collider* collider) {
+        const Object& object = collider->GetObject();
+        return collider->IsEnabled() && object.GetInParents<Storage>() == &storage &&
+               !object.GetInParents<ResourceItem>();
+    });
+    return touch == colliders.end() ? nullptr : *touch;
+}
+
+bool HasTouch(const Storage& storage) {
+    return TouchOf(storage) != nullptr;
+}
+
+// Where the player stands to trade with a pile: at its workers' point, drawn onto its touch where that lies apart,
+// as a counter's does, whose workers reach over the top while the player feeds it from one end.
+Engine::Vec3 TradePoint(const Storage& storage) {
+    const Engine::Vec3 workers = storage.WorkerInteractionPosition(0);
+    const Engine::Collider* touch = TouchOf(storage);
+    if (!touch)
+        return workers;
+    const Engine::Vec3 touched = touch->ClosestPoint(workers);
+    return {touched.x, workers.y, touched.z};
 }
 
 // A pile that trades with the player now.
@@ -99,7 +117,7 @@ void AddMoneyJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
         const Ref<OutputStorage> held(pile);
         jobs.push_back({.what = "collect " + pile->GetObject().Path(),
                         .place = Ref<Object>(pile->GetObject()),
-                        .point = pile->WorkerInteractionPosition(0),
+                        .point = TradePoint(*pile),
                         .reach = kPileReach,
                         .worth = Worth::kMoney + std::min(40.0f, static_cast<float>(value) / 5),
                         .isDone = [held] { return !held || held->ItemCount() == 0; },
@@ -156,7 +174,7 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
             const Ref<InputStorage> held(taker);
             jobs.push_back({.what = "drop at " + taker->GetObject().Path(),
                             .place = Ref<Object>(taker->GetObject()),
-                            .point = taker->WorkerInteractionPosition(0),
+                            .point = TradePoint(*taker),
                             .reach = kPileReach,
                             .worth = Worth::kDeliver * (EmptyShare(*taker) + (taker->ItemCount() == 0 ? 1 : 0)),
                             .isDone = [held, stack] { return !held || held->IsFull() || stack->IsEmpty(); },
@@ -187,7 +205,7 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
         jobs.push_back(
             {.what = "take from " + pile->GetObject().Path(),
              .place = Ref<Object>(pile->GetObject()),
-             .point = pile->WorkerInteractionPosition(0),
+             .point = TradePoint(*pile),
              .reach = kPileReach,
              // A table's garbage holds the table up, and the queue behind it.
              .worth = dynamic_cast<const VornikStudio::IGarbagePile*>(pile)
@@ -201,7 +219,8 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
 }
 
 // Mowing a field throws out goods that the player picks up, so it is worth doing while some stack has room for goods
-// that a pile wants. Each job is the uncut point of a field nearest the player; walking there cuts round it.
+// that a pile wants and the arms are empty. Each job is the uncut point of a field nearest the player; walking there
+// cuts round it.
 void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands,
                 const std::vector<InputStorage*>& inputs) {
     const bool isWanted = std::ranges::any_of(hands.Goods(), [&](const BaseStack* stack) {
@@ -209,7 +228,8 @@ void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands
             return !Takers(inputs, kind).empty();
         });
     });
-    if (!isWanted)
+    // A cutter cuts only while the arms are free for what it throws out.
+    if (!isWanted || !Game::CutterSupport::IsHandAvailable(player.GetInChildren<Game::Player>()))
         return;
     for (Game::CollectableField* field : Engine::FindAll<Game::CollectableField>()) {
         if (!field->IsEnabled() || !field->IsCutable())
