@@ -13,8 +13,9 @@ Host::~Host() {
 }
 
 void* Host::Find(std::type_index type) const {
+    const std::size_t hash = type.hash_code();
     for (const Entry& entry : _services | std::views::reverse)
-        if (entry.type == type)
+        if (entry.hash == hash && entry.type == type)
             return entry.service.get();
     return nullptr;
 }

@@ -20,9 +20,9 @@ public:
     template <class Service, class Concrete = Service, class... Args>
     Concrete& Provide(Args&&... args) {
         auto made = std::make_shared<Concrete>(std::forward<Args>(args)...);
-        _services.push_back({typeid(Service), std::shared_ptr<Service>(made)});
+        _services.push_back({typeid(Service), typeid(Service).hash_code(), std::shared_ptr<Service>(made)});
         if constexpr (!std::is_same_v<Service, Concrete>)
-            _services.push_back({typeid(Concrete), made});
+            _services.push_back({typeid(Concrete), typeid(Concrete).hash_code(), made});
         return *made;
     }
 
@@ -38,8 +38,11 @@ public:
     }
 
 private:
+    // The hash is kept because comparing two types can compare their names letter by letter, and the screen's size
+    // alone is looked up thousands of times a frame.
     struct Entry {
         std::type_index type;
+        std::size_t hash;
         std::shared_ptr<void> service;
     };
 
