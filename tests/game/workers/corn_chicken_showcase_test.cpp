@@ -3,7 +3,6 @@
 #include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,11 +10,7 @@ namespace {
 
 TEST(CornChickenShowcase, CornCutInTheBedIsCarriedToTheCoopAndItsEggsRideTheBand) {
     const Testing::TempFolder folder;
-    Testing::WriteAll(folder.Path() / "content/LaunchSettings.json",
-                      R"({ "type": "LaunchSettings", "startScene": "CornChickenShowcase" })");
-    const Testing::ScriptRun run = Testing::PlayScript(
-        folder.Path(), fmt::format("--data-dir data --content '{}/content' --content content", MELVRA_SOURCE_FOLDER),
-        R"(ready
+    const Testing::ScriptRun run = Testing::PlayScene(folder.Path(), "CornChickenShowcase", R"(ready
 walk -1.5 0
 walk 1.5 0
 walk 1.5 2

@@ -3,7 +3,6 @@
 #include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,11 +10,7 @@ namespace {
 
 // The `fields` of every `get`, in order; every command must be ok.
 std::vector<nlohmann::ordered_json> PlayShowcase(const Testing::TempFolder& folder, std::string_view script) {
-    Testing::WriteAll(folder.Path() / "content/LaunchSettings.json",
-                      R"({ "type": "LaunchSettings", "startScene": "GrassShowcase" })");
-    const Testing::ScriptRun run = Testing::PlayScript(
-        folder.Path(), fmt::format("--data-dir data --content '{}/content' --content content", MELVRA_SOURCE_FOLDER),
-        script);
+    const Testing::ScriptRun run = Testing::PlayScene(folder.Path(), "GrassShowcase", script);
     EXPECT_EQ(run.status, 0) << run.log;
     std::vector<nlohmann::ordered_json> fields;
     for (const nlohmann::ordered_json& answer : run.answers) {

@@ -4,7 +4,6 @@
 #include "tests/playtest/script_run.h"
 #include "tests/support/temp_folder.h"
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -12,11 +11,7 @@ namespace {
 
 TEST(GroveShowcase, PodsFromTheTreeBecomeCookiesAndTheCookiesCupcakes) {
     const Testing::TempFolder folder;
-    Testing::WriteAll(folder.Path() / "content/LaunchSettings.json",
-                      R"({ "type": "LaunchSettings", "startScene": "GroveShowcase" })");
-    const Testing::ScriptRun run = Testing::PlayScript(
-        folder.Path(), fmt::format("--data-dir data --content '{}/content' --content content", MELVRA_SOURCE_FOLDER),
-        R"(ready
+    const Testing::ScriptRun run = Testing::PlayScene(folder.Path(), "GroveShowcase", R"(ready
 walk -4.2 5.5
 wait 20
 sounds
