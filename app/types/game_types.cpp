@@ -259,6 +259,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Templates::AudioSourceController>();
     types.Add<Game::Templates::CameraChanger>();
     types.Add<Game::Templates::PlommilandGroundTest>();
+    types.Add<Game::Templates::CrundalandGroundLook>();
     types.Add<Game::Templates::CollectibleItem>();
     types.Add<Game::Templates::CollectibleManager>();
     types.Add<Game::Templates::Collectible>();

@@ -57,6 +57,8 @@ struct RemoteConfig {
     OrderedMap<std::string, RemoteSelectableMap> remoteSelectableMaps;
     std::string plommiGroundTexture = "default";
     std::string grassColorCode = "#448E46";
+    std::string crundaGroundTexture = "default";
+    std::string crundaGrassColor = "#2D9C66";
 
     // Camera and guidance
     CameraProgressionConfigData cameraProgressionConfigData;

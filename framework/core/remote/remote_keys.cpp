@@ -108,6 +108,8 @@ const RemoteKey* FindRemoteKey(std::string_view name) {
         Key("navigation_panel_descriptions", &RemoteConfig::remoteSelectableMaps),
         Key("plommi_ground_texture", &RemoteConfig::plommiGroundTexture),
         Key("plommi_grass_color", &RemoteConfig::grassColorCode),
+        Key("crunda_ground_texture", &RemoteConfig::crundaGroundTexture),
+        Key("crunda_grass_color", &RemoteConfig::crundaGrassColor),
         Key("camera_configs", &RemoteConfig::cameraProgressionConfigData),
         Key("is_showing_zones_at_start", &RemoteConfig::isShowingTargetsAtEntrance),
         Key("max_zone_show_count", &RemoteConfig::maxZoneShowCount, kCount),

@@ -6,6 +6,7 @@
 #include "engine/tweens/tweens.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/economy/currency.h"
+#include "game/world/feedback/one_shot.h"
 #include "game/world/indicators/indicator_system.h"
 #include "platform/log.h"
 
@@ -66,6 +67,7 @@ void AutoMilkGenerator::AddMilk() {
 void MilkTank::Describe(Fields& fields) {
     fields.Required("storage", storage).Required("autoMilkGenerator", autoMilkGenerator);
     fields("level", _level)("indicatorType", _indicatorType);
+    fields("pourSound", _pourSound)("pourVolume", _pourVolume);
     fields.Status("leftMilkAmount", _leftMilkAmount).Status("isGeneratingMilk", _isGeneratingMilk);
 }
 
@@ -117,6 +119,7 @@ Routine MilkTank::GenerateMilk(Ref<Component> owner) {
     while (storage->ItemCount() > 0 && !IsFull()) {
         HideHint();
         _leftMilkAmount = std::min(_leftMilkAmount + _generatedMilkPerBottle, _fullMilkAmount);
+        PlayOneShot(_pourSound, _pourVolume);
         co_await UpdateMilkAmount(owner);
         if (!owner)
             co_return;

@@ -70,6 +70,8 @@ private:
     Ref<Object> _level; // The milk inside the tank, which rises with its height scale.
     IndicatorType _indicatorType = IndicatorType::OutOfMilk;
     Ref<StorageInputIndicator> _indicatorHolder;
+    std::string _pourSound = "milk_pour"; // As a bottle's milk goes into the tank.
+    float _pourVolume = 0.6f;
     float _leftMilkAmount = 0;
     float _fullMilkAmount = 0;
     float _usedMilkPerCrunda = 1;

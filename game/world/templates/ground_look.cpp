@@ -11,22 +11,22 @@
 
 namespace Game::Templates {
 
-void PlommilandGroundTest::TextureContainer::Describe(Fields& fields) {
+void GroundLook::TextureContainer::Describe(Fields& fields) {
     fields.Required("key", key)("texture", texture);
 }
 
-void PlommilandGroundTest::Describe(Fields& fields) {
+void GroundLook::Describe(Fields& fields) {
     fields("groundRenderers", _groundRenderers)("grassRenderers", _grassRenderers);
     fields("textureContainers", _textureContainers)("grassColorSlot", _grassColorSlot);
 }
 
 // At the start rather than at creation, so that a scene which sets the remote values as it starts is seen too.
-void PlommilandGroundTest::OnStart() {
+void GroundLook::OnStart() {
     const RemoteConfig& configs = RemoteConfigData::Configs();
-    Apply(configs.plommiGroundTexture, configs.grassColorCode);
+    Apply(configs.*_keys.groundTexture, configs.*_keys.grassColor);
 }
 
-void PlommilandGroundTest::Apply(std::string_view groundKey, std::string_view grassColor) {
+void GroundLook::Apply(std::string_view groundKey, std::string_view grassColor) {
     const auto ground = std::ranges::find(_textureContainers, groundKey, &TextureContainer::key);
     if (ground != _textureContainers.end() && ground->texture)
         for (const Ref<ModelRenderer>& renderer : _groundRenderers)
@@ -34,8 +34,8 @@ void PlommilandGroundTest::Apply(std::string_view groundKey, std::string_view gr
 
     const std::optional<Color> color = Shared<Content>().FindColor(grassColor);
     if (!color) {
-        Platform::Log::Warning("{}: plommi_grass_color \"{}\" is no colour; the grass keeps its own",
-                               GetObject().Path(), grassColor);
+        Platform::Log::Warning("{}: {} \"{}\" is no colour; the grass keeps its own", GetObject().Path(),
+                               _keys.grassColorKey, grassColor);
         return;
     }
     for (const Ref<ModelRenderer>& renderer : _grassRenderers)

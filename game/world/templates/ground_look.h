@@ -1,9 +1,12 @@
-// Lets the remote configuration try other looks of the second land's ground on groups of players, without a new build:
-// "plommi_ground_texture" names one of the ground models below, and "plommi_grass_color" tints the grass. A key that
-// names no ground, or a colour that does not read, leaves that look as the scene has it.
+// Lets the remote configuration try other looks of a land's ground on groups of players, without a new build: one
+// remote value names one of the ground models below, and another tints the grass. A key that names no ground, or a
+// colour that does not read, leaves that look as the scene has it. Each land that offers this reads its own pair of
+// values; the second land's are "plommi_ground_texture" and "plommi_grass_color", the third land's
+// "crunda_ground_texture" and "crunda_grass_color".
 #pragma once
 
 #include "engine/scene/object.h"
+#include "framework/core/remote/remote_config.h"
 #include "game/prelude.h"
 
 namespace Engine {
@@ -13,7 +16,7 @@ class ModelRenderer;
 
 namespace Game::Templates {
 
-class PlommilandGroundTest : public Component {
+class GroundLook : public Component {
 public:
     // One look of the ground, chosen by its key.
     struct TextureContainer {
@@ -23,6 +26,15 @@ public:
         void Describe(Fields& fields);
     };
 
+    // Where a land's two values live in the remote record, and the grass colour's key, to name in a warning.
+    struct RemoteKeys {
+        std::string RemoteConfig::*groundTexture;
+        std::string RemoteConfig::*grassColor;
+        std::string_view grassColorKey;
+    };
+
+    explicit GroundLook(RemoteKeys keys) : _keys(keys) {}
+
     void Describe(Fields& fields) override;
 
     // Lays the looks that these remote values choose over the renderers.
@@ -31,10 +43,25 @@ public:
 private:
     void OnStart() override;
 
+    RemoteKeys _keys;
     std::vector<Ref<ModelRenderer>> _groundRenderers;
     std::vector<Ref<ModelRenderer>> _grassRenderers;
     std::vector<TextureContainer> _textureContainers;
     std::string _grassColorSlot = "grass"; // The colour slot of the grass models that the tint replaces.
+};
+
+// The second land's golden autumn.
+class PlommilandGroundTest final : public GroundLook {
+public:
+    PlommilandGroundTest()
+        : GroundLook({&RemoteConfig::plommiGroundTexture, &RemoteConfig::grassColorCode, "plommi_grass_color"}) {}
+};
+
+// The third land's tropical grove.
+class CrundalandGroundLook final : public GroundLook {
+public:
+    CrundalandGroundLook()
+        : GroundLook({&RemoteConfig::crundaGroundTexture, &RemoteConfig::crundaGrassColor, "crunda_grass_color"}) {}
 };
 
 } // namespace Game::Templates

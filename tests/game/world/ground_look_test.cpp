@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/models/model_renderer.h"
 #include "engine/scene/object.h"
+#include "framework/core/remote/remote_config_data.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,48 @@ TEST_F(GroundLookTest, TheRemoteKeysChooseTheGroundAndTintTheGrassAndWhatDoesNot
         EXPECT_EQ(GroundModel(2), next.model) << next.ground;
         EXPECT_EQ(GrassColor(), next.color) << next.grass;
     }
+}
+
+// The second and third lands share the look's workings but not its remote values: each reads its own pair as it starts.
+TEST(GroundLooks, EachLandReadsItsOwnRemoteValues) {
+    ContentWorld run;
+    run.UseGameContent();
+    // The looks wait, inactive, until the remote values are set: the record is read from the content that the load
+    // opens.
+    run.Load(R"([
+        { "name": "Autumn", "components": { "ModelRenderer": { "model": "models/plommi/ground" } } },
+        { "name": "AutumnGrass", "components": { "ModelRenderer": { "model": "models/plommi/grass" } } },
+        { "name": "Grove", "components": { "ModelRenderer": { "model": "models/grove/ground" } } },
+        { "name": "GroveGrass", "components": { "ModelRenderer": { "model": "models/grove/grass" } } },
+        { "name": "AutumnLook", "active": false, "components": { "PlommilandGroundTest": {
+            "groundRenderers": ["Autumn"], "grassRenderers": ["AutumnGrass"],
+            "textureContainers": [{ "key": "stubble", "texture": "models/plommi/ground_stubble" }] } } },
+        { "name": "GroveLook", "active": false, "components": { "CrundalandGroundLook": {
+            "groundRenderers": ["Grove"], "grassRenderers": ["GroveGrass"],
+            "textureContainers": [{ "key": "stubble", "texture": "models/plommi/ground_stubble" },
+                                  { "key": "sand", "texture": "models/grove/ground_sand" }] } } }
+    ])");
+    RemoteConfig& configs = RemoteConfigData::Configs();
+    const RemoteConfig shipped = configs;
+    configs.plommiGroundTexture = "stubble";
+    configs.grassColorCode = "#112233";
+    configs.crundaGroundTexture = "sand";
+    configs.crundaGrassColor = "#445566";
+    ContentWorld::Find("AutumnLook").SetActive(true);
+    ContentWorld::Find("GroveLook").SetActive(true);
+    run.Step();
+    configs = shipped;
+
+    const auto model = [](std::string_view name) {
+        return ContentWorld::Find(name).Require<ModelRenderer>().GetModel()->Path();
+    };
+    const auto grass = [](std::string_view name) {
+        return ContentWorld::Find(name).Require<ModelRenderer>().GetColor("grass");
+    };
+    EXPECT_EQ(model("Autumn"), kStubble);
+    EXPECT_EQ(grass("AutumnGrass"), *Color::FromHex("#112233"));
+    EXPECT_EQ(model("Grove"), "models/grove/ground_sand");
+    EXPECT_EQ(grass("GroveGrass"), *Color::FromHex("#445566"));
 }
 
 } // namespace

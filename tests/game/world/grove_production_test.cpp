@@ -1,3 +1,5 @@
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound.h"
 #include "engine/scene/object.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/storages/storage.h"
@@ -11,6 +13,10 @@
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +153,7 @@ protected:
         run.UseGameContent();
         run.Load(fmt::format(R"([
             {{ "name": "Indicators", "template": "ui/indicators/indicator_system" }},
+            {{ "name": "SoundManager", "template": "managers/sound_manager" }},
             {{ "name": "Machine", "components": {{ "CacaoTileMachine": {{
                 "inputStorage": "Machine/In", "outputStorage": "Machine/Out", "requiredInput": 1, "conversionTime": 0.5,
                 "productionContainers": [{{ "source": "items/cacao", "exit": "items/crunda" }}],
@@ -209,8 +216,11 @@ TEST_F(TileMachine, AnEmptyTanksLevelComesToRestAndABottleFillsIt) {
     EXPECT_FALSE(tank.IsUpdatingMilk()) << "the level stops once it shows an empty tank";
     EXPECT_EQ(ContentWorld::Find("Machine/Level").LocalScale().y, 0);
 
+    std::vector<std::string> heard;
+    Shared<Mixer>().onPlayed.Subscribe(machine, [&heard](const Sound& sound) { heard.push_back(sound.Path()); });
     Pile("Machine/Tank").AddItem(ContentWorld::Find("Bottle").Require<ResourceItem>());
     Seconds(2.5f);
+    EXPECT_EQ(std::ranges::count(heard, "sounds/milk_pour"), 1) << "the bottle glugs in once";
     EXPECT_EQ(tank.LeftMilkAmount(), 5);
     EXPECT_NEAR(tank.ShownPercent(), 50, 50 * MilkTank::kLevelCloseness);
     EXPECT_FALSE(tank.IsUpdatingMilk());
