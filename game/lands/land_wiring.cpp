@@ -109,7 +109,7 @@ WiringSequence LandWiring(const LandParts& landParts) {
     });
     wiring.Add("PopUpCanvas.SetReference", [parts] {
         if (PopUpCanvas* popUps = LandPart(*parts, parts->popUpCanvas, "popUpCanvas"))
-            popUps->SetReference();
+            popUps->SetReference(parts->owner->GetObject().GetScene().Name());
     });
     wiring.Add("ZoneSwapperController.Initialize", [] { ZoneSwapperController::Initialize(); });
     wiring.Add("InputManager.SetJoystickActive(false)", [] { SetJoystickActive(false); });

@@ -3,6 +3,7 @@
 #include "engine/content/records.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/popups/base_pop_up.h"
+#include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/upgrades/ui_idle_view.h"
@@ -76,11 +77,16 @@ bool HasRowWorthBuying(const Object& list) {
                                [](const VornikStudio::UIIdleViewBase* row) { return IsRowWorthBuying(*row); });
 }
 
-// Whether an upgrade list of the scene holds a row worth buying.
+// The upgrade list that the land's canvas opens: the canvas beside every land keeps the other lands' lists too.
+const VornikStudio::UpgradePopUp* LandsList() {
+    const Ref<VornikStudio::PopUpCanvas> canvas = VornikStudio::PopUpCanvas::Instance();
+    return canvas ? dynamic_cast<const VornikStudio::UpgradePopUp*>(canvas->GetPopUp(VornikStudio::PopUpTypes::Upgrade))
+                  : nullptr;
+}
+
 bool IsAnyListWorthOpening() {
-    return std::ranges::any_of(
-        Engine::FindAll<VornikStudio::UpgradePopUp>(Engine::Search::IncludeInactive),
-        [](const VornikStudio::UpgradePopUp* list) { return HasRowWorthBuying(list->GetObject()); });
+    const VornikStudio::UpgradePopUp* list = LandsList();
+    return list && HasRowWorthBuying(list->GetObject());
 }
 
 void AddUpgradeZoneJobs(std::vector<Job>& jobs) {
@@ -122,8 +128,8 @@ void AddListZoneJobs(std::vector<Job>& jobs) {
         if (!zone->IsAvailable())
             continue;
         const auto isOpen = [] {
-            return std::ranges::any_of(Engine::FindAll<VornikStudio::UpgradePopUp>(Engine::Search::IncludeInactive),
-                                       [](const VornikStudio::UpgradePopUp* list) { return list->IsOpen(); });
+            const VornikStudio::UpgradePopUp* list = LandsList();
+            return list && list->IsOpen();
         };
         jobs.push_back({.what = "open the upgrade list at " + zone->GetObject().Path(),
                         .place = Ref<Object>(zone->GetObject()),

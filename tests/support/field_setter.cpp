@@ -21,7 +21,7 @@ public:
     void Value(bool& value) override { value = std::get<int>(Current()) != 0; }
     void Value(std::int64_t& value, std::int64_t, std::int64_t) override { value = std::get<int>(Current()); }
     void Value(double& value) override { value = std::get<int>(Current()); }
-    void Value(std::string&) override {}
+    void Value(std::string& value) override { value = std::get<std::string>(Current()); }
     void Value(Engine::Color&) override {}
     void Value(Platform::Json&) override {}
     void Floats(std::span<float> values) override { std::ranges::fill(values, std::get<int>(Current())); }

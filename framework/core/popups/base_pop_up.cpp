@@ -14,6 +14,7 @@ constexpr float kScaleSeconds = 0.5f;
 void BasePopUp::Describe(Fields& fields) {
     fields("popUpType", _popUpType).Required("popUpTransform", _popUpTransform)("closeButton", _closeButton);
     fields("overlayImage", _overlayImage)("onPopUpOpened", onPopUpOpened)("onPopUpClosed", onPopUpClosed);
+    fields("land", _land);
     fields.Status("isOpen", _isOpen);
 }
 

@@ -6,6 +6,8 @@
 #include "framework/core/popups/pop_up_types.h"
 #include "framework/core/prelude.h"
 
+#include <string>
+
 namespace Engine {
 class Button;
 class Image;
@@ -29,6 +31,9 @@ public:
 
     PopUpTypes Type() const { return _popUpType; }
     bool IsOpen() const { return _isOpen; }
+    // The scene of the one land that this pop-up serves, where the canvas beside every land holds one for each land;
+    // empty for a pop-up that serves whichever scene it is in.
+    const std::string& Land() const { return _land; }
 
 protected:
     // Both report the change to every listener, and are false when there was none.
@@ -43,6 +48,7 @@ protected:
 
 private:
     PopUpTypes _popUpType = PopUpTypes::RewardedItem;
+    std::string _land;
     bool _isOpen = false;
 };
 

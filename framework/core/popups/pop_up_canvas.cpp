@@ -35,12 +35,13 @@ void PopUpCanvas::Describe(Fields& fields) {
     fields.Status("openPopups", _openPopups);
 }
 
-void PopUpCanvas::SetReference() {
+void PopUpCanvas::SetReference(std::string_view land) {
     // The land's wiring reaches the canvas before a search would have found it.
     BindInstance();
     _popUps.clear();
     for (BasePopUp* popUp : GetObject().GetAllInChildren<BasePopUp>(Search::IncludeInactive))
-        _popUps.emplace_back(popUp);
+        if (popUp->Land().empty() || popUp->Land() == land)
+            _popUps.emplace_back(popUp);
 }
 
 void PopUpCanvas::Initialize() {

@@ -5,6 +5,8 @@
 #include "framework/core/popups/pop_up_types.h"
 #include "framework/core/singleton.h"
 
+#include <string_view>
+
 namespace Engine {
 class Image;
 }
@@ -29,7 +31,8 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void SetReference();
+    // Takes in its pop-ups, leaving out those that serve another land than the scene `land`.
+    void SetReference(std::string_view land = {});
     void Initialize();
 
     bool IsAnyPopUpOpen() const { return !_openPopups.empty(); }

@@ -49,6 +49,23 @@ protected:
     BasePopUp* shop = nullptr;
 };
 
+// The canvas beside every land holds a list for each land; a land takes in its own, and the pop-ups that serve all.
+TEST_F(PopUpCanvasTest, ALandTakesInItsOwnUpgradeListAndLeavesTheOthersOut) {
+    Testing::SetFields(*upgrade, {{"land", "Melvraland"}});
+    BasePopUp& second = AddPopUp(canvas->GetObject(), PopUpTypes::Upgrade);
+    Testing::SetFields(second, {{"land", "Plommiland"}});
+
+    const struct {
+        std::string_view land;
+        BasePopUp* list;
+    } cases[] = {{"Melvraland", upgrade}, {"Plommiland", &second}, {"IdleYard", nullptr}};
+    for (const auto& [land, list] : cases) {
+        canvas->SetReference(land);
+        EXPECT_EQ(canvas->GetPopUp(PopUpTypes::Upgrade), list) << land;
+        EXPECT_EQ(canvas->GetPopUp(PopUpTypes::Shop), shop) << land;
+    }
+}
+
 TEST_F(PopUpCanvasTest, OpeningAKindClosesTheOtherAndLeavesTheOverlayAtTheRequestedAlpha) {
     canvas->OpenPopUp(PopUpTypes::Upgrade);
     world.Step(kPastAnimations);
