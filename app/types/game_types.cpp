@@ -121,6 +121,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::TableOrientedSystem>();
     types.Add<Game::MelvralandSystemContainer>();
     types.Add<Game::PlommilandSystemContainer>();
+    types.Add<Game::CrundalandSystemContainer>();
     types.Add<Game::MapController>();
     types.Add<Game::NotSavingNotice>();
     types.Add<Game::PrelandSystemContainer>();

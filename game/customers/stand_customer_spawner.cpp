@@ -68,6 +68,8 @@ void StandCustomerSpawner::Describe(Fields& fields) {
     fields.Required("queueHandler", queueHandler)("orderHandler", orderHandler);
     fields("customerOrderLimits", _customerOrderLimits).Required("spawnPoints", _spawnPoints);
     fields.Required("crundaSellingStand", _crundaSellingStand)("resetCount", _resetCount);
+    // For the cashier's opening: a spawner among its opened objects starts once the shop can take payment.
+    fields.Method("StartSpawn", [this] { StartSpawn(); });
     fields("customerTemplates", _looks.templates);
     if (_resetCount < 0)
         fields.Fail("resetCount must not be below 0");

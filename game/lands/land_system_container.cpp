@@ -11,9 +11,11 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/stand_customer_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
+#include "game/lands/product_stand_manager.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/table_manager.h"
 #include "game/workers/tractor/tracktor.h"
@@ -121,6 +123,16 @@ WiringSequence LandSystemContainer::Wiring() {
     return LandWiring(Parts());
 }
 
+// Both kinds of land draw the world-space canvas with their own camera before anything else is wired.
+WiringSequence LandVariantContainer::Wiring() {
+    WiringSequence wiring = LandSystemContainer::Wiring();
+    wiring.InsertBefore(LandSteps::kFirst, "CameraCanvas.SetCanvasToTargetCamera", [this] {
+        if (const Ref<CameraCanvas> canvas = CameraCanvas::Instance(); canvas && sceneCamera)
+            canvas->SetCanvasToTargetCamera(*sceneCamera);
+    });
+    return wiring;
+}
+
 void TableOrientedSystem::Describe(Fields& fields) {
     LandSystemContainer::Describe(fields);
     fields("tableManager", tableManager);
@@ -132,14 +144,16 @@ LandParts TableOrientedSystem::Parts() {
     return parts;
 }
 
-// The table lands draw the world-space canvas with their own camera before anything else is wired.
-WiringSequence TableOrientedSystem::Wiring() {
-    WiringSequence wiring = LandSystemContainer::Wiring();
-    wiring.InsertBefore(LandSteps::kFirst, "CameraCanvas.SetCanvasToTargetCamera", [this] {
-        if (const Ref<CameraCanvas> canvas = CameraCanvas::Instance(); canvas && sceneCamera)
-            canvas->SetCanvasToTargetCamera(*sceneCamera);
-    });
-    return wiring;
+void CrundalandSystemContainer::Describe(Fields& fields) {
+    LandSystemContainer::Describe(fields);
+    fields.Required("productStandManager", productStandManager).Required("standCustomerSpawner", standCustomerSpawner);
+}
+
+LandParts CrundalandSystemContainer::Parts() {
+    LandParts parts = LandSystemContainer::Parts();
+    parts.productStandManager = productStandManager;
+    parts.standCustomerSpawner = standCustomerSpawner;
+    return parts;
 }
 
 } // namespace Game

@@ -72,21 +72,42 @@ private:
     bool _isAwakenSuccessfuly = false;
 };
 
-// The container of the lands where guests eat at tables: the first and the second land.
-class TableOrientedSystem : public LandSystemContainer {
+// What the two kinds of land share beside the base: they are wired before the scene's own components start, draw the
+// world-space canvas with their own camera, and play on without saving when their wiring fails.
+class LandVariantContainer : public LandSystemContainer {
 public:
-    Ref<TableManager> tableManager;
-
     int ExecutionOrder() const override { return -20; }
-    void Describe(Fields& fields) override;
 
 protected:
-    LandParts Parts() override;
     WiringSequence Wiring() override;
     bool QuitsOnFailedWiring() const override { return false; }
 };
 
+// The container of the lands where guests eat at tables: the first and the second land.
+class TableOrientedSystem : public LandVariantContainer {
+public:
+    Ref<TableManager> tableManager;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    LandParts Parts() override;
+};
+
 class MelvralandSystemContainer : public TableOrientedSystem {};
 class PlommilandSystemContainer : public TableOrientedSystem {};
+
+// The container of the third land, where shoppers fill boxes at shelves and pay at one cashier: no tables and no
+// drive-through. Its shelves are counted by the product stand manager, which the shoppers' spawner needs.
+class CrundalandSystemContainer : public LandVariantContainer {
+public:
+    Ref<ProductStandManager> productStandManager;
+    Ref<StandCustomerSpawner> standCustomerSpawner;
+
+    void Describe(Fields& fields) override;
+
+protected:
+    LandParts Parts() override;
+};
 
 } // namespace Game

@@ -157,10 +157,6 @@ WiringSequence LandWiring(const LandParts& landParts) {
     });
     wiring.Add("Player.Initialize", [parts] { parts->player->Initialize(); });
     wiring.Add("BuildingManager.InitializeBuildings", [parts] { parts->buildingManager->InitializeBuildings(); });
-    wiring.Add("StandCustomerSpawner.Initialize", [parts] {
-        if (parts->productStandManager && parts->standCustomerSpawner)
-            parts->standCustomerSpawner->Initialize();
-    });
     wiring.Add("InteractableElementHandler.Initialize", [parts] {
         if (parts->interactableElementHandler)
             parts->interactableElementHandler->Initialize();
@@ -172,6 +168,11 @@ WiringSequence LandWiring(const LandParts& landParts) {
     wiring.Add("LandEventHandler.Initialize", [] {
         if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
             events->Initialize();
+    });
+    // The shoppers start coming once everything they meet is wired.
+    wiring.Add("StandCustomerSpawner.Initialize", [parts] {
+        if (parts->productStandManager && parts->standCustomerSpawner)
+            parts->standCustomerSpawner->Initialize();
     });
     wiring.Add("AdController.Initialize", [parts] {
         if (parts->adController)

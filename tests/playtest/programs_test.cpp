@@ -194,7 +194,6 @@ TEST_F(Playtest, RefusesWhatAPlayerCouldNotDo) {
         {"give money 2.5", "a whole number from 1 to 1000000000"},
         {"give money 5", "no inventory"},
         {"travel Nowhere", "no land \"Nowhere\": the lands are Melvraland, Plommiland, Crundaland"},
-        {"travel Crundaland", "the land \"Crundaland\" has no scene"},
         {"travel Melvraland", "nothing here switches lands"},
     };
     std::string script = "ready\n";
