@@ -1,0 +1,23 @@
+// The third land's worker manager. Its workers need no task handler; it brings back at most three of each kind hired
+// in earlier games, and makes café workers and farmers at random ones of their own spawn points.
+#pragma once
+
+#include "game/workers/worker_manager.h"
+
+namespace Game {
+
+class CrundaWorkerManager : public WorkerManager {
+public:
+    static constexpr int kMaxSavedWorkersPerKind = 3;
+
+    std::vector<Vec3> cafeWorkerSpawnPoints; // In the world.
+    std::vector<Vec3> farmerSpawnPoints;
+
+    void Describe(Fields& fields) override;
+    void PrepareCharacters() override;
+
+protected:
+    std::optional<Vec3> SpawnPlaceOf(const Worker* worker) const override;
+};
+
+} // namespace Game

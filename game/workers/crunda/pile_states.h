@@ -1,0 +1,71 @@
+// The two errands that both third-land worker kinds run between piles: fetching what an output pile holds for the
+// input piles that take it, and delivering a loaded hand to one of those input piles. The kinds differ only in which
+// piles of the land's directory they serve, how near they must come and how they choose.
+#pragma once
+
+#include "game/workers/crunda/crunda_worker.h"
+#include "game/workers/crunda/pile_claims.h"
+#include "game/workers/crunda/storage_references.h"
+
+namespace Game {
+
+using PileList = std::vector<Ref<Storage>> StorageReferences::*;
+
+class CollectFromPile : public CrundaWorkerState<CrundaWorker> {
+public:
+    struct Errand {
+        PileList outputs;
+        PileList inputs;
+        float reachSquared = 0; // Metres squared from the pile's worker place.
+        std::string_view deliverState;
+    };
+
+    CollectFromPile(CrundaWorker& owner, Errand errand) : CrundaWorkerState(owner), _errand(errand) {}
+
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+    const PileClaims& Claims() const { return _claimedItems; }
+
+private:
+    void LeaveWith(const BaseStack& stack);
+
+    Errand _errand;
+    Ref<Storage> _storage;
+    PileClaims _claimedItems;
+    BaseStack* _stack = nullptr;
+};
+
+class DeliverToPile : public CrundaWorkerState<CrundaWorker> {
+public:
+    enum class Choice { Fewest, Random };
+
+    struct Errand {
+        PileList inputs;
+        float reachSquared = 0;
+        Choice choice = Choice::Random;
+        // Waiting this long in all at full piles, it throws the load away; zero never does.
+        float garbageSeconds = 0;
+    };
+
+    DeliverToPile(CrundaWorker& owner, Errand errand) : CrundaWorkerState(owner), _errand(errand) {}
+
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override {}
+
+    float GarbageTimeLeft() const { return _garbageTimeLeft; }
+
+private:
+    Storage* ChoosePile(const Ref<Currency>& carried);
+
+    Errand _errand;
+    Ref<Storage> _storage;
+    BaseStack* _stack = nullptr;
+    std::vector<Storage*> _targetStorages;
+    // Not reset when it leaves, nor when the pile has room again: waits at full piles add up over visits.
+    float _garbageTimeLeft = 0;
+};
+
+} // namespace Game
