@@ -19,6 +19,7 @@ const std::vector<Ref<CollectableItem>>& PodsUnder(const CacaoTree& tree) {
 // Hitting a tree
 
 void CutTree::OnEnter() {
+    _isHandedOver = false;
     _trees.clear();
     for (const Ref<TreeBatch>& batch : worker.References().treeBatches)
         if (batch && batch->IsUnlocked())
@@ -51,12 +52,12 @@ void CutTree::OnUpdate() {
     }
     if (pods > 0)
         return GatherFrom(*_tree);
-    _tree->CompleteClaim(worker);
     worker.SetState(WorkerStateMachine::SearchTask);
 }
 
 // The tree stays claimed while its pods are gathered; the gathering releases it.
-void CutTree::GatherFrom(CacaoTree& tree) const {
+void CutTree::GatherFrom(CacaoTree& tree) {
+    _isHandedOver = true;
     worker.CollectCacaoState().tree = tree;
     worker.SetState(WorkerStateMachine::CollectCacao);
 }
@@ -71,6 +72,8 @@ void CutTree::TurnToward(const CacaoTree& tree) const {
 }
 
 void CutTree::OnExit() {
+    if (_tree && !_isHandedOver)
+        _tree->CompleteClaim(worker);
     if (worker.workerBat)
         worker.workerBat->SetActive(false);
 }

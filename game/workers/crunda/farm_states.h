@@ -31,9 +31,10 @@ public:
 
 private:
     void TurnToward(const CacaoTree& tree) const;
-    void GatherFrom(CacaoTree& tree) const;
+    void GatherFrom(CacaoTree& tree);
 
     Ref<CacaoTree> _tree;
+    bool _isHandedOver = false; // To the gathering, which lets go of the tree when it is done.
     WorkerHitter* _workerHitter = nullptr;
     std::vector<CacaoTree*> _trees;
 };
