@@ -227,6 +227,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::WorkerCornCutter>();
     types.Add<Game::SellingStandWorker>();
+    types.Add<Game::IcecreamStandingWorker>();
+    types.Add<Game::CrundashakeStandingWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
     types.Add<Game::PlommiPackMachineStandWorker>();
     types.Add<Game::CrundaWorkerManager>();
