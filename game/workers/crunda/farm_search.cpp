@@ -77,8 +77,10 @@ public:
     using SearchedTask::SearchedTask;
     std::string_view Name() const override { return "CollectCrundas"; }
 
+    // A loaded hand takes nothing more on, or its load would mix: it is delivered first.
     bool TryTask() override {
-        if (IsFull(Worker().Hand()))
+        const BaseStack* hand = Worker().Hand();
+        if (!hand || !hand->IsEmpty())
             return false;
         const auto& piles = Worker().References().farmOutputStorages;
         if (!std::ranges::any_of(piles, [](const Ref<Storage>& pile) { return pile && UnclaimedCount(*pile) > 0; }))

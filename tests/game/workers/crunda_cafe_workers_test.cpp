@@ -145,8 +145,8 @@ TEST_F(CrundaCafeWorkersTest, AHelperClaimsTheBottomOfThePileAndForgetsWhatOther
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
-// The shelf is full and the helper's hand holds a cupcake that no pile takes. It goes for the oven's cookies all the
-// same, finds its hand loaded and turns back: the cookies it claimed must be let go, or no other helper takes them.
+// One helper's hand holds a cupcake that no pile takes. It must not keep claims on the oven's cookies that it cannot
+// fetch with its hand loaded, or no other helper takes them.
 TEST_F(CrundaCafeWorkersTest, AHelperThatTurnsBackLoadedLetsGoOfWhatItClaimed) {
     Fill("Oven", 1, 3);
     Record().buyCount = 2;
