@@ -50,7 +50,7 @@ void SearchCafeTask::StopSleeping() const {
 void DropToGarbage::OnEnter() {
     _stack = worker.Hand();
     _storage = worker.References().trashStorage;
-    worker.WalkTo(worker.InteractionPointOf(*_storage));
+    worker.WalkTo(_storage->GetObject(), worker.InteractionPointOf(*_storage), kReachSquared);
 }
 
 void DropToGarbage::OnUpdate() {

@@ -6,6 +6,8 @@
 #include "game/workers/crunda/crunda_worker_manager.h"
 #include "game/workers/crunda/storage_references.h"
 
+#include <cmath>
+
 namespace Game {
 
 void CrundaWorker::Describe(Fields& fields) {
@@ -49,6 +51,12 @@ BaseStack* CrundaWorker::StackFor(const Storage& pile) const {
 
 void CrundaWorker::WalkTo(Vec3 point) {
     Agent().SetDestination(point);
+}
+
+void CrundaWorker::WalkTo(const Object& owner, Vec3 point, float reachSquared) {
+    if (CrundaWorkerManager* manager = CrundaManager())
+        manager->ReachCheck().CheckPlace(owner, point, std::sqrt(reachSquared));
+    WalkTo(point);
 }
 
 float CrundaWorker::SquaredDistanceTo(Vec3 point) const {

@@ -38,6 +38,9 @@ public:
     // Walks to `point`. A point off the walkable ground is still the target: the agent goes as near as it can, and
     // arrival is judged against the point itself.
     void WalkTo(Vec3 point);
+    // Walks to a place of `owner` where it arrives within `reachSquared`; a place that the walkable ground does not
+    // come that near is named in the log, once, since the worker would walk there for good.
+    void WalkTo(const Object& owner, Vec3 point, float reachSquared);
     float SquaredDistanceTo(Vec3 point) const;
     // A pile's worker place, at the worker's own height.
     Vec3 InteractionPointOf(const Storage& pile) const;

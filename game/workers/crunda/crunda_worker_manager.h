@@ -2,6 +2,7 @@
 // in earlier games, and makes café workers and farmers at random ones of their own spawn points.
 #pragma once
 
+#include "game/workers/farm_reach.h"
 #include "game/workers/worker_manager.h"
 
 namespace Game {
@@ -16,8 +17,14 @@ public:
     void Describe(Fields& fields) override;
     void PrepareCharacters() override;
 
+    // Each place its workers walk to is looked at once, the first time one is sent there.
+    FarmReachCheck& ReachCheck() { return _reachCheck; }
+
 protected:
     std::optional<Vec3> SpawnPlaceOf(const Worker* worker) const override;
+
+private:
+    FarmReachCheck _reachCheck;
 };
 
 } // namespace Game

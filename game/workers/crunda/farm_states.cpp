@@ -30,7 +30,7 @@ void CutTree::OnEnter() {
     if (!_tree)
         return worker.SetState(WorkerStateMachine::SearchTask);
     _tree->Claim(worker);
-    worker.WalkTo(_tree->WorkerSpot().Position());
+    worker.WalkTo(_tree->WorkerSpot(), _tree->WorkerSpot().Position(), kReachSquared);
     _workerHitter = worker.Hitter();
     if (worker.workerBat)
         worker.workerBat->SetActive(true);
@@ -154,7 +154,7 @@ void DropCacao::OnEnter() {
     _storage = _activeStorages.empty() || !_stack ? nullptr : Random::Pick(_activeStorages);
     if (!_storage)
         return worker.SetState(WorkerStateMachine::SearchTask);
-    worker.WalkTo(_storage->GetObject().Position());
+    worker.WalkTo(_storage->GetObject(), _storage->GetObject().Position(), kReachSquared);
 }
 
 void DropCacao::OnUpdate() {
@@ -194,7 +194,7 @@ void CollectMilk::OnEnter() {
 }
 
 Routine CollectMilk::CarryBottles() {
-    worker.WalkTo(_targetStorage->GetObject().Position());
+    worker.WalkTo(_targetStorage->GetObject(), _targetStorage->GetObject().Position(), kReachSquared);
     while (worker.SquaredDistanceTo(_targetStorage->GetObject().Position()) > kReachSquared) {
         _milks.ForgetTaken(*_targetStorage, worker);
         if (_milks.IsEmpty())
@@ -207,7 +207,7 @@ Routine CollectMilk::CarryBottles() {
     const Ref<Storage> tankPile = _machine ? _machine->milkTank.storage : nullptr;
     if (!tankPile)
         co_return worker.SetState(WorkerStateMachine::SearchTask);
-    worker.WalkTo(tankPile->GetObject().Position());
+    worker.WalkTo(tankPile->GetObject(), tankPile->GetObject().Position(), kReachSquared);
     while (tankPile && worker.SquaredDistanceTo(tankPile->GetObject().Position()) > kReachSquared)
         co_await NextFrame();
     // Only the bottles go in: anything else in the hand waits for its own errand.

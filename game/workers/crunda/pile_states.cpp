@@ -13,7 +13,7 @@ void CollectFromPile::OnEnter() {
     if (!_stack)
         return worker.SetState(WorkerStateMachine::SearchTask);
     _claimedItems.Claim(*_storage, *_stack, worker);
-    worker.WalkTo(worker.InteractionPointOf(*_storage));
+    worker.WalkTo(_storage->GetObject(), worker.InteractionPointOf(*_storage), _errand.reachSquared);
 }
 
 void CollectFromPile::OnUpdate() {
@@ -47,7 +47,7 @@ void DeliverToPile::OnEnter() {
     _storage = _stack && !_stack->IsEmpty() ? ChoosePile(_stack->ItemsOnTheStack().front()->currency) : nullptr;
     if (!_storage)
         return worker.SetState(WorkerStateMachine::SearchTask);
-    worker.WalkTo(worker.InteractionPointOf(*_storage));
+    worker.WalkTo(_storage->GetObject(), worker.InteractionPointOf(*_storage), _errand.reachSquared);
 }
 
 Storage* DeliverToPile::ChoosePile(const Ref<Currency>& carried) {

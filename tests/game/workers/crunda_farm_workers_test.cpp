@@ -43,8 +43,8 @@ protected:
                 { "name": "Zone", "components": { "BoxCollider": { "isTrigger": true }, "DropZone": {} } },
                 { "name": "Tree", "template": "buildings/cacao_tree", "position": [0, 0, 8] }
               ] },
-            // Its worker place lies past the edge of the walkable ground: the farmer comes as near as he can.
-            { "name": "Hopper", "template": "piles/input", "position": [9.5, 0, 0],
+            // It stands a metre past the edge of the walkable ground: the farmer comes as near as he can, which is near enough.
+            { "name": "Hopper", "template": "piles/input", "position": [11, 0, 0],
               "components": { "InputStorage": { "currencies": ["currencies/cacao"], "capacity": 6 } } },
             { "name": "Oven", "template": "piles/input", "position": [-8, 0, 0],
               "components": { "InputStorage": { "currencies": ["currencies/crunda"], "capacity": 4 } } },
