@@ -2,7 +2,6 @@
 
 #include "engine/effects/particle_system.h"
 #include "engine/scene/random.h"
-#include "framework/idle/stacks/stack_handler.h"
 #include "game/workers/crunda/crunda_worker_manager.h"
 #include "game/workers/crunda/pile_claims.h"
 #include "game/workers/crunda/storage_references.h"
@@ -47,20 +46,8 @@ void SearchCafeTask::StopSleeping() const {
         worker.sleepParticleSystem->Stop();
 }
 
-void DropToGarbage::OnEnter() {
-    _stack = worker.Hand();
-    _storage = worker.References().trashStorage;
-    worker.WalkTo(_storage->GetObject(), worker.InteractionPointOf(*_storage), kReachSquared);
-}
-
-void DropToGarbage::OnUpdate() {
-    if (!_stack || !_storage)
-        return worker.SetState(WorkerStateMachine::SearchTask);
-    if (worker.SquaredDistanceTo(worker.InteractionPointOf(*_storage)) > kReachSquared)
-        return;
-    worker.stackHandler->TryDropResourceItem(*_storage);
-    if (_stack->IsEmpty())
-        worker.SetState(WorkerStateMachine::SearchTask);
+Storage* TheBin(const StorageReferences& references, std::vector<Storage*>& /*open*/) {
+    return references.trashStorage.Get();
 }
 
 } // namespace Game

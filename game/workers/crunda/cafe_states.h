@@ -1,11 +1,12 @@
-// The café worker's own states: looking for work beside its idle point, and throwing away what no shelf will take.
-// Fetching and delivering are the shared errands of `pile_states.h`.
+// The café worker's own search for work beside its idle point, and where it throws away what no shelf will take.
+// Fetching, delivering and emptying its hand into the bin are the shared errands of `pile_states.h`.
 #pragma once
 
-#include "framework/idle/storages/storage.h"
 #include "game/workers/crunda/crunda_worker.h"
 
 namespace Game {
+
+class StorageReferences;
 
 class SearchCafeTask : public CrundaWorkerState<CrundaWorker> {
 public:
@@ -28,19 +29,7 @@ private:
     Vec3 _idlePoint{0};
 };
 
-class DropToGarbage : public CrundaWorkerState<CrundaWorker> {
-public:
-    static constexpr float kReachSquared = 3;
-
-    using CrundaWorkerState::CrundaWorkerState;
-
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override {}
-
-private:
-    Ref<TrashStorage> _storage;
-    BaseStack* _stack = nullptr;
-};
+// Where the café worker throws what a full pile kept it waiting with: the land's bin.
+Storage* TheBin(const StorageReferences& references, std::vector<Storage*>& open);
 
 } // namespace Game

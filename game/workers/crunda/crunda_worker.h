@@ -30,6 +30,7 @@ public:
     // The land's own manager when it is the third land's: it holds the spawn points.
     CrundaWorkerManager* CrundaManager() const;
 
+    BaseStack* StackAt(StackPlaces place) const;
     BaseStack* Hand() const { return StackAt(StackPlaces::WorkerHand); }
     BaseStack* Back() const { return StackAt(StackPlaces::WorkerBack); }
     // The first of its stacks that carries what the pile holds first.
@@ -50,8 +51,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    BaseStack* StackAt(StackPlaces place) const;
-
     bool _hasStates = false;
 };
 

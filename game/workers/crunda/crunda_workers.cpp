@@ -22,7 +22,8 @@ void CrundaCafeWorker::RegisterStates(WorkerStateMachine& machine) {
                                                           .reachSquared = kDeliverReachSquared,
                                                           .choice = DeliverToPile::Choice::Fewest,
                                                           .garbageSeconds = kGarbageSeconds});
-    machine.Register<DropToGarbage>(Keys::ToGarbage, *this);
+    machine.Register<UnloadAtPile>(Keys::ToGarbage, *this,
+                                   UnloadAtPile::Errand{.stack = StackPlaces::WorkerHand, .choose = TheBin});
     machine.Register<EmptyState>(Keys::Empty);
 }
 
@@ -43,7 +44,9 @@ void CrundaFarmWorker::RegisterStates(WorkerStateMachine& machine) {
     machine.Register<CutTree>(Keys::CuttingTree, *this);
     _collectCacao = &machine.Register<CollectCacao>(Keys::CollectCacao, *this);
     machine.Register<SearchFarmTask>(Keys::SearchTask, *this);
-    machine.Register<DropCacao>(Keys::DropToInput, *this);
+    machine.Register<UnloadAtPile>(
+        Keys::DropToInput, *this,
+        UnloadAtPile::Errand{.stack = StackPlaces::WorkerBack, .choose = AnyOpenHopper, .isAtWorkerPlace = false});
     machine.Register<CollectFromPile>(Keys::CollectCrunda, *this,
                                       CollectFromPile::Errand{.outputs = &StorageReferences::farmOutputStorages,
                                                               .inputs = &StorageReferences::farmInputStorages,

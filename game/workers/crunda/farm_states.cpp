@@ -145,28 +145,11 @@ void CollectCacao::FinishWith(std::string_view nextState) {
 
 // Dropping the pods
 
-void DropCacao::OnEnter() {
-    _stack = worker.Back();
-    _activeStorages.clear();
-    for (const Ref<Storage>& pile : worker.References().cacaoStorages)
+Storage* AnyOpenHopper(const StorageReferences& references, std::vector<Storage*>& open) {
+    for (const Ref<Storage>& pile : references.cacaoStorages)
         if (pile && pile->GetObject().IsActive())
-            _activeStorages.push_back(pile.Get());
-    _storage = _activeStorages.empty() || !_stack ? nullptr : Random::Pick(_activeStorages);
-    if (!_storage)
-        return worker.SetState(WorkerStateMachine::SearchTask);
-    worker.WalkTo(_storage->GetObject(), _storage->GetObject().Position(), kReachSquared);
-}
-
-void DropCacao::OnUpdate() {
-    if (!_storage)
-        return worker.SetState(WorkerStateMachine::SearchTask);
-    if (worker.SquaredDistanceTo(_storage->GetObject().Position()) > kReachSquared)
-        return;
-    // A hopper that stays full waits for milk, which this worker may be the one to bring: it looks for work instead.
-    if (!worker.stackHandler->TryDropResourceItem(*_storage) && _storage->IsFull())
-        return worker.SetState(WorkerStateMachine::SearchTask);
-    if (_stack->IsEmpty())
-        worker.SetState(WorkerStateMachine::SearchTask);
+            open.push_back(pile.Get());
+    return open.empty() ? nullptr : Random::Pick(open);
 }
 
 // Refilling a tank

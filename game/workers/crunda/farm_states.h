@@ -1,5 +1,6 @@
 // The farm worker's errands in the grove: hitting a tree until its pods are down, gathering the pods onto its back,
-// dropping them on the tile machine's hopper, and carrying milk bottles to a tank that has run dry. Gathering and the
+// and carrying milk bottles to a tank that has run dry; the pods go onto a hopper by a shared errand of
+// `pile_states.h`. Gathering and the
 // milk run are routines on the worker that end by changing its state themselves.
 #pragma once
 
@@ -12,6 +13,7 @@ class CacaoTileMachine;
 class CacaoTree;
 class CollectableItem;
 class CrundaFarmWorker;
+class StorageReferences;
 class WorkerHitter;
 
 // The pods lying under a tree, picked up by nobody yet.
@@ -62,21 +64,8 @@ private:
     BaseStack* _backStack = nullptr;
 };
 
-class DropCacao : public CrundaWorkerState<CrundaFarmWorker> {
-public:
-    static constexpr float kReachSquared = 3;
-
-    using CrundaWorkerState::CrundaWorkerState;
-
-    void OnEnter() override;
-    void OnUpdate() override;
-    void OnExit() override {}
-
-private:
-    Ref<Storage> _storage;
-    BaseStack* _stack = nullptr;
-    std::vector<Storage*> _activeStorages;
-};
+// Where the farmer drops his pods: any bought one of the land's hoppers, full or not.
+Storage* AnyOpenHopper(const StorageReferences& references, std::vector<Storage*>& open);
 
 class CollectMilk : public CrundaWorkerState<CrundaFarmWorker> {
 public:

@@ -82,4 +82,28 @@ void DeliverToPile::OnUpdate() {
         worker.SetState(WorkerStateMachine::SearchTask);
 }
 
+void UnloadAtPile::OnEnter() {
+    _stack = worker.StackAt(_errand.stack);
+    _open.clear();
+    _storage = _stack ? _errand.choose(worker.References(), _open) : nullptr;
+    if (!_storage)
+        return worker.SetState(WorkerStateMachine::SearchTask);
+    worker.WalkTo(_storage->GetObject(), Target(), kReachSquared);
+}
+
+Vec3 UnloadAtPile::Target() const {
+    return _errand.isAtWorkerPlace ? worker.InteractionPointOf(*_storage) : _storage->GetObject().Position();
+}
+
+void UnloadAtPile::OnUpdate() {
+    if (!_storage || !_stack)
+        return worker.SetState(WorkerStateMachine::SearchTask);
+    if (worker.SquaredDistanceTo(Target()) > kReachSquared)
+        return;
+    if (!worker.stackHandler->TryDropResourceItem(*_storage) && _storage->IsFull())
+        return worker.SetState(WorkerStateMachine::SearchTask);
+    if (_stack->IsEmpty())
+        worker.SetState(WorkerStateMachine::SearchTask);
+}
+
 } // namespace Game

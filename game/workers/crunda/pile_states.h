@@ -7,6 +7,8 @@
 #include "game/workers/crunda/pile_claims.h"
 #include "game/workers/crunda/storage_references.h"
 
+#include <functional>
+
 namespace Game {
 
 using PileList = std::vector<Ref<Storage>> StorageReferences::*;
@@ -66,6 +68,34 @@ private:
     std::vector<Storage*> _targetStorages;
     // Not reset when it leaves, nor when the pile has room again: waits at full piles add up over visits.
     float _garbageTimeLeft = 0;
+};
+
+// Walks to one pile and drops what a stack carries into it, an item a frame, until the stack is empty. A pile that is
+// full sends the worker back to its search, since what would make room may be its own next errand.
+class UnloadAtPile : public CrundaWorkerState<CrundaWorker> {
+public:
+    static constexpr float kReachSquared = 3;
+
+    struct Errand {
+        StackPlaces stack = StackPlaces::WorkerHand;
+        // The pile to go to, or none when there is nowhere to go; `open` is scratch room for the candidates.
+        std::function<Storage*(const StorageReferences&, std::vector<Storage*>& open)> choose;
+        bool isAtWorkerPlace = true; // Or else at the pile's own position.
+    };
+
+    UnloadAtPile(CrundaWorker& owner, Errand errand) : CrundaWorkerState(owner), _errand(std::move(errand)) {}
+
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override {}
+
+private:
+    Vec3 Target() const;
+
+    Errand _errand;
+    Ref<Storage> _storage;
+    BaseStack* _stack = nullptr;
+    std::vector<Storage*> _open;
 };
 
 } // namespace Game
