@@ -37,6 +37,10 @@
 #include "game/lands/splash.h"
 #include "game/lands/table_manager.h"
 #include "game/workers/cafe_side_worker.h"
+#include "game/workers/crunda/crunda_worker_manager.h"
+#include "game/workers/crunda/crunda_workers.h"
+#include "game/workers/crunda/storage_references.h"
+#include "game/workers/crunda/worker_hitter.h"
 #include "game/workers/farmer_worker.h"
 #include "game/workers/fields/corn_cutter.h"
 #include "game/workers/fields/corn_field.h"
@@ -223,8 +227,17 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::WorkerCornCutter>();
     types.Add<Game::SellingStandWorker>();
+    types.Add<Game::IcecreamStandingWorker>();
+    types.Add<Game::CrundashakeStandingWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();
     types.Add<Game::PlommiPackMachineStandWorker>();
+    types.Add<Game::CrundaWorkerManager>();
+    types.Add<Game::StorageReferences>();
+    types.Add<Game::CrundaCafeWorker>();
+    types.Add<Game::CrundaCafeWorkerFromDropZone>();
+    types.Add<Game::CrundaFarmWorker>();
+    types.Add<Game::CrundaFarmWorkerFromDropZone>();
+    types.Add<Game::WorkerHitter>();
     types.Add<Game::Tracktor>();
     types.Add<Game::TracktorAvailability>();
     types.Add<Game::TracktorMovement>();

@@ -8,7 +8,7 @@
 
 namespace Game {
 
-class CustomerStateMachine : public StateMachine {
+class CustomerStateMachine : public OwnerFilledStateMachine {
 public:
     // Matched exactly, case and all.
     static constexpr std::string_view OnQueueStateKey = "OnQueue";
@@ -26,14 +26,6 @@ public:
     static constexpr std::string_view OnGoToRewardAfterCar = "onGoToRewardAfterCar";
     static constexpr std::string_view OnGoToProductStand = "OnGoToProductStand";
     static constexpr std::string_view OnProductStand = "OnProductStand";
-
-    // Customers register their states with `Register` instead; asking the machine to do it is a mistake.
-    void InitializeStates() override;
-
-    template <class State, class... Args>
-    State& Register(std::string_view key, Args&&... args) {
-        return AddState<State>(key, std::forward<Args>(args)...);
-    }
 };
 
 } // namespace Game

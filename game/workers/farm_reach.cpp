@@ -43,4 +43,13 @@ void FarmReachCheck::CheckPile(const Storage& pile) {
                                pile.GetObject().Path(), Reach());
 }
 
+void FarmReachCheck::CheckPlace(const Object& owner, Vec3 point, float reach) {
+    if (!_checked.insert(&owner).second)
+        return;
+    if (!Navigation::Sample(point, reach).has_value())
+        Platform::Log::Warning("{}: no walkable ground within {:.2f} m of where a worker must stand at it; a worker "
+                               "sent there walks for good",
+                               owner.Path(), reach);
+}
+
 } // namespace Game

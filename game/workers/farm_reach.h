@@ -21,6 +21,8 @@ public:
 
     void CheckField(CollectableField& field);
     void CheckPile(const Storage& pile);
+    // Any other place a worker walks to until it is within `reach` metres of `point`, named by `owner` in the log.
+    void CheckPlace(const Object& owner, Vec3 point, float reach);
 
     // Cells of the field farther than `Reach()` from walkable ground.
     static int CountCellsOutOfReach(CollectableField& field);

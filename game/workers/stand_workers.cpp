@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_agent.h"
 #include "framework/idle/characters/character_model_handler.h"
+#include "game/world/buildings/converters.h"
 #include "game/world/stands/selling_stand.h"
 #include "services/events/land_event_handler.h"
 
@@ -81,14 +82,20 @@ void OnStandWorker::Arrive() {
     Destroy();
 }
 
-void SellingStandWorker::Describe(Fields& fields) {
+template <class StandType>
+void StandOperator<StandType>::Describe(Fields& fields) {
     OnStandWorker::Describe(fields);
     fields("targetSellingStand", targetSellingStand);
 }
 
-IOnStandPlace* SellingStandWorker::Stand() const {
+template <class StandType>
+IOnStandPlace* StandOperator<StandType>::Stand() const {
     return targetSellingStand.Get();
 }
+
+template class StandOperator<SellingStand>;
+template class StandOperator<IcecreamConverter>;
+template class StandOperator<CrundashakeConverter>;
 
 void MachineStandWorker::Initialize(IOnStandPlace& owner) {
     _owner = &owner;

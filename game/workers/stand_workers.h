@@ -8,6 +8,8 @@
 
 namespace Game {
 
+class CrundashakeConverter;
+class IcecreamConverter;
 class SellingStand;
 
 class OnStandWorker : public Component, public IDropZoneWorker {
@@ -49,15 +51,22 @@ private:
     IOnStandPlace& RequireStand() const;
 };
 
-// The counter's cashier.
-class SellingStandWorker : public OnStandWorker {
+// An operator hired at a zone for the one stand of type `StandType` that the scene names.
+template <class StandType>
+class StandOperator : public OnStandWorker {
 public:
-    Ref<SellingStand> targetSellingStand;
+    Ref<StandType> targetSellingStand;
     void Describe(Fields& fields) override;
 
 protected:
     IOnStandPlace* Stand() const override;
 };
+
+// The counter's cashier.
+class SellingStandWorker : public StandOperator<SellingStand> {};
+// The third land's converters that work only while someone stands at them.
+class IcecreamStandingWorker : public StandOperator<IcecreamConverter> {};
+class CrundashakeStandingWorker : public StandOperator<CrundashakeConverter> {};
 
 // A machine's own operator: it stands at the machine from the machine's first frame, hired or not, and needs no hire
 // zone. The machine finds it below itself when it is initialised.

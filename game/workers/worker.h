@@ -70,6 +70,8 @@ public:
     // The task handler calls this first on every request.
     virtual void RequestingTask() {}
     void RequestWorkerTask();
+    // Hired from its zone or the upgrade list: it starts working.
+    virtual void OnHired() { RequestWorkerTask(); }
     void UpgradeFeedbacks() override;
 
     // The task registered under `name`, entered from its first action; none leaves the worker without a task.

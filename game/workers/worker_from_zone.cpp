@@ -77,7 +77,7 @@ void ZoneHire::Hire(Worker& worker, UpgradePanelTypes panel, bool isFromPanel) {
     worker.GetObject().SetParent(nullptr);
     // Hired during its walk-in, the zone never tells it that it has arrived: it must start working here.
     worker.workerState = WorkerState::Idle;
-    worker.RequestWorkerTask();
+    worker.OnHired();
     worker.CharacterProps().PersistData().buyCount += 1;
     _zone->HideZone(IWorkerFromZone::kZoneHideSeconds, {});
     IWorkerFromZone::onWorkerBought()();

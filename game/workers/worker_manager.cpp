@@ -12,6 +12,8 @@
 #include "game/world/naming/unique_name.h"
 #include "game/world/zones/money_drop_zone.h"
 
+#include <limits>
+
 namespace Game {
 void WorkerManager::Describe(Fields& fields) {
     VornikStudio::WorkerManager::Describe(fields);
@@ -24,15 +26,23 @@ void WorkerManager::Describe(Fields& fields) {
 
 void WorkerManager::PrepareCharacters() {
     _workerTaskHandler.Initialize(*this);
-    // The upgrade list's hire row asks only for what the zone has not been paid yet.
+    LinkHireRows();
+    CreateSavedWorkers(std::numeric_limits<int>::max());
+    InitializeWorkers();
+}
+
+// The upgrade list's hire row asks only for what the zone has not been paid yet.
+void WorkerManager::LinkHireRows() {
     Shared<UpgradeLinks>().paidIntoHireZone = [manager = Ref<WorkerManager>(*this)](const CharacterItem& item) {
         return manager ? manager->PaidIntoHireZone(item) : 0;
     };
+}
+
+void WorkerManager::CreateSavedWorkers(int maxPerKind) {
     for (const auto& [id, record] : IdleInventory::Characters())
         for (const Ref<CharacterItem>& item : _targetCharacterItems)
-            for (int made = 0; item && item->id == id && made < record->buyCount; ++made)
+            for (int made = 0; item && item->id == id && made < std::min(record->buyCount, maxPerKind); ++made)
                 CreateCharacter(*item);
-    InitializeWorkers();
 }
 
 void WorkerManager::InitializeWorkers() {
@@ -66,11 +76,15 @@ Worker* WorkerManager::CreateCharacter(CharacterItem& item) {
         root = root->Parent();
     // Placed before its parts wake, so that its agent starts where it stands.
     Object& made = item.templateObject.Source().Instantiate(root, [this](Object& copy) {
-        if (const std::optional<Vec3> place = SpotOf(SpawnPointOf(copy.Get<Worker>())))
+        if (const std::optional<Vec3> place = SpawnPlaceOf(copy.Get<Worker>()))
             copy.SetPosition(*place);
     });
     NameCopy(made, item.templateObject.Source());
     return made.Get<Worker>();
+}
+
+std::optional<Vec3> WorkerManager::SpawnPlaceOf(const Worker* worker) const {
+    return SpotOf(SpawnPointOf(worker));
 }
 
 Ref<Object> WorkerManager::SpawnPointOf(const Worker* worker) const {

@@ -34,9 +34,17 @@ public:
     WorkerTaskHandler& TaskHandler() { return _workerTaskHandler; }
     const std::vector<Ref<Worker>>& SpawnedWorkers() const { return _spawnedWorkers; }
 
+protected:
+    // Where a new worker of that kind is made; none leaves it where its template stands.
+    virtual std::optional<Vec3> SpawnPlaceOf(const Worker* worker) const;
+    // The steps of the preparation, for a land whose manager prepares its own way.
+    void LinkHireRows();
+    void CreateSavedWorkers(int maxPerKind);
+    // Binds every worker of the scene, those behind hire zones included, and dresses it in the theme.
+    void InitializeWorkers();
+
 private:
     Ref<Object> SpawnPointOf(const Worker* worker) const;
-    void InitializeWorkers();
     bool HireFromZone(const CharacterItem& bought);
     void ApplyCosmeticTheme(const Worker& worker) const;
     // What has been paid into the zone of the worker of that kind who waits for its hire.

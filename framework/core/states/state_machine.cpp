@@ -17,6 +17,10 @@ void StateMachine::SetState(std::string_view stateKey) {
     entering->OnEnter();
 }
 
+void OwnerFilledStateMachine::InitializeStates() {
+    throw std::logic_error("the owner registers the states of this machine; it has none of its own to add");
+}
+
 void StateMachine::OnUpdate() {
     if (const std::shared_ptr<BaseState> running = _currentState)
         running->OnUpdate();

@@ -48,4 +48,16 @@ private:
     std::string _currentStateKey;
 };
 
+// A machine whose owner fills it: each customer or worker registers its own states under the machine's keys, and
+// asking the machine to do it is a mistake.
+class OwnerFilledStateMachine : public StateMachine {
+public:
+    void InitializeStates() override; // Throws.
+
+    template <class State, class... Args>
+    State& Register(std::string_view key, Args&&... args) {
+        return AddState<State>(key, std::forward<Args>(args)...);
+    }
+};
+
 } // namespace VornikStudio

@@ -119,6 +119,17 @@ ResourceItem* Storage::TakeLastItem() {
     return item;
 }
 
+bool Storage::TakeItem(ResourceItem& item) {
+    if (std::erase(_items, &item) == 0)
+        return false;
+    item.GetObject().SetParent(nullptr);
+    --_lastSlotIndex;
+    _currentState = _items.empty() ? State::Empty : State::Idle;
+    onTakeItem(item);
+    HandleMax();
+    return true;
+}
+
 Routine Storage::GenerateItems(Template<ResourceItem> source, Ref<Object> from, int itemCount,
                                ProduceMethod produceMethod, float duration) {
     for (int made = 0; made < itemCount && !IsFull(); ++made)

@@ -50,6 +50,9 @@ public:
     virtual Routine ForceAddItem(Ref<ResourceItem> item, float duration, ProduceMethod produceMethod);
     virtual void AddItem(ResourceItem& item); // At once, without moving it.
     virtual ResourceItem* TakeLastItem();     // Unparented; null from an empty pile.
+    // Takes out that item wherever it lies, unparented; false when the pile does not hold it. The caller re-lays
+    // the pile with `UpdateItems`.
+    bool TakeItem(ResourceItem& item);
     Routine GenerateItems(Template<ResourceItem> source, Ref<Object> from, int itemCount, ProduceMethod produceMethod,
                           float duration);
     void UpdateItems();

@@ -85,4 +85,43 @@ TEST_F(StandWorkersTest, ACashierHiredInAnEarlierGameStandsAtTheCounterFromTheSt
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
+// An ice-cream cart open on the floor with two cookies on its pile, and its operator waiting behind a hire zone.
+TEST(ConverterOperatorTest, AHiredOperatorTakesTheCartsSpotAndItsCookiesBecomeIceCreamWithNobodyElseThere) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Write(
+        "IdleReferences.json",
+        Testing::IdleReferences({"currencies/crunda", "currencies/crunda_icecream"},
+                                R"("buildings": ["cart"], "zones": ["workers/crunda_hire_zones#icecream_operator"])"));
+    run.Write("cart.json", R"({ "type": "BuildingItem", "id": "cart", "isAvailable": true, "isUnlocked": true })");
+    run.Load(R"([
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "ProgressCircleHandler", "template": "ui/progress/progress_circle_handler" },
+        { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
+        { "name": "Cart", "template": "buildings/icecream_converter", "components": { "Building": { "buildingItem": "cart" } } },
+        { "name": "Hire", "template": "zones/hire", "active": false, "position": [4, 0, -5],
+          "components": { "WorkerHireMeGenericDropZone": { "isAvailable": true,
+              "zoneData": "workers/crunda_hire_zones#icecream_operator", "spawnPosition": [8, 0, -5] } },
+          "children": [{ "name": "Operator", "template": "workers/icecream_operator", "position": [0, 0, 1.6],
+                         "components": { "IcecreamStandingWorker": { "targetSellingStand": "Cart/Objects" } } }] },
+        { "name": "Cookie", "template": "items/crunda", "copies": [[-6, 0, 6], [-5, 0, 6]] }
+    ])");
+    IdleInventory::Instance()->Init();
+    Testing::StartBuildings({&ContentWorld::Find("Cart").Require<Building>()});
+    ContentWorld::Find("Hire").SetActive(true);
+    run.Step();
+    Storage& cookies = ContentWorld::Find("Cart/Objects/Cookies").Require<Storage>();
+    for (const char* cookie : {"Cookie1", "Cookie2"})
+        cookies.AddItem(ContentWorld::Find(cookie).Require<ResourceItem>());
+    run.Step(3 * kFramesPerSecond);
+    EXPECT_EQ(cookies.ItemCount(), 2) << "nobody stands at the cart";
+
+    ContentWorld::Find("Hire").Require<WorkerHireMeGenericDropZone>().UnlockZone();
+    run.Step(15 * kFramesPerSecond);
+    EXPECT_EQ(ContentWorld::Find("Operator").Get<IcecreamStandingWorker>(), nullptr) << "it stands at the spot";
+    EXPECT_EQ(cookies.ItemCount(), 0);
+    EXPECT_EQ(ContentWorld::Find("Cart/Objects/Icecreams").Require<Storage>().ItemCount(), 2);
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
 } // namespace

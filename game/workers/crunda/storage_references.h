@@ -1,0 +1,32 @@
+// The third land's directory of the piles, trees and machines its workers serve. The scene fills every list; the
+// workers read them each time they look for work, so a pile that is not bought yet is listed too and skipped while
+// it is inactive.
+#pragma once
+
+#include "framework/core/singleton.h"
+#include "framework/idle/storages/storage.h"
+#include "game/prelude.h"
+
+namespace Game {
+
+class CacaoTileMachine;
+class TreeBatch;
+
+class StorageReferences : public Singleton<StorageReferences> {
+public:
+    // The café worker's: piles it empties, piles it fills, and the bin for what nobody takes.
+    std::vector<Ref<Storage>> cafeOutputStorages;
+    std::vector<Ref<Storage>> cafeInputStorages;
+    Ref<TrashStorage> trashStorage;
+    // The farm worker's: trees it hits, where the pods go, cookie piles it empties and fills, and the machines whose
+    // milk tanks it refills.
+    std::vector<Ref<TreeBatch>> treeBatches;
+    std::vector<Ref<Storage>> cacaoStorages;
+    std::vector<Ref<Storage>> farmOutputStorages;
+    std::vector<Ref<Storage>> farmInputStorages;
+    std::vector<Ref<CacaoTileMachine>> cacaoTileMachines;
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace Game
