@@ -79,6 +79,14 @@ std::optional<Placement> Interface::PlacementOf(const Object& object) {
     return PlacementOnCanvas(object, false);
 }
 
+Placement Interface::PlacementBelow(const Placement& parent, const Object& child) {
+    Placement placement = parent;
+    if (child.Get<Canvas>())
+        placement.clip = {Vec2(0), ScreenPixels()};
+    Descend(placement, child);
+    return placement;
+}
+
 std::optional<Vec2> Interface::ScreenCenterOf(const Object& object) {
     const std::optional<Placement> placement = PlacementOf(object);
     return placement ? std::optional(placement->ToScreen(placement->box.Center())) : std::nullopt;
