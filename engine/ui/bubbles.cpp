@@ -106,17 +106,22 @@ void Bubble::OnDisable() {
     Shared<Roster<Bubble>>().Remove(*this);
 }
 
+std::optional<Box> Bubble::ScreenBox() const {
+    Shared<Interface>().Settle();
+    return SettledScreenBox();
+}
+
 // What is drawn of it, not its rectangles: a canvas that holds nothing to show at the moment is in nobody's way.
 // Placements are carried down from each part to its children, since asking for each one alone climbs to its canvas
 // every time, and this runs for every bubble every frame.
-std::optional<Box> Bubble::ScreenBox() const {
-    Interface& interface = Shared<Interface>();
+std::optional<Box> Bubble::SettledScreenBox() const {
+    const Interface& interface = Shared<Interface>();
     std::optional<Box> covered;
     const auto cover = [&](const Object& part, const Placement* above, const auto& coverBelow) -> void {
         if (!part.IsActive())
             return;
         const std::optional<Placement> placement =
-            above ? Interface::PlacementBelow(*above, part) : interface.PlacementOf(part);
+            above ? Interface::PlacementBelow(*above, part) : interface.SettledPlacementOf(part);
         // Groups only ever fade what is below them, so nothing under a faded-out part shows.
         if (placement && placement->tint.a < kFaintest)
             return;
@@ -205,10 +210,11 @@ void BubbleLayout::Step() {
         return std::pair(-a->Priority(), a->Id()) < std::pair(-b->Priority(), b->Id());
     });
 
+    Shared<Interface>().Settle();
     std::vector<Ref<Bubble>> shown;
     std::vector<Box> unshifted;
     for (const Ref<Bubble>& bubble : bubbles) {
-        if (const std::optional<Box> box = bubble->ScreenBox()) {
+        if (const std::optional<Box> box = bubble->SettledScreenBox()) {
             shown.push_back(bubble);
             unshifted.push_back(box->Moved(-bubble->CurrentShift()));
         }

@@ -76,6 +76,12 @@ std::optional<Placement> Interface::PlacementOf(const Object& object) {
     if (!object.IsActive() || !object.GetInParents<Canvas>())
         return std::nullopt;
     Settle();
+    return SettledPlacementOf(object);
+}
+
+std::optional<Placement> Interface::SettledPlacementOf(const Object& object) const {
+    if (!object.IsActive() || !object.GetInParents<Canvas>())
+        return std::nullopt;
     return PlacementOnCanvas(object, false);
 }
 
