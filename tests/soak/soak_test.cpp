@@ -57,6 +57,11 @@ struct Land {
 };
 constexpr std::array kLands = {Land{"Melvraland", "ChocolateCounter"}, Land{"Plommiland", "Counter"}};
 
+// So that a failure names the land, not its bytes.
+void PrintTo(const Land& land, std::ostream* out) {
+    *out << land.name;
+}
+
 int FromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : fallback;
