@@ -1,6 +1,7 @@
-// Measures the game's start scene as a player meets it: how long the land takes to load and wire, a simulation step
-// with nothing drawn, the memory held, one full save, and a drawn frame of the start view and of the busy café. Prints
-// one JSON object; ./bench runs it on a fully built first land and sets the figures beside their targets.
+// Measures the land that the game starts in as a player meets it: how long the land takes to load and wire, a
+// simulation step with nothing drawn, the memory held, one full save, and a drawn frame of the start view and of the
+// busy café. Prints one JSON object; ./bench runs it on each land fully built and sets the figures beside their
+// targets.
 #include "benchmarks/land/built_land.h"
 #include "benchmarks/land/crowd.h"
 #include "benchmarks/land/figures.h"
@@ -11,6 +12,7 @@
 #include "platform/log.h"
 #include "tests/playtest/session.h"
 #include "tests/playtest/steering.h"
+#include "tests/playtest/travel.h"
 
 #include <CLI/CLI.hpp>
 #include <GLES3/gl3.h>
@@ -35,6 +37,7 @@ constexpr int kUnmeasuredFrames = 30; // Before each view's measured ones.
 struct BenchOptions {
     Playtest::SessionOptions session;
     bool buyEverything = false;
+    std::string land; // Empty: the land that the game starts in.
     int crowd = 1;
     double settleSeconds = 120; // Of game time before anything is measured: guests arrive, piles fill.
     double stepSeconds = 60;
@@ -55,41 +58,57 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
-// From the first step after which the land's scene is loaded until the land is playable, and the whole start-up.
+// From the first step after which the land's scene is loaded until the land is playable, and the whole start-up,
+// with the trip there for a land that the game does not start in.
 struct Loading {
     double startUpSeconds = 0;
     double landSeconds = 0;
 };
 
-Loading LoadUntilPlayable(std::unique_ptr<Playtest::Session>& session, const Playtest::SessionOptions& options) {
-    const auto start = Clock::now();
-    session = std::make_unique<Playtest::Session>(options);
-    App::GameApp& game = session->Game();
-    if (!game.LoadStartScene())
-        throw std::runtime_error("the start scene did not load: see the log");
-    // The land is the scene that is active once it plays; until then, note when each step began and what it ended with.
+double SecondsOf(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+// Steps until `isDone`, noting when each step began and how many scenes it ended with: the last step that loaded a
+// scene brought the land in, and the land's loading lasts from then to the end. Returns those seconds.
+double StepUntilLoaded(Playtest::Session& session, const std::function<bool()>& isDone, std::string_view what) {
     std::vector<std::pair<Clock::time_point, std::size_t>> steps;
     const auto& scenes = Engine::Shared<Engine::Scenes>();
     const long frames = std::lround(kReadyTimeoutSeconds / Playtest::Session::kStepSeconds);
-    for (long frame = 0; frame < frames && !game.IsPlayable(); ++frame) {
+    for (long frame = 0; frame < frames && !isDone(); ++frame) {
         const auto stepStart = Clock::now();
-        session->StepFrame();
+        session.StepFrame();
         steps.emplace_back(stepStart, scenes.All().size());
     }
-    if (!game.IsPlayable())
-        throw std::runtime_error(fmt::format("nothing was playable after {} s of game time", kReadyTimeoutSeconds));
+    if (!isDone())
+        throw std::runtime_error(fmt::format("{} after {} s of game time", what, kReadyTimeoutSeconds));
     const auto end = Clock::now();
-    const std::string land = scenes.Active().Name();
     auto landStart = end;
-    // The last step that loaded a scene brought the land in; the scene loaded with `LoadStartScene` needs no step.
+    // A scene loaded before the first step, as `LoadStartScene` loads one, counts from the first step.
     for (std::size_t step = steps.size(); step-- > 0;)
         if (step == 0 || steps[step].second != steps[step - 1].second) {
             landStart = steps[step].first;
             break;
         }
-    const auto seconds = [](auto duration) { return std::chrono::duration<double>(duration).count(); };
-    Platform::Log::Info("bench: {} is playable", land);
-    return {.startUpSeconds = seconds(end - start), .landSeconds = seconds(end - landStart)};
+    return SecondsOf(end - landStart);
+}
+
+// Starts the game and, when `land` names another than the one it starts in, travels there.
+Loading LoadUntilPlayable(std::unique_ptr<Playtest::Session>& session, const Playtest::SessionOptions& options,
+                          const std::string& land) {
+    const auto start = Clock::now();
+    session = std::make_unique<Playtest::Session>(options);
+    App::GameApp& game = session->Game();
+    if (!game.LoadStartScene())
+        throw std::runtime_error("the start scene did not load: see the log");
+    const auto isPlayable = [&game] { return game.IsPlayable(); };
+    Loading loading{.landSeconds = StepUntilLoaded(*session, isPlayable, "nothing was playable")};
+    if (!land.empty() && Engine::Shared<Engine::Scenes>().Active().Name() != land)
+        loading.landSeconds =
+            StepUntilLoaded(*session, Playtest::BeginTravel(*session, land), fmt::format("{} was not playable", land));
+    loading.startUpSeconds = SecondsOf(Clock::now() - start);
+    Platform::Log::Info("bench: {} is playable", Engine::Shared<Engine::Scenes>().Active().Name());
+    return loading;
 }
 
 // A frame is drawn once the rasteriser has finished the picture, not when the last call is queued. Its own function,
@@ -205,12 +224,13 @@ Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, 
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli("Measures the start scene: loading, a simulation step, memory, a save and a drawn frame.",
-                 "melvra_land_bench");
+    CLI::App cli("Measures a land: loading, a simulation step, memory, a save and a drawn frame.", "melvra_land_bench");
     BenchOptions options;
     App::AddLaunchOptions(cli, options.session.launch, App::DataFolderIs::Required);
     cli.add_flag("--buy-everything", options.buyEverything,
                  "Buy every building and hire every worker in the data folder's save, then end");
+    cli.add_option("--land", options.land,
+                   "The land to measure or to build, travelled to when the game starts in another");
     cli.add_option("--crowd", options.crowd, "Guests and pile room, this many times the land's own")
         ->check(CLI::Range(1, 16));
     cli.add_option("--settle", options.settleSeconds, "Game seconds run before anything is measured")
@@ -224,7 +244,7 @@ int main(int argc, char** argv) {
 
     try {
         std::unique_ptr<Playtest::Session> session;
-        const Loading loading = LoadUntilPlayable(session, options.session);
+        const Loading loading = LoadUntilPlayable(session, options.session, options.land);
         if (options.buyEverything) {
             Bench::BuyEverything();
             session->Game().Quit();

@@ -106,31 +106,41 @@ void Bubble::OnDisable() {
     Shared<Roster<Bubble>>().Remove(*this);
 }
 
-// What is drawn of it, not its rectangles: a canvas that holds nothing to show at the moment is in nobody's way.
 std::optional<Box> Bubble::ScreenBox() const {
-    Interface& interface = Shared<Interface>();
+    Shared<Interface>().Settle();
+    return SettledScreenBox();
+}
+
+// What is drawn of it, not its rectangles: a canvas that holds nothing to show at the moment is in nobody's way.
+// Placements are carried down from each part to its children, since asking for each one alone climbs to its canvas
+// every time, and this runs for every bubble every frame.
+std::optional<Box> Bubble::SettledScreenBox() const {
+    const Interface& interface = Shared<Interface>();
     std::optional<Box> covered;
-    const auto cover = [&](const Object& part, const auto& coverBelow) -> void {
+    const auto cover = [&](const Object& part, const Placement* above, const auto& coverBelow) -> void {
         if (!part.IsActive())
+            return;
+        const std::optional<Placement> placement =
+            above ? Interface::PlacementBelow(*above, part) : interface.SettledPlacementOf(part);
+        // Groups only ever fade what is below them, so nothing under a faded-out part shows.
+        if (placement && placement->tint.a < kFaintest)
             return;
         const Graphic* graphic = part.Get<Graphic>();
         const auto* label = dynamic_cast<const Label*>(graphic);
-        if (graphic && graphic->IsActive() && (!label || !label->Text().empty())) {
-            const std::optional<Placement> placement = interface.PlacementOf(part);
-            if (placement && placement->tint.a * graphic->color.a >= kFaintest) {
-                const Box box = placement->ScreenBox();
-                if (!box.IsEmpty())
-                    covered = covered ? Union(*covered, box) : box;
-            }
+        if (placement && graphic && graphic->IsActive() && (!label || !label->Text().empty()) &&
+            placement->tint.a * graphic->color.a >= kFaintest) {
+            const Box box = placement->ScreenBox();
+            if (!box.IsEmpty())
+                covered = covered ? Union(*covered, box) : box;
         }
         for (const Object* child : part.Children())
-            coverBelow(*child, coverBelow);
+            coverBelow(*child, placement ? &*placement : nullptr, coverBelow);
     };
     if (_area.empty())
-        cover(GetObject(), cover);
+        cover(GetObject(), nullptr, cover);
     for (const Ref<Object>& part : _area)
         if (part)
-            cover(*part, cover);
+            cover(*part, nullptr, cover);
     return covered;
 }
 
@@ -200,10 +210,11 @@ void BubbleLayout::Step() {
         return std::pair(-a->Priority(), a->Id()) < std::pair(-b->Priority(), b->Id());
     });
 
+    Shared<Interface>().Settle();
     std::vector<Ref<Bubble>> shown;
     std::vector<Box> unshifted;
     for (const Ref<Bubble>& bubble : bubbles) {
-        if (const std::optional<Box> box = bubble->ScreenBox()) {
+        if (const std::optional<Box> box = bubble->SettledScreenBox()) {
             shown.push_back(bubble);
             unshifted.push_back(box->Moved(-bubble->CurrentShift()));
         }

@@ -30,6 +30,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    // `ScreenBox` once the interface is settled, as the layout settles it once for all bubbles.
+    std::optional<Box> SettledScreenBox() const;
     // The shift in effect; forgotten once its owner has placed it again.
     Vec2 CurrentShift() const;
     bool MoveBy(Vec2 pixels); // False where it cannot: on no canvas, or scaled to nothing.

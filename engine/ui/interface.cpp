@@ -76,7 +76,21 @@ std::optional<Placement> Interface::PlacementOf(const Object& object) {
     if (!object.IsActive() || !object.GetInParents<Canvas>())
         return std::nullopt;
     Settle();
+    return SettledPlacementOf(object);
+}
+
+std::optional<Placement> Interface::SettledPlacementOf(const Object& object) const {
+    if (!object.IsActive() || !object.GetInParents<Canvas>())
+        return std::nullopt;
     return PlacementOnCanvas(object, false);
+}
+
+Placement Interface::PlacementBelow(const Placement& parent, const Object& child) {
+    Placement placement = parent;
+    if (child.Get<Canvas>())
+        placement.clip = {Vec2(0), ScreenPixels()};
+    Descend(placement, child);
+    return placement;
 }
 
 std::optional<Vec2> Interface::ScreenCenterOf(const Object& object) {

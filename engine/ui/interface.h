@@ -28,6 +28,11 @@ public:
     Object* HitAt(Vec2 pixel);
     // Nothing for an object that is inactive or on no canvas.
     std::optional<Placement> PlacementOf(const Object& object);
+    // The same, for a caller that has just brought every layout up to date with `Settle` and asks for many.
+    std::optional<Placement> SettledPlacementOf(const Object& object) const;
+    // The placement of `child` from its parent's, the same as `PlacementOf` gives it, for walking a tree from the top
+    // without climbing back to the canvas for every object. The parent's must be up to date.
+    static Placement PlacementBelow(const Placement& parent, const Object& child);
     std::optional<Vec2> ScreenCenterOf(const Object& object);
     // Whether a press at the centre of `object` would reach it, something in it, or the control it is part of.
     bool IsReachable(const Object& object);

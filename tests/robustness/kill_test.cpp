@@ -1,6 +1,6 @@
-// The game killed at random moments of play, some of them inside a save, and started again each time on the same data
-// folder: it must always start, keep all that its last completed save held, and play on. MELVRA_KILLS sets how many
-// kills (10 by default) and MELVRA_KILL_SEED the seed; scripts/kill-test runs the long form.
+// The game killed at random moments of play in each land, some of them inside a save, and started again each time on
+// the same data folder: it must always start, keep all that its last completed save held, and play on. MELVRA_KILLS
+// sets how many kills (10 by default) and MELVRA_KILL_SEED the seed; scripts/kill-test runs the long form in one land.
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
 
@@ -34,7 +34,8 @@ bool HasUnfinishedWrites(const fs::path& folder) {
     return false;
 }
 
-class KillTest : public testing::Test {
+// The land played, by name. The game opens the first land whatever was played last, so every start travels there.
+class KillTest : public testing::TestWithParam<std::string_view> {
 protected:
     std::vector<std::string> Arguments() const {
         return {"--data-dir", (_folder.Path() / "data").string(), "--content",
@@ -72,7 +73,8 @@ protected:
     std::mt19937 _random{static_cast<std::mt19937::result_type>(FromEnvironment("MELVRA_KILL_SEED", 1))};
 };
 
-TEST_F(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
+TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
+    const std::string land(GetParam());
     const int kills = FromEnvironment("MELVRA_KILLS", 10);
     const fs::path data = _folder.Path() / "data";
     GameProgress saved; // What the last save that is known to have finished holds.
@@ -84,6 +86,10 @@ TEST_F(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
         PlaytestProcess game(Arguments(), _folder.Path() / "log");
         const json ready = game.Ask("ready");
         ASSERT_TRUE(ready.value("ok", false)) << ready.dump() << "\n" << game.Log();
+        if (game.Ask("state").value("land", "") != land) {
+            const json travelled = game.Ask("travel " + land);
+            ASSERT_TRUE(travelled.value("ok", false)) << travelled.dump() << "\n" << game.Log();
+        }
         const GameProgress found = ReadProgress(game);
         EXPECT_EQ(saved.LostIn(found), "") << found.Describe() << "\n" << game.Log();
         EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
@@ -120,5 +126,8 @@ TEST_F(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
                              killsInsideWrites, killsOnHeldWrites);
     EXPECT_EQ(killsOnHeldWrites, kills / 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland"),
+                         [](const testing::TestParamInfo<std::string_view>& land) { return std::string(land.param); });
 
 } // namespace

@@ -1,6 +1,6 @@
-// The first land fully built, every worker hired, and the player standing still for a long stretch of game time: goods
-// must go on selling to the end, nobody may stand stuck, and the object count and memory must stay level once the land
-// has settled. MELVRA_SOAK_MINUTES sets the game minutes (20 by default); scripts/soak runs two game hours.
+// Each land fully built, every worker hired, and the player standing still for a long stretch of game time: goods must
+// go on selling to the end, nobody may stand stuck, and the object count and memory must stay level once the land has
+// settled. MELVRA_SOAK_MINUTES sets the game minutes (20 by default); scripts/soak runs two game hours of one land.
 #include "tests/support/playtest_process.h"
 #include "tests/support/temp_folder.h"
 
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -44,8 +45,22 @@ constexpr bool kMemoryIsMeasured = true;
 constexpr bool kMemoryIsMeasured = true;
 #endif
 constexpr int kHireRounds = 6;
-// A guest asleep at a table stays until the player comes to wake them: that wait is the game's, not a hang.
+// A guest asleep at a table stays until the player comes to wake them: that wait is the game's, not a hang. So does a
+// guest queueing at a counter that nobody is hired to serve, as the second land's counter is.
 constexpr std::string_view kSleeping = "OnSleepingState";
+constexpr std::array<std::string_view, 2> kQueueing = {"OnQueue", "OnSellingStand"};
+
+// A land to soak, and its counter, where the player serves to earn what the hires cost.
+struct Land {
+    std::string_view name;
+    std::string_view counter;
+};
+constexpr std::array kLands = {Land{"Melvraland", "ChocolateCounter"}, Land{"Plommiland", "Counter"}};
+
+// So that a failure names the land, not its bytes.
+void PrintTo(const Land& land, std::ostream* out) {
+    *out << land.name;
+}
 
 int FromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -98,12 +113,13 @@ std::string Growth(const json& from, const json& to) {
     return listed.empty() ? "nothing grew" : listed;
 }
 
-class SoakTest : public testing::Test {
+class SoakTest : public testing::TestWithParam<Land> {
 protected:
     void SetUp() override {
         // The land with everything bought and hired, written by the game's own save code.
         const fs::path bench = fs::path(MELVRA_PLAYTEST).parent_path() / "melvra_land_bench";
-        std::string command = fmt::format("'{}' --data-dir '{}' --buy-everything", bench.string(), Data().string());
+        std::string command = fmt::format("'{}' --data-dir '{}' --buy-everything --land {}", bench.string(),
+                                          Data().string(), GetParam().name);
         for (const std::string& option : ContentOptions())
             command += fmt::format(" '{}'", option);
         command += fmt::format(" > /dev/null 2> '{}'", (_folder.Path() / "build.log").string());
@@ -172,6 +188,7 @@ protected:
     // The built land holds every building and every kind's hires, but its hire zones still wait to be paid: the
     // player serves at the counter, picks up the bills and pays each open zone, as a player would, until none is left.
     static void PayTheHireZones(PlaytestProcess& game) {
+        const std::string counter(GetParam().counter);
         for (int round = 0; round < kHireRounds; ++round) {
             std::vector<std::string> open;
             for (const json& zone : game.Ask("find WorkerHireMeGenericDropZone").value("objects", json::array())) {
@@ -183,9 +200,9 @@ protected:
             }
             if (open.empty())
                 return;
-            game.Ask("walk ChocolateCounter/Objects/Spot");
+            game.Ask("walk " + counter + "/Objects/Spot");
             game.Ask("wait 120");
-            game.Ask("walk ChocolateCounter/Objects/Money");
+            game.Ask("walk " + counter + "/Objects/Money");
             game.Ask("wait 2");
             for (const std::string& zone : open) {
                 game.Ask("walk " + zone);
@@ -215,7 +232,7 @@ protected:
     } _longest;
 };
 
-TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
+TEST_P(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
     const int minutes = FromEnvironment("MELVRA_SOAK_MINUTES", 20);
     // The land fills its piles, tables and queues first, for a good ten minutes; the short form settles for half its
     // time.
@@ -225,6 +242,10 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
     std::ranges::copy(ContentOptions(), std::back_inserter(arguments));
     PlaytestProcess game(arguments, _folder.Path() / "log");
     ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+    // The game opens the first land whatever was played last; the others are reached through its land switch.
+    const std::string land(GetParam().name);
+    if (game.Ask("state").value("land", "") != land)
+        ASSERT_TRUE(game.Ask("travel " + land).value("ok", false)) << game.Log();
     ASSERT_THAT(game.Ask("state")["locked"], testing::IsEmpty()) << "the land is not fully built";
     PayTheHireZones(game);
     // A stand that the land offers nobody to serve at is served by the player alone, and the player stands still.
@@ -232,7 +253,10 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
     const std::vector<std::string> unserved = UnservedStands(game);
     for (const std::string& stand : unserved)
         std::cout << "note: nobody serves at " << stand
-                  << ", so its queue waits for the player and cars are not judged\n";
+                  << ", so its queue waits for the player, and guests in queues and cars are not judged\n";
+    std::set<std::string_view> guestsWaitingForThePlayer{kSleeping};
+    if (!unserved.empty())
+        guestsWaitingForThePlayer.insert(kQueueing.begin(), kQueueing.end());
     game.Ask("stats");
 
     std::map<std::string, Standing> seen;
@@ -245,7 +269,7 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
         const double now = step * kSampleSeconds;
         for (const std::string_view worker : {"CafeSideWorker", "FarmerWorker"})
             Look(game, worker, {"workerState", "task"}, now, seen);
-        Look(game, "TableCustomer", {"state"}, now, seen, {kSleeping});
+        Look(game, "TableCustomer", {"state"}, now, seen, guestsWaitingForThePlayer);
         if (unserved.empty())
             Look(game, "CarCustomer", {"currentState"}, now, seen);
         // A guest who went back to the pool shows up under another path: whoever was not seen now starts afresh.
@@ -285,5 +309,8 @@ TEST_F(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
     }
     game.Finish();
 }
+
+INSTANTIATE_TEST_SUITE_P(Lands, SoakTest, testing::ValuesIn(kLands),
+                         [](const testing::TestParamInfo<Land>& land) { return std::string(land.param.name); });
 
 } // namespace

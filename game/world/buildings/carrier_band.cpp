@@ -9,6 +9,8 @@
 #include "game/world/zones/upgrade_zone.h"
 #include "game/world/zones/zone_reports.h"
 
+#include <algorithm>
+
 namespace Game {
 namespace {
 
@@ -87,6 +89,11 @@ void CarrierBand::ShowBeltOffset(float offset) {
 
 Vec3 CarrierBand::ProductOrigin() const {
     return OutputSlot().Position();
+}
+
+bool CarrierBand::HasRoomForInputs() {
+    const auto isHeld = [](const Ref<ResourceItem>& item) { return static_cast<bool>(item); };
+    return std::ranges::count_if(BandProducer().InputResources(), isHeld) < PersistData().inputCapacity;
 }
 
 Object& CarrierBand::OutputSlot() const {

@@ -25,6 +25,9 @@ public:
 
     SlotHandler& GetSlotHandler() const { return *_slotHandler; }
     virtual IBandProducer& BandProducer() = 0;
+    // Whether its makers should hand it more: its producer holds fewer items waiting than the band's input capacity.
+    // A producer whose products nobody takes would otherwise gather its makers' goods inside without end.
+    bool HasRoomForInputs();
 
     void SetItemCount(int count) override; // Runs the slots exactly while it is above 0.
 

@@ -3,7 +3,9 @@
 #include "engine/rendering/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/view.h"
 #include "platform/input.h"
 #include "tests/support/field_setter.h"
@@ -98,6 +100,31 @@ TEST_F(BubblesTest, AnOwnerThatPlacesItsBubbleEveryFrameSeesItMovedOnceNotOnceAF
         run.Step();
     }
     EXPECT_NEAR(glm::distance(bubble.GetObject().Position(), moved), 0, 1e-4f);
+}
+
+// A bubble measures what its parts draw where they stand below it: a part set aside counts where it is drawn, and
+// nothing under a faded-out group counts at all.
+TEST_F(BubblesTest, ABubbleCoversWhatItsPartsDrawAndNothingUnderAFadedGroup) {
+    Bubble& card = AddBubble("Card", Vec3(0), 0, false);
+    Object& icon = Object::Create("Icon", &card.GetObject());
+    icon.SetLocalPosition({100, 0, 0});
+    icon.Add<Image>();
+    Object& faded = Object::Create("Faded", &card.GetObject());
+    faded.SetLocalPosition({-300, 0, 0});
+    faded.Add<CanvasGroup>().alpha = 0;
+    Object::Create("Picture", &faded).Add<Image>();
+    run.Step();
+
+    const std::optional<Box> covered = card.ScreenBox();
+    const std::optional<Placement> drawn = Shared<Interface>().PlacementOf(icon);
+    ASSERT_TRUE(covered && drawn);
+    const Box expected = drawn->ScreenBox();
+    EXPECT_NEAR(glm::distance(covered->min, expected.min), 0, kPixelNear);
+    EXPECT_NEAR(glm::distance(covered->max, expected.max), 0, kPixelNear);
+
+    faded.Get<CanvasGroup>()->alpha = 1;
+    ASSERT_TRUE(card.ScreenBox());
+    EXPECT_LT(card.ScreenBox()->min.x, expected.min.x - 100) << "once shown, the group's picture counts too";
 }
 
 TEST(BubbleLayoutTest, ACrowdAtOnePointEndsApartAndClearOfWhatIsKept) {

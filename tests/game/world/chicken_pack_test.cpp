@@ -22,6 +22,7 @@ struct Hens {
     int requiredCorn = 1;
     int producedEgg = 1;
     bool isBandBought = true;
+    int bandInputCapacity = 5; // The eggs that the band's producer may hold waiting.
 };
 
 // A coop of three hens with a trough of two rows of nine, beside the game's band, which takes the eggs.
@@ -36,8 +37,8 @@ protected:
             "craftItem": { "resource": "items/corn", "yieldResource": "items/egg", "amount": 1 } })");
         run.Write("test_band.json", fmt::format(R"({{ "type": "BuildingItem", "id": "test_band",
             "isAvailable": true, "isUnlocked": {}, "cost": {{ "currency": "currencies/money", "amount": 10 }},
-            "tileSpeed": 1, "produceDuration": 1 }})",
-                                                hens.isBandBought));
+            "tileSpeed": 1, "produceDuration": 1, "inputCapacity": {} }})",
+                                                hens.isBandBought, hens.bandInputCapacity));
         std::string places;
         for (int index = 0; index < 2 * ChickenInputGridStorage::kColumns; ++index)
             places += fmt::format(R"({}{{ "position": [{}, 0, {}] }})", index == 0 ? "" : ", ",
@@ -159,6 +160,22 @@ TEST_F(ChickenPackTest, BeforeItsBandIsBoughtTheCoopDoesNothingNotEvenSulk) {
     Wait(12);
     EXPECT_FALSE(Hen(1).IsEatingGrass());
     EXPECT_EQ(sulks, 0);
+}
+
+// A producer that holds all the eggs it may, because nobody takes its products, stops the hens: the corn waits in the
+// trough, and the coop does not sulk, since it has corn.
+TEST_F(ChickenPackTest, HensHoldOffWhileTheBandsProducerIsFull) {
+    Build({.bandInputCapacity = 0});
+    Drop(3);
+    Wait(12);
+    for (int hen = 0; hen < 3; ++hen)
+        EXPECT_FALSE(Hen(hen).IsEatingGrass()) << hen;
+    EXPECT_EQ(EggsOnBand(), 0);
+    EXPECT_EQ(sulks, 0);
+
+    band->PersistData().inputCapacity = 1;
+    Wait(0.25f * 3 + 3 * kEatStep + 2.5f);
+    EXPECT_EQ(EggsOnBand(), 3) << "once it has room, they lay again";
 }
 
 TEST_F(ChickenPackTest, AnEmptyCoopSulksEverySecondAfterTenSecondsGrace) {

@@ -97,10 +97,11 @@ void ChickenPack::OnUpdate() {
     }
 }
 
-// The turns go round the hens; the first goes to the second hen.
+// The turns go round the hens; the first goes to the second hen. While the band's producer is full of eggs the turns
+// wait, and the corn stays in the trough for when it has room again.
 void ChickenPack::TurnStep() {
     _chickenTickLeftTime -= Time::Delta();
-    if (_chickenTickLeftTime > 0 || !HasInputResources())
+    if (_chickenTickLeftTime > 0 || !HasInputResources() || !eggCarrierBand->HasRoomForInputs())
         return;
     _chickenTickLeftTime = chickenTickTime;
     _lastTickedChickenIndex = (_lastTickedChickenIndex + 1) % static_cast<int>(chickens.size());
