@@ -12,6 +12,9 @@ public:
     void Describe(Fields& fields) override;
     Footprint WorldFootprint() const;
     virtual bool IsFloor() const = 0;
+    // Before whatever places things on the ground as their scene wakes, as a land puts its player where they last
+    // stood: the mesh is made of the areas enabled by then.
+    int ExecutionOrder() const override { return -100; }
 
 private:
     void OnEnable() override;

@@ -106,6 +106,11 @@ TEST(TourFiles, NameTheLineOfAMistakeInHowTheyAreWritten) {
         {"start\nwithin 3 tries by wait 1\nready\nbetween\nwait 1\nend\n", "fixture.tour:2: a repeat has its pace"},
         {"start\nuntil 100000 tries: ready\n", "fixture.tour:2: a repeat has from 1 to 10000 rounds"},
         {"start\nwithin 2 tries\n  restart\nend\n", "fixture.tour:3: a restart cannot be inside a repeat"},
+        {"start\nplay work\n", "fixture.tour:2: no block \"work\" is defined above"},
+        {"start\ndefine work\n  ready\n", "fixture.tour:2: this block has no \"end\""},
+        {"start\ndefine work\n  restart\nend\n", "fixture.tour:3: a restart cannot be inside a repeat"},
+        {"start\ndefine work\nend\ndefine work\nend\n", "fixture.tour:4: the block \"work\" is defined twice"},
+        {"start\nwithin 2 tries\n  define work\n  end\nend\n", "fixture.tour:3: a block is defined outside"},
     };
     for (const auto& [text, message] : mistakes) {
         try {
@@ -145,6 +150,15 @@ within 3 tries by wait 0.1
     wait 0.1
     state => time > $now
 end
+# A block, defined once and played twice: the switch goes on and off again.
+define flip
+    tap Screen/Switch
+    wait 0.1
+end
+play flip
+get Screen/Switch Toggle => fields.isOn = false
+play flip
+get Screen/Switch Toggle => fields.isOn = true
 find Toggle => objects[1].path as covered
 get {$covered} Toggle => fields.isOn = false
 wait {0.1 + 0.15}

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -45,9 +46,9 @@ public:
         }
     }
 
-    // Lines up to the `end` or `between` of the repeat on line `opener`, or to the end of the file when it is 0;
-    // `closer` says which ended them.
-    std::vector<TourLine> Lines(int opener, std::string* closer = nullptr) {
+    // Lines up to the `end` or `between` of the repeat or block (`what`) on line `opener`, or to the end of the file
+    // when it is 0; `closer` says which ended them.
+    std::vector<TourLine> Lines(int opener, std::string* closer = nullptr, std::string_view what = "repeat") {
         std::vector<TourLine> lines;
         while (_at < _lines.size()) {
             const auto& [number, text] = _lines[_at++];
@@ -58,10 +59,19 @@ public:
                     *closer = text;
                 return lines;
             }
+            if (text.starts_with("define ")) {
+                Define(number, text);
+                continue;
+            }
+            if (text.starts_with("play ")) {
+                const std::vector<TourLine>& block = Block(number, text);
+                lines.insert(lines.end(), block.begin(), block.end());
+                continue;
+            }
             lines.push_back(Line(number, text));
         }
         if (opener != 0)
-            Fail(opener, "this repeat has no \"end\"");
+            Fail(opener, fmt::format("this {} has no \"end\"", what));
         return lines;
     }
 
@@ -75,7 +85,7 @@ private:
             if (text == "restart") {
                 // A round that failed would be played again on a game that the restart may have left closed.
                 if (_depth > 0)
-                    Fail(number, "a restart cannot be inside a repeat");
+                    Fail(number, "a restart cannot be inside a repeat or a block");
                 return {.kind = TourLine::Kind::Restart, .number = number, .text = text};
             }
             if (text.starts_with("within ") || text.starts_with("until "))
@@ -91,6 +101,33 @@ private:
                 throw;
             Fail(number, error.what());
         }
+    }
+
+    // A block is read once where it is defined and copied wherever it is played, so that it is checked as it is
+    // written, and a restart in it is refused as in a repeat.
+    void Define(int number, const std::string& text) {
+        const std::string name(Trim(text.substr(std::string_view("define ").size())));
+        if (name.empty() || name.find(' ') != std::string::npos)
+            Fail(number, "expected: define NAME, with a name of one word");
+        if (_depth > 0)
+            Fail(number, "a block is defined outside every repeat and block");
+        if (_blocks.contains(name))
+            Fail(number, fmt::format("the block \"{}\" is defined twice", name));
+        ++_depth;
+        std::string closer;
+        std::vector<TourLine> block = Lines(number, &closer, "block");
+        --_depth;
+        if (closer != "end")
+            Fail(number, "a block ends with \"end\" and has no \"between\"");
+        _blocks.emplace(name, std::move(block));
+    }
+
+    const std::vector<TourLine>& Block(int number, const std::string& text) const {
+        const std::string name(Trim(text.substr(std::string_view("play ").size())));
+        const auto block = _blocks.find(name);
+        if (block == _blocks.end())
+            Fail(number, fmt::format("no block \"{}\" is defined above", name));
+        return block->second;
     }
 
     TourLine Repeat(int number, const std::string& text) {
@@ -143,7 +180,8 @@ private:
     std::string _name;
     std::vector<std::pair<int, std::string>> _lines;
     std::size_t _at = 0;
-    int _depth = 0; // Of the repeats around the line being read.
+    int _depth = 0; // Of the repeats and blocks around the line being read.
+    std::map<std::string, std::vector<TourLine>, std::less<>> _blocks;
 };
 
 // What went wrong, already worded with its file and line.

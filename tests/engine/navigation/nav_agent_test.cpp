@@ -55,6 +55,29 @@ protected:
     Testing::TestWorld run;
 };
 
+// Puts its agent on the ground as its scene wakes, early, as a land places its player while it is wired.
+class EarlyPlacer : public Component {
+public:
+    int ExecutionOrder() const override { return -20; }
+    void OnCreate() override { isPlaced = GetObject().Require<NavAgent>().Warp(target); }
+
+    Vec3 target{0};
+    bool isPlaced = false;
+};
+
+TEST_F(NavigationTest, TheGroundOfAWakingSceneIsThereForWhatPlacesAgentsAsItWakes) {
+    Object& scene = Object::Create("scene");
+    scene.SetActive(false);
+    EarlyPlacer& placer = Object::Create("player", &scene).Add<EarlyPlacer>();
+    placer.GetObject().Add<NavAgent>();
+    placer.target = {40, 0, 2};
+    Area<NavFloor>("yard", {40, 0, 0}, {10, 10}).SetParent(&scene);
+
+    scene.SetActive(true);
+    EXPECT_TRUE(placer.isPlaced);
+    EXPECT_NEAR(glm::distance(placer.GetObject().Position(), placer.target), 0, kNear);
+}
+
 TEST_F(NavigationTest, AnAgentWalksRoundAnObstacleAndAFreshPathIsNeverAlreadyWalked) {
     Area<NavObstacle>("wall", {0, 0, 0}, {8, 1});
     NavAgent& agent = Agent("walker", {0, 0, -4});

@@ -4,6 +4,8 @@
 #include "framework/core/progress/progress_circle.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "framework/idle/storages/storage.h"
 #include "game/lands/economy_manager.h"
 #include "game/world/storages/money_storage.h"
 #include "tests/support/content_world.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace Game;
+using namespace VornikStudio;
 using Testing::ContentWorld;
 
 constexpr int kGarbagePrice = 2;               // The first level's price in the game settings.
@@ -23,7 +26,7 @@ struct Drop {
     int framesAfter;
 };
 
-// The game's bin and recycler, priced by an economy manager of its own.
+// The game's bin and recycler, priced by an economy manager of its own, and a player of the game's away from them.
 class RecyclerScene {
 public:
     // The remote record belongs to the run's world, so it is set once the scene is there, before the recycler starts.
@@ -33,7 +36,8 @@ public:
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
             { "name": "ProgressCircleHandler", "template": "ui/progress/progress_circle_handler" },
             { "name": "Economy", "components": { "EconomyManager": {} } },
-            { "name": "Recycler", "template": "buildings/recycler", "active": false }
+            { "name": "Recycler", "template": "buildings/recycler", "active": false },
+            { "name": "Player", "template": "characters/plommi_player", "position": [10, 0, 10] }
         ])");
         RemoteConfigData::Configs().recyclerRemoteData = remote;
         ContentWorld::Find("Recycler").SetActive(true);
@@ -107,6 +111,18 @@ TEST(Recycler, BatchOfNoneCountsEachPiece) {
     scene.Play({{2, kFramesPastABatch}});
     EXPECT_EQ(scene.Paid(), 2 * kGarbagePrice);
     EXPECT_EQ(scene.recycler->InputTrashCount(), 0);
+}
+
+// A player left holding goods that no pile takes, as at a full counter, must free their hands to wipe a table.
+TEST(Recycler, ItsBinTakesEveryGoodThatThePlayerCarriesInTheirHands) {
+    RecyclerScene scene;
+    scene.Open();
+    const TrashStorage& bin = ContentWorld::Find("Recycler").Require<TrashStorage>();
+    const BaseStack* hands = ContentWorld::Find("Player").Require<StackHandler>().FindStack(StackPlaces::WorkerHand);
+    ASSERT_NE(hands, nullptr);
+    ASSERT_FALSE(hands->CollectableCurrencies().empty());
+    for (const Ref<Currency>& good : hands->CollectableCurrencies())
+        EXPECT_TRUE(bin.HasCurrency(good)) << good->id;
 }
 
 } // namespace
