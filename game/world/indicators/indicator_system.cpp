@@ -2,6 +2,9 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/interface.h"
+#include "framework/core/hud/game_panel.h"
 
 namespace Game {
 
@@ -46,6 +49,21 @@ StorageInputIndicator& IndicatorSystem::GetType(IndicatorType type) {
     _activeStorageIndicators.emplace_back(indicator);
     indicator.GetObject().SetActive(false);
     return indicator;
+}
+
+// The HUD comes with the game, not with the land, and a scene of tests may have none.
+std::vector<Box> IndicatorSystem::HudButtons() {
+    if (!_hud)
+        _hud = FindFirst<VornikStudio::GamePanel>();
+    std::vector<Box> boxes;
+    if (!_hud)
+        return boxes;
+    Interface& interface = Shared<Interface>();
+    for (const Button* button : _hud->GetObject().GetAllInChildren<Button>())
+        if (const std::optional<Placement> placement = interface.PlacementOf(button->GetObject());
+            placement && placement->tint.a > 0)
+            boxes.push_back(placement->ScreenBox());
+    return boxes;
 }
 
 void IndicatorSystem::OnUpdate() {

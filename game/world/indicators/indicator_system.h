@@ -3,11 +3,16 @@
 #pragma once
 
 #include "engine/content/template.h"
+#include "engine/ui/box.h"
 #include "framework/core/singleton.h"
 #include "game/prelude.h"
 #include "game/world/indicators/storage_input_indicator.h"
 
 #include <map>
+
+namespace VornikStudio {
+class GamePanel;
+}
 
 namespace Game {
 
@@ -20,6 +25,8 @@ public:
 
     // Layout pixels at the top of the screen that the HUD covers: bubbles keep below them while they can.
     float HudBand() const { return _hudBand; }
+    // The screen's rectangles, in pixels, of the HUD's buttons that show, some of which hang below the band.
+    std::vector<Box> HudButtons();
 
     void SetReferences();
     StorageInputIndicator& GetType(IndicatorType type); // Throws for a kind that the land has no template for.
@@ -33,6 +40,7 @@ private:
     std::map<IndicatorType, Template<StorageInputIndicator>> _indicatorDictionary;
     std::vector<Ref<StorageInputIndicator>> _activeStorageIndicators;
     float _hudBand = 0;
+    Ref<VornikStudio::GamePanel> _hud;
 };
 
 } // namespace Game

@@ -4,6 +4,7 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/core/progress/world_marks.h"
@@ -32,8 +33,7 @@ void StorageInputIndicator::OnCreate() {
         _tail = tail;
         _tailHeight = tail->LocalPosition().y;
     }
-    if (const IndicatorSystem* system = GetObject().GetInParents<IndicatorSystem>())
-        _hudBand = system->HudBand();
+    _system = GetObject().GetInParents<IndicatorSystem>();
     const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
     _landCamera = land && land->sceneCamera ? land->sceneCamera : Ref<Camera>(Camera::Main());
 }
@@ -72,7 +72,9 @@ void StorageInputIndicator::IndicatorUpdate() {
 // Over a point near the screen's side the bubble slides inward, its tail still over the point, so that none of its
 // words are cut off. Past the side it follows the point out of sight at the point's own pace, so that it never jumps.
 // Near the top it comes down to stay below the HUD, over its point and then below it, with the tail pointing up at
-// it; only once the point has left the screen does it follow it under the HUD.
+// it; only once the point has left the screen does it follow it under the HUD. The HUD reaches lower where a button
+// hangs below its band, as the compass does at the right, and a card that would lie across such a button keeps
+// below it.
 void StorageInputIndicator::KeepBubbleOnScreen() {
     const Canvas* canvas = GetObject().GetInParents<Canvas>();
     if (!_bubble || !canvas)
@@ -84,8 +86,9 @@ void StorageInputIndicator::KeepBubbleOnScreen() {
     const float room = std::max(0.0f, halfScreen.x - halfBubble.x - kScreenMargin);
     const float x = std::clamp(point.x, -room, room) - std::clamp(point.x, -halfScreen.x, halfScreen.x);
 
-    const float highestTop = halfScreen.y - _hudBand;
-    const float lowest = std::min(_bubbleHeight, -(_hudBand + halfBubble.y)); // For a point at the screen's top.
+    const float band = HudBandOver(*canvas, point.x + x - halfBubble.x, point.x + x + halfBubble.x);
+    const float highestTop = halfScreen.y - band;
+    const float lowest = std::min(_bubbleHeight, -(band + halfBubble.y)); // For a point at the screen's top.
     const float y = std::clamp(highestTop - halfBubble.y - point.y, lowest, _bubbleHeight);
     Object& bubble = _bubble->GetObject();
     bubble.SetLocalPosition({x, y, bubble.LocalPosition().z});
@@ -98,6 +101,27 @@ void StorageInputIndicator::KeepBubbleOnScreen() {
     _tail->SetActive(std::abs(y) >= clear);
     _tail->SetLocalPosition(
         {_tail->LocalPosition().x, y >= 0 ? y - tailFromMiddle : y + tailFromMiddle, _tail->LocalPosition().z});
+}
+
+// Layout pixels from the screen's top down to the lowest of the HUD that lies over the card's width, from `left` to
+// `right` across the canvas.
+float StorageInputIndicator::HudBandOver(const Canvas& canvas, float left, float right) const {
+    if (!_system)
+        return 0;
+    float band = _system->HudBand();
+    const std::optional<Placement> screen = Shared<Interface>().PlacementOf(canvas.GetObject());
+    if (!screen)
+        return band;
+    const float top = canvas.Size().y / 2;
+    for (const Box& button : _system->HudButtons()) {
+        // Pixels run down the screen and the canvas's units up it: the button's top pixel is its highest point.
+        const Vec2 topLeft = screen->ToLocal(button.min);
+        const Vec2 bottomRight = screen->ToLocal(button.max);
+        if (std::min(topLeft.x, bottomRight.x) < right + kScreenMargin &&
+            left - kScreenMargin < std::max(topLeft.x, bottomRight.x))
+            band = std::max(band, top - std::min(topLeft.y, bottomRight.y) + kScreenMargin);
+    }
+    return band;
 }
 
 void StorageInputIndicator::SetText(const std::string& text) {

@@ -9,12 +9,15 @@
 
 namespace Engine {
 class Camera;
+class Canvas;
 class CanvasGroup;
 class Label;
 class Rect;
 } // namespace Engine
 
 namespace Game {
+
+class IndicatorSystem;
 
 class StorageInputIndicator : public Component {
 public:
@@ -36,6 +39,7 @@ private:
     void OnCreate() override;
     CanvasGroup& Group();
     void KeepBubbleOnScreen();
+    float HudBandOver(const Canvas& canvas, float left, float right) const;
 
     IndicatorType _indicatorType = IndicatorType::Chocolate;
     Ref<CanvasGroup> _canvasGroup;
@@ -44,7 +48,7 @@ private:
     Ref<Object> _tail;
     float _bubbleHeight = 0; // Above its point, where nothing is in the way: as the template places it.
     float _tailHeight = 0;
-    float _hudBand = 0;
+    Ref<IndicatorSystem> _system; // Whose HUD it keeps clear of.
     Ref<Camera> _landCamera;
     Ref<Object> _targetTransform;
     Tween _fade;

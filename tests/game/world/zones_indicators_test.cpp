@@ -1,7 +1,9 @@
 #include "engine/rendering/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/label.h"
+#include "framework/core/hud/menu_manager.h"
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/storages/storage.h"
 #include "game/world/indicators/indicator_listener.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -22,9 +26,11 @@ constexpr int kFramesPerSecond = 60;
 // The game's indicator layer, and a pile of chocolate that a listener watches.
 class IndicatorTest : public testing::Test {
 protected:
-    IndicatorTest() {
+    IndicatorTest() : IndicatorTest("") {}
+    // With further objects, each followed by a comma.
+    explicit IndicatorTest(std::string_view more) {
         run.UseGameContent();
-        run.Load(R"([
+        run.Load("[" + std::string(more) + R"(
             { "name": "IndicatorSystem", "template": "ui/indicators/indicator_system" },
             { "name": "Pile", "components": { "InputStorage": { "currencies": ["currencies/chocolate"], "capacity": 4 } },
               "children": [{ "name": "Listener", "components": {
@@ -217,6 +223,53 @@ TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScr
     }
     EXPECT_GT(cameDown, 0) << "no point came near enough to the top";
     EXPECT_GT(wentBelow, 0) << "no bubble passed below its point";
+}
+
+// The same, under the game's HUD.
+class IndicatorUnderHudTest : public IndicatorTest {
+protected:
+    IndicatorUnderHudTest()
+        : IndicatorTest(R"({ "name": "IdleInventory", "template": "managers/idle_inventory" },
+                           { "name": "Hud", "template": "ui/hud/game_ui" },)") {
+        MenuManager::Instance()->SetGameUICanvasGroup(1, true); // As a land does once it is ready.
+    }
+};
+
+TEST_F(IndicatorUnderHudTest, ABubbleOnTheScreenKeepsOffTheHudsButtonsBelowItsBand) {
+    const Canvas& canvas = LookDownOnTheGround();
+    const auto local = [&](const Object& object) { return Vec2(canvas.GetObject().ToLocal(object.Position())); };
+    const Object& compass = ContentWorld::Find("Hud/GamePanel/Compass");
+    const Box pixels = Shared<Interface>().PlacementOf(compass).value().ScreenBox();
+    const std::optional<Placement> screen = Shared<Interface>().PlacementOf(canvas.GetObject());
+    const Vec2 corner = screen->ToLocal(pixels.min);
+    const Vec2 otherCorner = screen->ToLocal(pixels.max);
+    const Box button{glm::min(corner, otherCorner), glm::max(corner, otherCorner)};
+    const Vec2 halfScreen = canvas.Size() / 2.0f;
+    ASSERT_LT(button.min.y, halfScreen.y - system->HudBand()) << "the compass no longer hangs below the band";
+
+    // Points over the screen's right half and past its top and its side, where the compass hangs: a point past the
+    // side leaves its card at the screen's edge.
+    int besideIt = 0;
+    for (float x = 0; x <= 36; x += 2) {
+        for (float z = -12; z <= 40; z += 2) {
+            Object& spot = Object::Create("Spot");
+            spot.SetPosition({x, 0, z});
+            StorageInputIndicator& indicator = system->GetType(IndicatorType::LockedTable);
+            indicator.Activate(spot);
+            run.Step();
+            const Object& bubble = *indicator.GetObject().Find("Bubble");
+            const Vec2 point = local(indicator.GetObject());
+            const Box card = Box::Around(local(bubble), bubble.Require<Rect>().Size());
+            if (std::abs(point.y) <= halfScreen.y) {
+                EXPECT_TRUE(card.Overlap(button).IsEmpty()) << "over the compass, for the point at " << x << ", " << z;
+                besideIt += card.max.x > button.min.x && card.min.x < halfScreen.x;
+            }
+            indicator.Deactivate();
+            spot.Destroy();
+            Seconds(StorageInputIndicator::kFadeOutSeconds + 0.05f);
+        }
+    }
+    EXPECT_GT(besideIt, 0) << "no bubble came under the compass";
 }
 
 } // namespace
