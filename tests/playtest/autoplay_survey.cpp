@@ -113,11 +113,12 @@ void AddServeJobs(std::vector<Job>& jobs) {
     }
 }
 
-// Standing by a table: to wipe it while it is dirty, which needs empty hands, and to wake a guest asleep at it.
+// Standing by a table: to wipe it while it is dirty, which needs the hand that wipes free, and to wake a guest asleep
+// at it.
 void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
-    const bool isEmptyHanded = hands.IsEmpty();
+    const bool isWipingHandFree = hands.IsWipingHandFree();
     for (Game::TableDirtHandler* dirt : Engine::FindAll<Game::TableDirtHandler>()) {
-        if (!dirt->isDirty || !isEmptyHanded)
+        if (!dirt->isDirty || !isWipingHandFree)
             continue;
         const Ref<Game::TableDirtHandler> held(dirt);
         jobs.push_back({.what = "wipe " + dirt->GetObject().Path(),
