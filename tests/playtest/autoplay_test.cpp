@@ -207,6 +207,19 @@ TEST_F(Autoplay, BuysEveryBuildingAndHireOfPlommiland) {
                            "plommi_farmer_hire", "plommi_cafe_worker_hire", "plommi_table_8"});
 }
 
+// A walk that runs into the second land's parked tractor puts the player on it, where the hands trade with no pile:
+// the autoplayer gets off with the ride's own button, as a player would.
+TEST_F(Autoplay, GetsOffATractorThatAWalkRanInto) {
+    const Played run =
+        Play("", {"ready", "travel Plommiland", "walk -20.2 -11.4", "get TractorParking/Tractor Tracktor", "autoplay 3",
+                  "get TractorParking/Tractor Tracktor"});
+    ASSERT_EQ(run.answers.size(), 6u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.answers[3].at("fields").at("isActive"), true) << "the walk got on";
+    EXPECT_EQ(run.answers[5].at("fields").at("isActive"), false);
+    EXPECT_THAT(run.log, HasSubstr("autoplay: get off with TractorHud/Leave"));
+}
+
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
     const std::vector<std::string> script = {"ready",      "autoplay 30", "state",      "pause",
                                              "autoplay 5", "resume",      "autoplay -1"};
