@@ -277,6 +277,17 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             task.reset();
             continue;
         }
+        if (const Engine::Object* leave = Jobs::RideLeaveButton()) {
+            Platform::Log::Info("autoplay: get off with {} at {:.1f} s", leave->Path(), Engine::Time::Now());
+            try {
+                Press(session, PixelOf(*leave, session.ScreenSize()));
+            } catch (const CommandError& error) {
+                Platform::Log::Info("autoplay: cannot get off: {}", error.what());
+            }
+            session.Run(kIdleSeconds);
+            task.reset();
+            continue;
+        }
         if (!task && isListWanted) {
             if (const Engine::Object* opener = Jobs::UpgradeListOpenerWorthPressing()) {
                 Platform::Log::Info("autoplay: open the upgrade list at {:.1f} s", Engine::Time::Now());

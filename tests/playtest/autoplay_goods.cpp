@@ -7,6 +7,7 @@
 #include "framework/idle/stacks/worker_stack_handler.h"
 #include "framework/idle/storages/special_piles.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/workers/fields/collectable_field.h"
 #include "game/workers/fields/cutter_support.h"
 #include "game/workers/fields/field_progress_handler.h"
@@ -184,6 +185,42 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
     }
 }
 
+// Throwing into a bin what the arms hold, when no pile has room for it and a table waits on empty arms: to be wiped,
+// or to have its garbage cleared. A full counter empties only as guests sit down, and they sit only at clean tables.
+void AddThrowAwayJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs,
+                      const std::vector<OutputStorage*>& outputs) {
+    const bool isTableWaiting =
+        std::ranges::any_of(Engine::FindAll<Game::TableDirtHandler>(),
+                            [](const Game::TableDirtHandler* dirt) { return dirt->isDirty; }) ||
+        std::ranges::any_of(outputs, [](const OutputStorage* pile) {
+            return dynamic_cast<const VornikStudio::IGarbagePile*>(pile) && pile->ItemCount() > 0 && IsTrading(*pile);
+        });
+    if (!isTableWaiting)
+        return;
+    for (BaseStack* stack : hands.Goods()) {
+        if (stack->IsEmpty() || !dynamic_cast<const VornikStudio::FrontStack*>(stack))
+            continue;
+        const Ref<Currency> currency = stack->ItemsOnTheStack().back()->currency;
+        const auto isKept = [&](const InputStorage* input) {
+            return !IsBin(*input) && IsTrading(*input) && !input->IsFull() && input->HasCurrency(currency);
+        };
+        if (std::ranges::any_of(inputs, isKept))
+            continue;
+        for (InputStorage* bin : inputs) {
+            if (!IsBin(*bin) || !IsTrading(*bin) || !bin->HasCurrency(currency))
+                continue;
+            jobs.push_back({.what = "throw away at " + bin->GetObject().Path(),
+                            .place = Ref<Object>(bin->GetObject()),
+                            .point = TradePoint(*bin),
+                            .reach = kPileReach,
+                            .worth = Worth::kTend,
+                            .isDone = [stack] { return stack->IsEmpty(); },
+                            .progress = [stack] { return stack->ItemCount(); },
+                            .patienceSeconds = 1});
+        }
+    }
+}
+
 // Taking goods from a pile for some other pile that takes them.
 void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<OutputStorage*>& outputs,
                   const std::vector<InputStorage*>& inputs) {
@@ -272,8 +309,8 @@ std::vector<BaseStack*> Hands::Goods() const {
     return goods;
 }
 
-bool Hands::IsEmpty() const {
-    return std::ranges::all_of(Goods(), [](const BaseStack* stack) { return stack->IsEmpty(); });
+bool Hands::IsWipingHandFree() const {
+    return !_handler || !_handler->IsCarryingAt(StackPlaces::WorkerHand);
 }
 
 bool Hands::Pockets(const Ref<Currency>& currency) const {
@@ -321,6 +358,7 @@ void AddGoodsJobs(std::vector<Job>& jobs, const Object& player, const Hands& han
     AddMoneyJobs(jobs, hands, outputs);
     AddLooseItemJobs(jobs, hands, inputs);
     AddDeliverJobs(jobs, hands, inputs);
+    AddThrowAwayJobs(jobs, hands, inputs, outputs);
     AddFetchJobs(jobs, hands, outputs, inputs);
     AddMowJobs(jobs, player, hands, inputs);
 }

@@ -19,7 +19,8 @@ public:
     explicit Hands(const Engine::Object& player);
 
     std::vector<VornikStudio::BaseStack*> Goods() const;
-    bool IsEmpty() const;
+    // Whether the hand that wipes tables holds nothing; the back and the garbage do not stop a wipe.
+    bool IsWipingHandFree() const;
     bool Pockets(const Engine::Ref<VornikStudio::Currency>& currency) const;
     // The stack that would take `currency` now. A stack holds one kind at a time, and the arms carry either products or
     // garbage, never both: what is held there is delivered before another kind is fetched. The back is apart.

@@ -74,6 +74,10 @@ std::optional<int> CheapestPriceOnOffer();
 // `isUpgradeListWanted`.
 std::vector<Job> Survey(const Engine::Object& player, bool isUpgradeListWanted);
 
+// The shown button that puts the player off a ride, while the player rides. A walk may run into a parked tractor and
+// get on; riding, the hands trade with no pile, so the autoplayer gets off as a player would.
+const Engine::Object* RideLeaveButton();
+
 // Places that could not be walked to, or where nothing came of a job, by object id, and the unscaled time until which
 // they are left alone.
 using AvoidList = std::map<int, double>;

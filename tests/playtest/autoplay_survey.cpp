@@ -2,12 +2,14 @@
 // and standing: paying on a zone, buying upgrades, standing on a spot while a stand serves, tending tables, and the
 // jobs of goods.
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/storages/storage.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/customers/customer_sleeping_system.h"
 #include "game/customers/table_customer.h"
+#include "game/workers/tractor/tracktor.h"
 #include "game/world/stands/player_place.h"
 #include "game/world/zones/money_drop_zone.h"
 #include "tests/playtest/autoplay_goods.h"
@@ -113,11 +115,12 @@ void AddServeJobs(std::vector<Job>& jobs) {
     }
 }
 
-// Standing by a table: to wipe it while it is dirty, which needs empty hands, and to wake a guest asleep at it.
+// Standing by a table: to wipe it while it is dirty, which needs the hand that wipes free, and to wake a guest asleep
+// at it.
 void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
-    const bool isEmptyHanded = hands.IsEmpty();
+    const bool isWipingHandFree = hands.IsWipingHandFree();
     for (Game::TableDirtHandler* dirt : Engine::FindAll<Game::TableDirtHandler>()) {
-        if (!dirt->isDirty || !isEmptyHanded)
+        if (!dirt->isDirty || !isWipingHandFree)
             continue;
         const Ref<Game::TableDirtHandler> held(dirt);
         jobs.push_back({.what = "wipe " + dirt->GetObject().Path(),
@@ -154,6 +157,13 @@ std::optional<int> CheapestPriceOnOffer() {
         cheapest = std::min(cheapest.value_or(remaining), remaining);
     });
     return cheapest;
+}
+
+const Object* RideLeaveButton() {
+    for (const Game::Tracktor* tractor : Engine::FindAll<Game::Tracktor>())
+        if (const Engine::Button* leave = tractor->LeaveButton(); tractor->IsActive() && leave)
+            return leave->GetObject().IsActive() ? &leave->GetObject() : nullptr;
+    return nullptr;
 }
 
 bool IsSoldForMoney(const VornikStudio::Cost& cost) {

@@ -50,6 +50,8 @@ protected:
         return run;
     }
 
+    void ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy);
+
 private:
     Testing::TempFolder _folder;
     int _runs = 0;
@@ -113,8 +115,9 @@ TEST_F(Autoplay, EarnsAPriceInALittleCafeBySellingAndRecycling) {
     EXPECT_THAT(run.log, HasSubstr("collect Recycler/Money"));
 }
 
-// The pace of one play, in game seconds: when the first sale came, the longest stretch in the first 15 minutes with
-// nothing bought (buildings, hires and upgrade levels alike), and when the last building or hire was bought.
+// The pace of one play, in game seconds from arriving in the land: when the first sale came, the longest stretch in
+// the first 15 minutes with nothing bought (buildings, hires and upgrade levels alike), and when the last building or
+// hire was bought.
 struct Pace {
     double firstSale = 0;
     double longestGap = 0;
@@ -122,16 +125,16 @@ struct Pace {
     double lastPurchase = 0;
 };
 
-Pace PaceOf(const json& played) {
+Pace PaceOf(const json& played, double arrival) {
     Pace pace;
-    pace.firstSale = played.at("firstSale").is_number() ? played.at("firstSale").get<double>() : 1e9;
+    pace.firstSale = played.at("firstSale").is_number() ? played.at("firstSale").get<double>() - arrival : 1e9;
     std::vector<double> times = {0};
     for (const json& purchase : played.at("purchases")) {
-        times.push_back(purchase.at("time"));
+        times.push_back(purchase.at("time").get<double>() - arrival);
         pace.lastPurchase = std::max(pace.lastPurchase, times.back());
     }
     for (const json& upgrade : played.at("upgrades"))
-        times.push_back(upgrade.at("time"));
+        times.push_back(upgrade.at("time").get<double>() - arrival);
     std::ranges::sort(times);
     constexpr double kOpening = 15 * 60;
     for (std::size_t i = 1; i < times.size() && times[i - 1] < kOpening; ++i)
@@ -152,27 +155,32 @@ std::vector<int> SeedsToPlay() {
     return seeds;
 }
 
-// The first land as a new player meets it: from the starting money to the last table, every building and hire, at the
-// first land's pace: the first sale within 3 minutes, never more than 2 minutes without a purchase in the first 15,
-// and everything bought in 25 to 45 minutes, with no ad watched.
-TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
+// A land played whole from an empty data folder, for each seed to play: reached by `travel` unless it is where the
+// game starts, then every building and hire bought, among them `mustBuy`, and every starting bill picked up, at every
+// land's pace with no ad watched: the first sale within 3 minutes of arriving, never more than 2 minutes without a
+// purchase in the first 15, and everything bought in 25 to 45 minutes. Prints the figures, which
+// scripts/autoplay-pace gathers.
+void Autoplay::ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy) {
     for (const int seed : SeedsToPlay()) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        const Played run = Play("", {"ready", "autoplay 3600", "state", "get MoneyPile StarterMoney"},
-                                {"--seed", std::to_string(seed)});
-        ASSERT_EQ(run.answers.size(), 4u) << run.log;
+        SCOPED_TRACE(fmt::format("{}, seed {}", land, seed));
+        std::vector<std::string> commands = {"ready"};
+        if (isTravelled)
+            commands.push_back(fmt::format("travel {}", land));
+        commands.insert(commands.end(), {"state", "autoplay 3600", "state", "get MoneyPile StarterMoney"});
+        const Played run = Play("", commands, {"--seed", std::to_string(seed)});
+        ASSERT_EQ(run.answers.size(), commands.size()) << run.log;
         EXPECT_EQ(run.status, 0) << run.log;
-        const json& played = run.answers[1];
+        const json& arrived = run.answers[commands.size() - 4];
+        const json& played = run.answers[commands.size() - 3];
+        const json& after = run.answers[commands.size() - 2];
         EXPECT_EQ(played.at("finished"), true) << played.dump();
-        EXPECT_EQ(run.answers[2].at("land"), "Melvraland");
-        EXPECT_EQ(run.answers[2].at("locked"), json::array());
-        const std::vector<std::string> bought = IdsOf(played.at("purchases"));
-        EXPECT_THAT(bought, testing::IsSupersetOf({"milk_band", "chocolate_counter", "table_1", "cashier_hire",
-                                                   "farmer_hire", "drive_through", "milkshake_machine", "table_8"}));
-        EXPECT_EQ(run.answers[3].at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
+        EXPECT_EQ(after.at("land"), land);
+        EXPECT_EQ(after.at("locked"), json::array());
+        EXPECT_THAT(IdsOf(played.at("purchases")), testing::IsSupersetOf(mustBuy));
+        EXPECT_EQ(run.answers.back().at("fields").at("pickedUpCount"), 20) << "every starting bill was picked up";
 
-        const Pace pace = PaceOf(played);
-        fmt::print("seed {}: first sale {:.1f} min, longest gap {:.1f} min from {:.1f}, all bought at {:.1f} min, "
+        const Pace pace = PaceOf(played, isTravelled ? arrived.at("time").get<double>() : 0);
+        fmt::print("seed {}: first sale {:.1f} min, longest gap {:.2f} min from {:.1f}, all bought at {:.1f} min, "
                    "{} upgrade levels\n",
                    seed, pace.firstSale / 60, pace.longestGap / 60, pace.gapFrom / 60, pace.lastPurchase / 60,
                    played.at("upgrades").size());
@@ -181,6 +189,35 @@ TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
         EXPECT_GE(pace.lastPurchase, 25 * 60) << played.dump();
         EXPECT_LE(pace.lastPurchase, 45 * 60) << played.dump();
     }
+}
+
+// The first land as a new player meets it: from the starting money to the last table.
+TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
+    ExpectWholeLandAtPace("Melvraland", false,
+                          {"milk_band", "chocolate_counter", "table_1", "cashier_hire", "farmer_hire", "drive_through",
+                           "milkshake_machine", "table_8"});
+}
+
+// The second land, reached by the testers' way in before its gate is built: its own starting money, then the chain of
+// corn, hens, eggs and plommi, the packs for the cars, every table and hire.
+TEST_F(Autoplay, BuysEveryBuildingAndHireOfPlommiland) {
+    ExpectWholeLandAtPace("Plommiland", true,
+                          {"corn_field_1", "chicken_pack_1", "egg_band_1", "plommi_counter", "plommi_table_1",
+                           "plommi_drive_through", "plommi_pack_machine", "corn_field_2", "plommi_drive_through_hire",
+                           "plommi_farmer_hire", "plommi_cafe_worker_hire", "plommi_table_8"});
+}
+
+// A walk that runs into the second land's parked tractor puts the player on it, where the hands trade with no pile:
+// the autoplayer gets off with the ride's own button, as a player would.
+TEST_F(Autoplay, GetsOffATractorThatAWalkRanInto) {
+    const Played run =
+        Play("", {"ready", "travel Plommiland", "walk -20.2 -11.4", "get TractorParking/Tractor Tracktor", "autoplay 3",
+                  "get TractorParking/Tractor Tracktor"});
+    ASSERT_EQ(run.answers.size(), 6u) << run.log;
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_EQ(run.answers[3].at("fields").at("isActive"), true) << "the walk got on";
+    EXPECT_EQ(run.answers[5].at("fields").at("isActive"), false);
+    EXPECT_THAT(run.log, HasSubstr("autoplay: get off with TractorHud/Leave"));
 }
 
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {

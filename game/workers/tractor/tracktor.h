@@ -48,6 +48,7 @@ public:
     TracktorAvailability& Availability() const { return *_tracktorAvailability; }
     const Object& EntrancePoint() const { return *_entrancePoint; }
     Player* GetPlayer() const { return _player.Get(); }
+    Button* LeaveButton() const { return _leaveTheCarButton.Get(); } // Null when the land gives it none.
 
 private:
     void OnTriggerEnter(Collider& other) override;
