@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/effects/particle_system.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
@@ -93,9 +94,26 @@ void Tracktor::Deactivate(bool isOffset) {
     _isActive = false;
     if (_smoke)
         _smoke->Stop();
-    _player->playerRewardedBoostHandler.GetOffTracktor(*_entrancePoint);
+    _player->playerRewardedBoostHandler.GetOffTracktor(ExitPoint());
     _waitForPlayerReturn.Stop();
     _waitForPlayerReturn = Start(WaitForPlayerReturn(isOffset));
+}
+
+// The entrance beside the seat, unless the ground there is not walkable (a fence, the edge of the farm), for the player
+// then stands at the nearest walkable point, which can touch the tractor and take them straight back on: then the same
+// place on its other side, or behind it.
+Vec3 Tracktor::ExitPoint() const {
+    const Vec3 entrance = _entrancePoint->LocalPosition();
+    const Object& body = GetObject();
+    const Collider* trigger = body.Get<Collider>();
+    const float reach = std::abs(entrance.x);
+    for (const Vec3& local : {entrance, Vec3(-entrance.x, entrance.y, entrance.z), Vec3(0, entrance.y, -reach)}) {
+        const std::optional<Vec3> ground = Navigation::Sample(body.ToWorld(local), reach);
+        if (ground &&
+            (!trigger || SquaredDistance(trigger->ClosestPoint(*ground), *ground) >= kExitClearance * kExitClearance))
+            return *ground;
+    }
+    return _entrancePoint->Position();
 }
 
 void Tracktor::ShowLeaveButton(bool isShown) {

@@ -28,6 +28,7 @@ public:
     static constexpr float kGiveUpDrivingSeconds = 20;        // Home is not reached by then: it is put there.
     static constexpr float kReturnWheelDegreesPerMetre = 180; // The wheels' turn on its own way home.
     static constexpr float kLeaveButtonSeconds = 0.3f;
+    static constexpr float kExitClearance = 0.6f; // Metres between the tractor's trigger and where the player stands.
 
     bool isAnimated = false; // For the testers' editor; nothing here reads it.
 
@@ -57,6 +58,7 @@ private:
     // `turns`: it turns toward where it heads, as its agent is set to; otherwise it keeps its heading.
     Routine DriveTo(Vec3 destination, float arrivedDistance, bool turns);
     void ShowLeaveButton(bool isShown);
+    Vec3 ExitPoint() const;
 
     Ref<Object> _sittingPlace;
     Ref<Object> _entrancePoint; // Outside the tractor's trigger, so that getting off does not get the player on again.

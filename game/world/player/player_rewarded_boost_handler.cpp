@@ -85,9 +85,9 @@ void PlayerRewardedBoostHandler::RideTracktor(Object& seat) {
     body.SetLocalRotation(kNoRotation);
 }
 
-void PlayerRewardedBoostHandler::GetOffTracktor(const Object& entrancePoint) {
+void PlayerRewardedBoostHandler::GetOffTracktor(Vec3 exitPoint) {
     _player.GetObject().SetParent(nullptr);
-    _player.GetObject().SetPosition(entrancePoint.Position());
+    _player.GetObject().SetPosition(exitPoint);
     SetSeated(false);
 }
 

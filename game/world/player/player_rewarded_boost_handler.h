@@ -30,7 +30,7 @@ public:
 
     // The tractor
     void RideTracktor(Object& seat);
-    void GetOffTracktor(const Object& entrancePoint);
+    void GetOffTracktor(Vec3 exitPoint);
     bool IsRidingTracktor() const { return _isRidingTracktor; }
 
     // The vacuum
