@@ -227,6 +227,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::WorkerGrassCutter>();
     types.Add<Game::WorkerCornCutter>();
     types.Add<Game::SellingStandWorker>();
+    types.Add<Game::CrundaStandingWorker>();
     types.Add<Game::IcecreamStandingWorker>();
     types.Add<Game::CrundashakeStandingWorker>();
     types.Add<Game::MilkshakeMachineStandWorker>();

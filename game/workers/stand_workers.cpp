@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "framework/idle/characters/character_model_handler.h"
 #include "game/world/buildings/converters.h"
+#include "game/world/stands/crunda_selling_stand.h"
 #include "game/world/stands/selling_stand.h"
 #include "services/events/land_event_handler.h"
 
@@ -94,6 +95,7 @@ IOnStandPlace* StandOperator<StandType>::Stand() const {
 }
 
 template class StandOperator<SellingStand>;
+template class StandOperator<CrundaSellingStand>;
 template class StandOperator<IcecreamConverter>;
 template class StandOperator<CrundashakeConverter>;
 

@@ -8,6 +8,7 @@
 
 namespace Game {
 
+class CrundaSellingStand;
 class CrundashakeConverter;
 class IcecreamConverter;
 class SellingStand;
@@ -64,6 +65,8 @@ protected:
 
 // The counter's cashier.
 class SellingStandWorker : public StandOperator<SellingStand> {};
+// The third land's cashier, who boxes the shoppers' goods and takes their money.
+class CrundaStandingWorker : public StandOperator<CrundaSellingStand> {};
 // The third land's converters that work only while someone stands at them.
 class IcecreamStandingWorker : public StandOperator<IcecreamConverter> {};
 class CrundashakeStandingWorker : public StandOperator<CrundashakeConverter> {};

@@ -2,6 +2,7 @@
 #include "engine/scene/object.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/workers/stand_workers.h"
+#include "game/world/stands/crunda_selling_stand.h"
 #include "game/world/stands/selling_stand.h"
 #include "tests/game/idle_references.h"
 #include "tests/game/start_buildings.h"
@@ -121,6 +122,48 @@ TEST(ConverterOperatorTest, AHiredOperatorTakesTheCartsSpotAndItsCookiesBecomeIc
     EXPECT_EQ(ContentWorld::Find("Operator").Get<IcecreamStandingWorker>(), nullptr) << "it stands at the spot";
     EXPECT_EQ(cookies.ItemCount(), 0);
     EXPECT_EQ(ContentWorld::Find("Cart/Objects/Icecreams").Require<Storage>().ItemCount(), 2);
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
+// The grove's cashier stand open on the floor, and its cashier waiting behind a hire zone off its side: hired, it goes
+// round the stand to the spot behind it, and from then on the spot is worked by it rather than by the player.
+TEST(GroveCashierTest, AHiredCashierWalksRoundToTheStandsSpotAndWorksIt) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Write("IdleReferences.json",
+              Testing::IdleReferences({}, R"("buildings": ["stand"], "zones": ["workers/crunda_hire_zones#cashier"])"));
+    run.Write("stand.json", R"({ "type": "BuildingItem", "id": "stand", "isAvailable": true, "isUnlocked": true,
+        "produceDuration": 1 })");
+    run.Load(R"([
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "ProgressCircleHandler", "template": "ui/progress/progress_circle_handler" },
+        { "name": "Ground", "components": { "NavFloor": { "size": [30, 30] } } },
+        { "name": "Stand", "template": "buildings/crunda_cashier", "components": { "CrundaSellingStand": { "buildingItem": "stand" } } },
+        { "name": "Hire", "template": "zones/hire", "active": false, "position": [3.6, 0, 2],
+          "components": { "WorkerHireMeGenericDropZone": { "isAvailable": true,
+              "zoneData": "workers/crunda_hire_zones#cashier", "spawnPosition": [6, 0, 4] } },
+          "children": [{ "name": "Cashier", "template": "workers/crunda_cashier", "position": [0, 0, 1.6],
+                         "components": { "CrundaStandingWorker": { "targetSellingStand": "Stand" } } }] }
+    ])");
+    IdleInventory::Instance()->Init();
+    auto& stand = ContentWorld::Find("Stand").Require<CrundaSellingStand>();
+    Testing::StartBuildings({&stand});
+    ContentWorld::Find("Hire").SetActive(true);
+    run.Step(5 * kFramesPerSecond);
+    Object& cashier = ContentWorld::Find("Hire/Cashier");
+    ASSERT_NE(cashier.Get<CrundaStandingWorker>(), nullptr) << "waiting beside its zone";
+
+    ContentWorld::Find("Hire").Require<WorkerHireMeGenericDropZone>().UnlockZone();
+    run.Step(10 * kFramesPerSecond);
+    EXPECT_EQ(cashier.Get<CrundaStandingWorker>(), nullptr) << "its behaviour is done once it stands there";
+    EXPECT_LT(glm::distance(cashier.Position(), OnStandWorker::StandPoint(ContentWorld::Find("Stand/Objects/Spot"))),
+              1e-3f);
+    CharacterType type = CharacterType::Player;
+    EXPECT_FALSE(stand.OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand))
+        << "a circle first";
+    run.Step(2 * kFramesPerSecond);
+    EXPECT_TRUE(stand.OnStandPlace()->RequestWorkerAction(type, AnimationActionType::SellingStand));
+    EXPECT_EQ(type, CharacterType::AI) << "the spot is the cashier's now";
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
