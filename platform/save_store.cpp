@@ -99,11 +99,11 @@ Json SaveStore::Load(std::string_view key, std::string_view file, const Settings
     return std::move(*entry);
 }
 
-void SaveStore::Save(std::string_view key, const Json& value, std::string_view file, const Settings& settings) {
+void SaveStore::Save(std::string_view key, Json value, std::string_view file, const Settings& settings) {
     if (_areWritesBlocked)
         return;
     Json entries = ReadEntriesForWriting(file, settings);
-    entries[std::string(key)] = value;
+    entries[std::string(key)] = std::move(value);
     WriteEntries(file, std::move(entries), settings);
 }
 
@@ -253,8 +253,11 @@ Json SaveStore::ReadEntries(std::string_view file, const Settings& settings) {
 }
 
 Json SaveStore::ReadEntriesForWriting(std::string_view file, const Settings& settings) {
+    // A file saved again within a batch changes what is waiting to be written; taking that spares a copy.
+    if (const auto pending = _pending.find(file); pending != _pending.end())
+        return std::move(pending->second.entries);
     // A save outside a batch changes what it last wrote: taking that spares a parse and a copy.
-    if (!_pending.contains(file) && _folder.FileExists(file) && Known(file, _folder.Read(file), settings))
+    if (_folder.FileExists(file) && Known(file, _folder.Read(file), settings))
         return std::move(_known.extract(_known.find(file)).mapped()->entries);
     try {
         return ReadEntries(file, settings);

@@ -43,9 +43,9 @@ public:
     bool KeyExists(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
     // Throws FileError when the key is missing.
     Json Load(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
-    // An unreadable file is moved aside first, never overwritten.
-    void Save(std::string_view key, const Json& value, std::string_view file = kDefaultFile,
-              const Settings& settings = {});
+    // An unreadable file is moved aside first, never overwritten. The value is taken whole, so that a caller done
+    // with it can move it in rather than have it copied.
+    void Save(std::string_view key, Json value, std::string_view file = kDefaultFile, const Settings& settings = {});
     void DeleteKey(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
 
     // Whole files, as the text of a JSON object.

@@ -4,11 +4,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 
 namespace Engine {
 
 using Platform::Json;
+
+namespace {
+
+// An ordered object's entries have constant keys, so the vector that holds them copies every value, whole, each time it
+// grows. Growing it here moves them instead, which spares a save a deep copy of all it has written at every level.
+void GrowForOneMore(Json::object_t& object) {
+    if (object.size() < object.capacity())
+        return;
+    Json::object_t grown;
+    grown.reserve(std::max<std::size_t>(8, object.size() * 2));
+    for (auto& [key, value] : object)
+        grown.emplace_back(key, std::move(value));
+    object = std::move(grown);
+}
+
+} // namespace
 
 JsonWriter::JsonWriter(Json& root, EnumsAs enums) : _frames{&root}, _enums(enums) {}
 
@@ -89,6 +106,7 @@ void JsonWriter::EnterItem(std::size_t index) {
 
 std::vector<std::string> JsonWriter::BeginMap(std::vector<std::string> keys) {
     Current() = Json::object();
+    Current().get_ref<Json::object_t&>().reserve(keys.size());
     return keys;
 }
 
@@ -101,6 +119,7 @@ bool JsonWriter::BeginRecord() {
 bool JsonWriter::Enter(std::string_view name, bool) {
     BeginRecord();
     // Growing this object moves its values, but none of them is being written while a child is.
+    GrowForOneMore(Current().get_ref<Json::object_t&>());
     Json& value = Current()[std::string(name)];
     _frames.push_back(&value);
     return true;

@@ -153,6 +153,7 @@ TEST_F(SaveStoreTest, ABatchCutOffAtAnyWriteIsFoundWholeOrNotAtAll) {
         game.BeginBatch();
         game.Save("cows", 2, "Farm/Barn");
         game.Save("money", 5, "Bank");
+        game.Save("hens", 7, "Farm/Barn");
         EXPECT_EQ(game.Load("money", "Bank"), 5) << "a batch reads its own writes";
         EXPECT_FALSE(data.FileExists("Bank.next"));
         bool died = false;
@@ -166,6 +167,7 @@ TEST_F(SaveStoreTest, ABatchCutOffAtAnyWriteIsFoundWholeOrNotAtAll) {
         EXPECT_TRUE(found == std::pair(1, 10) || found == std::pair(2, 5)) << found.first << " " << found.second;
         if (!died) {
             EXPECT_EQ(found, std::pair(2, 5));
+            EXPECT_EQ(SaveStore(data).Load("hens", "Farm/Barn", kSecret), 7) << "a file saved twice keeps both entries";
             EXPECT_THAT(game.ListFiles(""), ElementsAre("Bank"));
             break;
         }

@@ -64,7 +64,7 @@ bool Read(std::string_view key, std::string_view file, const FieldVisit& visit) 
 void Write(std::string_view key, std::string_view file, const FieldVisit& visit) {
     Platform::Json entry;
     WriteJson(entry, EnumsAs::Names, visit);
-    Attempt(file, [&] { Store().Save(key, entry, file); });
+    Attempt(file, [&] { Store().Save(key, std::move(entry), file); });
 }
 
 void Together(const std::function<void()>& writes) {
