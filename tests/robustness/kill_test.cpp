@@ -127,7 +127,7 @@ TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
     EXPECT_EQ(killsOnHeldWrites, kills / 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland"),
+INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland", "Crundaland"),
                          [](const testing::TestParamInfo<std::string_view>& land) { return std::string(land.param); });
 
 } // namespace

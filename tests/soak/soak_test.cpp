@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -46,7 +47,7 @@ constexpr bool kMemoryIsMeasured = true;
 #endif
 constexpr int kHireRounds = 6;
 // A guest asleep at a table stays until the player comes to wake them: that wait is the game's, not a hang. So does a
-// guest queueing at a counter that nobody is hired to serve, as the second land's counter is.
+// guest queueing at a counter that nobody is hired to serve.
 constexpr std::string_view kSleeping = "OnSleepingState";
 constexpr std::array<std::string_view, 2> kQueueing = {"OnQueue", "OnSellingStand"};
 
@@ -55,7 +56,21 @@ struct Land {
     std::string_view name;
     std::string_view counter;
 };
-constexpr std::array kLands = {Land{"Melvraland", "ChocolateCounter"}, Land{"Plommiland", "Counter"}};
+constexpr std::array kLands = {Land{"Melvraland", "ChocolateCounter"}, Land{"Plommiland", "Counter"},
+                               Land{"Crundaland", "Cashier"}};
+// The stands where guests pay, in every land.
+constexpr std::array<std::string_view, 2> kStandTypes = {"SellingStand", "CrundaSellingStand"};
+
+// A kind of walker watched for stops, and the described fields that together name what it is doing (the second
+// may be left empty).
+struct Walker {
+    std::string_view type;
+    std::array<std::string_view, 2> fields;
+};
+constexpr std::array<Walker, 4> kWorkers = {
+    Walker{"CafeSideWorker", {"workerState", "task"}}, Walker{"FarmerWorker", {"workerState", "task"}},
+    Walker{"CrundaCafeWorker", {"state"}}, Walker{"CrundaFarmWorker", {"state"}}};
+constexpr std::array<Walker, 2> kGuests = {Walker{"TableCustomer", {"state"}}, Walker{"StandCustomer", {"state"}}};
 
 // So that a failure names the land, not its bytes.
 void PrintTo(const Land& land, std::ostream* out) {
@@ -141,8 +156,8 @@ protected:
     // still, so no bill is picked up and the total only grows.
     static long Sold(PlaytestProcess& game) {
         std::vector<std::string> stands;
-        for (const json& stand : game.Ask("find SellingStand").value("objects", json::array()))
-            stands.push_back(stand.at("path").get<std::string>() + "/");
+        for (const std::string& stand : Stands(game))
+            stands.push_back(stand + "/");
         long total = 0;
         for (const json& pile : game.Ask("find MoneyStorage").value("objects", json::array())) {
             const std::string path = pile.at("path");
@@ -153,7 +168,7 @@ protected:
     }
 
     // Every active walker of `type`, with the state that `field` of it names.
-    void Look(PlaytestProcess& game, std::string_view type, std::initializer_list<std::string_view> fields, double now,
+    void Look(PlaytestProcess& game, std::string_view type, const std::array<std::string_view, 2>& fields, double now,
               std::map<std::string, Standing>& seen, const std::set<std::string_view>& waitsForThePlayer = {}) {
         std::set<std::string> paths;
         for (const json& object : game.Ask(fmt::format("find {}", type)).value("objects", json::array())) {
@@ -165,7 +180,8 @@ protected:
                 ADD_FAILURE() << "two walkers share the path " << path;
             const json described = game.Ask(fmt::format("get {} {}", path, type)).value("fields", json::object());
             std::string state;
-            for (const std::string_view field : fields)
+            for (const std::string_view field :
+                 fields | std::views::filter([](std::string_view name) { return !name.empty(); }))
                 state += (state.empty() ? "" : "/") + described.value(std::string(field), std::string("?"));
             const json& position = object.at("position");
             const auto known = seen.find(path);
@@ -212,13 +228,23 @@ protected:
         ADD_FAILURE() << "the hire zones were still not all paid after " << kHireRounds << " rounds";
     }
 
+    // The paths of every stand where guests pay.
+    static std::vector<std::string> Stands(PlaytestProcess& game) {
+        std::vector<std::string> stands;
+        for (const std::string_view type : kStandTypes)
+            for (const json& stand : game.Ask(fmt::format("find {}", type)).value("objects", json::array()))
+                stands.push_back(stand.at("path").get<std::string>());
+        return stands;
+    }
+
     static std::vector<std::string> UnservedStands(PlaytestProcess& game) {
         std::vector<std::string> unserved;
-        for (const json& stand : game.Ask("find SellingStand").value("objects", json::array())) {
-            const std::string path = stand.at("path");
-            if (!game.Ask("get " + path + " SellingStand")["fields"].value("hasCashier", false))
-                unserved.push_back(path);
-        }
+        for (const std::string_view type : kStandTypes)
+            for (const json& stand : game.Ask(fmt::format("find {}", type)).value("objects", json::array())) {
+                const std::string path = stand.at("path");
+                if (!game.Ask(fmt::format("get {} {}", path, type))["fields"].value("hasCashier", false))
+                    unserved.push_back(path);
+            }
         return unserved;
     }
 
@@ -267,9 +293,10 @@ TEST_P(SoakTest, TheBuiltLandPlaysOnWithThePlayerStandingStill) {
         const json waited = game.Ask(fmt::format("wait {}", kSampleSeconds));
         ASSERT_TRUE(waited.value("ok", false)) << waited.dump() << "\n" << game.Log();
         const double now = step * kSampleSeconds;
-        for (const std::string_view worker : {"CafeSideWorker", "FarmerWorker"})
-            Look(game, worker, {"workerState", "task"}, now, seen);
-        Look(game, "TableCustomer", {"state"}, now, seen, guestsWaitingForThePlayer);
+        for (const Walker& worker : kWorkers)
+            Look(game, worker.type, worker.fields, now, seen);
+        for (const Walker& guest : kGuests)
+            Look(game, guest.type, guest.fields, now, seen, guestsWaitingForThePlayer);
         if (unserved.empty())
             Look(game, "CarCustomer", {"currentState"}, now, seen);
         // A guest who went back to the pool shows up under another path: whoever was not seen now starts afresh.
