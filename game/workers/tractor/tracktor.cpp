@@ -62,6 +62,10 @@ void Tracktor::OnTriggerEnter(Collider& other) {
     Player* player = other.GetObject().GetInParents<Player>();
     if (!player || player != _player.Get() || !_isInteractable || _isActive)
         return;
+    // Set down where the ground ends at a fence or a corner, the player may still touch it as they land: that touch is
+    // not a walk back in.
+    if (Time::Now() - _gotOffAt < kGetOffSeconds)
+        return;
     if (player->IsCleaningWithVacuum() || (player->playerBrain && player->playerBrain->JumpHandler().IsJumping()))
         return;
     _waitForPlayerReturn.Stop();
@@ -95,6 +99,7 @@ void Tracktor::Deactivate(bool isOffset) {
     if (_smoke)
         _smoke->Stop();
     _player->playerRewardedBoostHandler.GetOffTracktor(ExitPoint());
+    _gotOffAt = Time::Now();
     _waitForPlayerReturn.Stop();
     _waitForPlayerReturn = Start(WaitForPlayerReturn(isOffset));
 }

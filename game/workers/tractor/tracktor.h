@@ -29,6 +29,7 @@ public:
     static constexpr float kReturnWheelDegreesPerMetre = 180; // The wheels' turn on its own way home.
     static constexpr float kLeaveButtonSeconds = 0.3f;
     static constexpr float kExitClearance = 0.6f; // Metres between the tractor's trigger and where the player stands.
+    static constexpr double kGetOffSeconds = 0.5; // After getting off, a touch does not get the player on again.
 
     bool isAnimated = false; // For the testers' editor; nothing here reads it.
 
@@ -73,6 +74,7 @@ private:
     Quat _initialLocalRotation = kNoRotation;
     float _agentAngularSpeed = 0; // Degrees a second of the agent's turning on its way home.
     RoutineHandle _waitForPlayerReturn;
+    double _gotOffAt = -kGetOffSeconds;
     bool _isInteractable = false;
     bool _isActive = false;
 };

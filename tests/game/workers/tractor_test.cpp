@@ -1,6 +1,7 @@
 #include "game/workers/tractor/tracktor.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/joystick.h"
 #include "framework/idle/stacks/base_stack.h"
@@ -100,13 +101,18 @@ TEST_F(TractorTest, DrivingOutOfItsAreaPutsThePlayerOffAndItBacksInWaitsAndDrive
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
-TEST_F(TractorTest, ItIsBoardedOnItsWayHomeButNotWhileThePlayerCleans) {
+TEST_F(TractorTest, ItIsBoardedOnItsWayHomeButNotAsThePlayerGetsOffOrWhileTheyClean) {
     GetOn();
     ContentWorld::Find("Park/Tractor").Require<Engine::NavAgent>(); // It has an agent of its own.
     tractor->Deactivate(false);
+    player->TeleportToTarget(Position());
+    player->capsuleCollider->SetEnabled(false); // Woken inside it, as the ground's edge puts a player.
+    player->capsuleCollider->SetEnabled(true);
+    run.Step(2);
+    EXPECT_FALSE(tractor->IsActive()) << "set down touching it, as at a fence, the player stays off";
     EXPECT_TRUE(tractor->IsReturning());
     player->TeleportToTarget({-6, 0, 4});
-    run.Step(2);
+    Seconds(Tracktor::kGetOffSeconds);
 
     player->playerRewardedBoostHandler.ActivateCleaner();
     player->TeleportToTarget(Position());
