@@ -167,6 +167,25 @@ float EmptyShare(const InputStorage& pile) {
     return 1 - static_cast<float>(pile.ItemCount()) / static_cast<float>(pile.Capacity());
 }
 
+// Whether what the building behind `pile` makes can go anywhere: money, what the hands never carry (a band takes
+// it on), or goods that some open pile other than a bin takes. Goods fed to a machine whose product has nowhere to go
+// are lost, as cookies baked into cupcakes before the cupcake shelf is bought.
+bool IsProductWanted(const InputStorage& pile, const Hands& hands, const std::vector<InputStorage*>& inputs) {
+    const auto* owner = pile.GetObject().GetInParents<VornikStudio::Building>();
+    const std::vector<OutputStorage*> products =
+        owner ? owner->GetObject().GetAllInChildren<OutputStorage>() : std::vector<OutputStorage*>();
+    const auto isWanted = [&](const Ref<Currency>& kind) {
+        const bool isCarried =
+            std::ranges::any_of(hands.Goods(), [&](const BaseStack* stack) { return stack->Collects(kind); });
+        return hands.Pockets(kind) || !isCarried || std::ranges::any_of(inputs, [&](const InputStorage* input) {
+                   return !IsBin(*input) && input->IsEnabled() && input->HasCurrency(kind);
+               });
+    };
+    return products.empty() || std::ranges::any_of(products, [&](const OutputStorage* product) {
+               return std::ranges::any_of(product->currencies, isWanted);
+           });
+}
+
 // Dropping what the hands hold at a pile that takes it. The emptier pile is worth more, and an empty one twice as much,
 // for what it feeds stands idle: so goods are shared between the piles that take them, not all left at the nearest.
 void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
@@ -175,6 +194,8 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
             continue;
         const Ref<Currency> currency = stack->ItemsOnTheStack().back()->currency;
         for (InputStorage* taker : Takers(inputs, currency)) {
+            if (!IsProductWanted(*taker, hands, inputs))
+                continue;
             const Ref<InputStorage> held(taker);
             jobs.push_back({.what = "drop at " + taker->GetObject().Path(),
                             .place = Ref<Object>(taker->GetObject()),
