@@ -328,7 +328,10 @@ void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands
 // to hit it, turned towards it, for as long as each blow takes health.
 void AddHitJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands,
                 const std::vector<InputStorage*>& inputs) {
-    if (!player.GetInChildren<Game::PlayerHitter>() || !hands.IsHandFree() || !IsHarvestWanted(hands, inputs))
+    // The bat rests while the back is full.
+    const BaseStack* back = hands.Back();
+    if (!player.GetInChildren<Game::PlayerHitter>() || !hands.IsHandFree() || !back || back->IsFull() ||
+        !IsHarvestWanted(hands, inputs))
         return;
     for (Game::CacaoTree* tree : Engine::FindAll<Game::CacaoTree>()) {
         if (!tree->IsHittable())
@@ -339,7 +342,7 @@ void AddHitJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands
                         .point = tree->WorkerSpot().Position(),
                         .reach = kSpotReach,
                         .worth = Worth::kMow,
-                        .isDone = [held] { return !held || !held->IsHittable(); },
+                        .isDone = [held, back] { return !held || !held->IsHittable() || back->IsFull(); },
                         .progress = [held] { return held ? std::lround(held->Health()) : 0L; },
                         // A swing comes about once a second, after a look ahead.
                         .patienceSeconds = 2.5,
@@ -358,6 +361,13 @@ std::vector<BaseStack*> Hands::Goods() const {
             if (!IsPocket(*stack))
                 goods.push_back(stack.get());
     return goods;
+}
+
+BaseStack* Hands::Back() const {
+    for (BaseStack* stack : Goods())
+        if (stack->StackPlace() == StackPlaces::WorkerBack)
+            return stack;
+    return nullptr;
 }
 
 bool Hands::IsHandFree() const {

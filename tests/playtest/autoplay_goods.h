@@ -21,6 +21,8 @@ public:
     std::vector<VornikStudio::BaseStack*> Goods() const;
     // Whether the hand that wipes tables and swings the bat holds nothing; the back and the garbage stop neither.
     bool IsHandFree() const;
+    // The back's stack, where what the bat knocks down goes, if the player has one.
+    VornikStudio::BaseStack* Back() const;
     bool Pockets(const Engine::Ref<VornikStudio::Currency>& currency) const;
     // The stack that would take `currency` now. A stack holds one kind at a time, and the arms carry either products or
     // garbage, never both: what is held there is delivered before another kind is fetched. The back is apart.
