@@ -36,6 +36,9 @@ constexpr double kLongestWalkSeconds = 40;
 constexpr double kAvoidSeconds = 20;
 // Walks give piles that they do not go to this much room, unless the pile lies this near the walk's end.
 constexpr float kKeepClearMetres = 1.8f;
+// Facing a point means within about 20 degrees of it; the turn tilts the stick this little, to walk but a step.
+constexpr float kFacingCosine = 0.94f;
+constexpr float kTurningTilt = 0.1f;
 // An upgrade list opened for nothing, its rows out of a finger's reach, is left shut this long.
 constexpr double kListRestSeconds = 20;
 
@@ -112,18 +115,19 @@ public:
     const Job& GetJob() const { return _job; }
 
     // Sets the joystick for the coming frame.
-    Outcome Step(Engine::Vec3 position) {
+    Outcome Step(const Engine::Object& player) {
         if (_job.isDone())
             return Outcome::Done;
-        return _isStanding ? Stand() : Walk(position);
+        return _isStanding ? Stand(player) : Walk(player);
     }
 
 private:
-    Outcome Walk(Engine::Vec3 position) {
+    Outcome Walk(const Engine::Object& player) {
+        const Engine::Vec3 position = player.Position();
         if (_route.IsOver(position)) {
             _isStanding = true;
             _lastProgress = _job.progress();
-            return Stand();
+            return Stand(player);
         }
         _walked += Session::kStepSeconds;
         _sinceMoved += Session::kStepSeconds;
@@ -151,7 +155,9 @@ private:
         return heading;
     }
 
-    Outcome Stand() {
+    Outcome Stand(const Engine::Object& player) {
+        if (Turn(player))
+            return Outcome::Going;
         Engine::Joystick::Hold(0, 0);
         const long progress = _job.progress();
         if (progress != _lastProgress) {
@@ -164,6 +170,22 @@ private:
         if (_sinceProgress < _job.patienceSeconds)
             return Outcome::Going;
         return _hasProgressed ? Outcome::Done : Outcome::Fruitless;
+    }
+
+    // Turns the player towards the job's point to face, with the stick barely tilted so that it hardly moves; false
+    // once it faces that way, or has nothing to face.
+    bool Turn(const Engine::Object& player) const {
+        if (!_job.facing)
+            return false;
+        const Engine::Vec3 ahead = *_job.facing - player.Position();
+        const Engine::Vec3 flat(ahead.x, 0, ahead.z);
+        const Engine::Vec3 forward(player.Forward().x, 0, player.Forward().z);
+        if (glm::length(flat) < kProgressMetres || glm::length(forward) == 0 ||
+            glm::dot(glm::normalize(flat), glm::normalize(forward)) >= kFacingCosine)
+            return false;
+        const Engine::Vec2 axes = StickTowards(flat) * kTurningTilt;
+        Engine::Joystick::Hold(axes.x, axes.y);
+        return true;
     }
 
     Job _job;
@@ -319,7 +341,7 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             lastTold = job->what;
             task.emplace(std::move(*job), player->Position(), Jobs::PilesToPassBy());
         }
-        const Task::Outcome outcome = task->Step(player->Position());
+        const Task::Outcome outcome = task->Step(*player);
         if ((outcome == Task::Outcome::Stuck || outcome == Task::Outcome::Fruitless) && task->GetJob().place) {
             Platform::Log::Info("autoplay: {} {}",
                                 outcome == Task::Outcome::Stuck ? "could not walk to" : "nothing came of",

@@ -11,7 +11,9 @@
 #include "game/workers/fields/collectable_field.h"
 #include "game/workers/fields/cutter_support.h"
 #include "game/workers/fields/field_progress_handler.h"
+#include "game/world/grove/cacao_tree.h"
 #include "game/world/player/player.h"
+#include "game/world/player/player_hitter.h"
 #include "game/world/storages/money_storage.h"
 
 #include <algorithm>
@@ -35,6 +37,7 @@ constexpr int kTakenWalkingOff = 3;
 constexpr float kItemReach = 0.8f;
 // The cutter cuts a metre round itself.
 constexpr float kCellReach = 0.9f;
+constexpr float kSpotReach = 0.45f;
 
 bool IsPocket(const BaseStack& stack) {
     return stack.StackPlace() == StackPlaces::Money || stack.StackPlace() == StackPlaces::Diamond;
@@ -164,6 +167,25 @@ float EmptyShare(const InputStorage& pile) {
     return 1 - static_cast<float>(pile.ItemCount()) / static_cast<float>(pile.Capacity());
 }
 
+// Whether what the building behind `pile` makes can go anywhere: money, what the hands never carry (a band takes
+// it on), or goods that some open pile other than a bin takes. Goods fed to a machine whose product has nowhere to go
+// are lost, as cookies baked into cupcakes before the cupcake shelf is bought.
+bool IsProductWanted(const InputStorage& pile, const Hands& hands, const std::vector<InputStorage*>& inputs) {
+    const auto* owner = pile.GetObject().GetInParents<VornikStudio::Building>();
+    const std::vector<OutputStorage*> products =
+        owner ? owner->GetObject().GetAllInChildren<OutputStorage>() : std::vector<OutputStorage*>();
+    const auto isWanted = [&](const Ref<Currency>& kind) {
+        const bool isCarried =
+            std::ranges::any_of(hands.Goods(), [&](const BaseStack* stack) { return stack->Collects(kind); });
+        return hands.Pockets(kind) || !isCarried || std::ranges::any_of(inputs, [&](const InputStorage* input) {
+                   return !IsBin(*input) && input->IsEnabled() && input->HasCurrency(kind);
+               });
+    };
+    return products.empty() || std::ranges::any_of(products, [&](const OutputStorage* product) {
+               return std::ranges::any_of(product->currencies, isWanted);
+           });
+}
+
 // Dropping what the hands hold at a pile that takes it. The emptier pile is worth more, and an empty one twice as much,
 // for what it feeds stands idle: so goods are shared between the piles that take them, not all left at the nearest.
 void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
@@ -172,6 +194,8 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
             continue;
         const Ref<Currency> currency = stack->ItemsOnTheStack().back()->currency;
         for (InputStorage* taker : Takers(inputs, currency)) {
+            if (!IsProductWanted(*taker, hands, inputs))
+                continue;
             const Ref<InputStorage> held(taker);
             jobs.push_back({.what = "drop at " + taker->GetObject().Path(),
                             .place = Ref<Object>(taker->GetObject()),
@@ -255,18 +279,21 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
     }
 }
 
-// Mowing a field throws out goods that the player picks up, so it is worth doing while some stack has room for goods
-// that a pile wants and the arms are empty. Each job is the uncut point of a field nearest the player; walking there
-// cuts round it.
-void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands,
-                const std::vector<InputStorage*>& inputs) {
-    const bool isWanted = std::ranges::any_of(hands.Goods(), [&](const BaseStack* stack) {
+// Whether some stack of the player's has room for goods that a pile wants: what mowing and knocking throw out.
+bool IsHarvestWanted(const Hands& hands, const std::vector<InputStorage*>& inputs) {
+    return std::ranges::any_of(hands.Goods(), [&](const BaseStack* stack) {
         return !stack->IsFull() && std::ranges::any_of(stack->CollectableCurrencies(), [&](const Ref<Currency>& kind) {
             return !Takers(inputs, kind).empty();
         });
     });
+}
+
+// Mowing a field throws out goods that the player picks up, so it is worth doing while they are wanted and the arms
+// are empty. Each job is the uncut point of a field nearest the player; walking there cuts round it.
+void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands,
+                const std::vector<InputStorage*>& inputs) {
     // A cutter cuts only while the arms are free for what it throws out.
-    if (!isWanted || !Game::CutterSupport::IsHandAvailable(player.GetInChildren<Game::Player>()))
+    if (!IsHarvestWanted(hands, inputs) || !Game::CutterSupport::IsHandAvailable(player.GetInChildren<Game::Player>()))
         return;
     for (Game::CollectableField* field : Engine::FindAll<Game::CollectableField>()) {
         if (!field->IsEnabled() || !field->IsCutable())
@@ -296,6 +323,33 @@ void AddMowJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands
     }
 }
 
+// Knocking a tree throws its goods to the ground as mowing does, so it is worth doing on the same terms. The bat swings
+// while the player stands still with the hand free, facing the tree: the player stands where the land's workers stand
+// to hit it, turned towards it, for as long as each blow takes health.
+void AddHitJobs(std::vector<Job>& jobs, const Object& player, const Hands& hands,
+                const std::vector<InputStorage*>& inputs) {
+    // The bat rests while the back is full.
+    const BaseStack* back = hands.Back();
+    if (!player.GetInChildren<Game::PlayerHitter>() || !hands.IsHandFree() || !back || back->IsFull() ||
+        !IsHarvestWanted(hands, inputs))
+        return;
+    for (Game::CacaoTree* tree : Engine::FindAll<Game::CacaoTree>()) {
+        if (!tree->IsHittable())
+            continue;
+        const Ref<Game::CacaoTree> held(tree);
+        jobs.push_back({.what = "hit " + tree->GetObject().Path(),
+                        .place = Ref<Object>(tree->GetObject()),
+                        .point = tree->WorkerSpot().Position(),
+                        .reach = kSpotReach,
+                        .worth = Worth::kMow,
+                        .isDone = [held, back] { return !held || !held->IsHittable() || back->IsFull(); },
+                        .progress = [held] { return held ? std::lround(held->Health()) : 0L; },
+                        // A swing comes about once a second, after a look ahead.
+                        .patienceSeconds = 2.5,
+                        .facing = tree->GetObject().Position()});
+    }
+}
+
 } // namespace
 
 Hands::Hands(const Object& player) : _handler(player.GetInChildren<VornikStudio::PlayerStackHandler>()) {}
@@ -309,7 +363,14 @@ std::vector<BaseStack*> Hands::Goods() const {
     return goods;
 }
 
-bool Hands::IsWipingHandFree() const {
+BaseStack* Hands::Back() const {
+    for (BaseStack* stack : Goods())
+        if (stack->StackPlace() == StackPlaces::WorkerBack)
+            return stack;
+    return nullptr;
+}
+
+bool Hands::IsHandFree() const {
     return !_handler || !_handler->IsCarryingAt(StackPlaces::WorkerHand);
 }
 
@@ -361,6 +422,7 @@ void AddGoodsJobs(std::vector<Job>& jobs, const Object& player, const Hands& han
     AddThrowAwayJobs(jobs, hands, inputs, outputs);
     AddFetchJobs(jobs, hands, outputs, inputs);
     AddMowJobs(jobs, player, hands, inputs);
+    AddHitJobs(jobs, player, hands, inputs);
 }
 
 } // namespace Playtest::Jobs

@@ -1,6 +1,6 @@
 // The autoplayer's work: what it can do in the scene as it stands, and which of it to do next. Nothing here knows a
 // land; every job is found from the kinds of things in the scene: floor zones with a price, piles and what they
-// accept and hold, things lying on the ground, the operator spots of stands, and fields to mow.
+// accept and hold, things lying on the ground, the operator spots of stands, fields to mow and trees to knock.
 #pragma once
 
 #include "engine/base/ref.h"
@@ -34,7 +34,7 @@ constexpr float kTend = 35;    // Wiping a table, waking a guest, clearing garba
 constexpr float kServe = 30;
 constexpr float kFetch = 25;
 constexpr float kMoney = 20; // And up to 40 more.
-constexpr float kMow = 15;
+constexpr float kMow = 15;   // And knocking a tree, which throws out goods in the same way.
 // Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
 // is to be done.
 constexpr float kPartPay = 1;
@@ -52,6 +52,8 @@ struct Job {
     std::function<bool()> isDone;
     std::function<long()> progress;
     double patienceSeconds = 2;
+    // A point that the player turns to face before standing still, as a bat swings only at what is ahead.
+    std::optional<Engine::Vec3> facing;
 };
 
 // A place that walks keep their distance from, lest the player's touch trade with it on the way.

@@ -8,6 +8,7 @@
 #include "framework/idle/storages/storage.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
 #include "game/customers/customer_sleeping_system.h"
+#include "game/customers/queue_handler.h"
 #include "game/customers/table_customer.h"
 #include "game/workers/tractor/tracktor.h"
 #include "game/world/stands/player_place.h"
@@ -23,6 +24,7 @@ namespace {
 using Engine::Object;
 using Engine::Ref;
 using VornikStudio::InputStorage;
+using VornikStudio::OutputStorage;
 
 constexpr float kZoneReach = 0.6f;
 constexpr float kSpotReach = 0.45f;
@@ -84,8 +86,43 @@ void AddPayJobs(std::vector<Job>& jobs) {
         jobs.push_back(std::move(*cheapest));
 }
 
-// A stand that waits for someone on its spot: its goods are there and its customers take them only while the spot
-// is stood on. The player stays while the goods go.
+// What a stand's spot waits on, and how its serving shows: the goods on the stand's own piles, which its customers take
+// only while the spot is stood on; or, for a stand with no pile of its own, such as a cashier whose shoppers bring
+// their goods, the customers in its queue, whose boxes are packed a while before they leave it, laying bills down.
+struct StandWait {
+    std::function<long()> waiting;
+    std::function<long()> progress;
+};
+
+// `count` added up over the stand's parts of type `Part`; nothing once the stand is gone.
+template <class Part, class Count>
+long SumOver(const Ref<VornikStudio::Building>& stand, const Count& count) {
+    long total = 0;
+    if (stand)
+        for (const Part* part : stand->GetObject().GetAllInChildren<Part>())
+            total += count(*part);
+    return total;
+}
+
+StandWait WaitAt(VornikStudio::Building& stand) {
+    const Ref<VornikStudio::Building> held(stand);
+    if (!stand.GetObject().GetAllInChildren<InputStorage>().empty()) {
+        const auto goods = [held] {
+            return SumOver<InputStorage>(held, [](const InputStorage& pile) { return pile.ItemCount(); });
+        };
+        return {goods, goods};
+    }
+    const auto queued = [held] {
+        return SumOver<Game::QueueHandler>(held,
+                                           [](const Game::QueueHandler& queue) { return queue.OccupiedQueueCount(); });
+    };
+    const auto bills = [held] {
+        return SumOver<OutputStorage>(held, [](const OutputStorage& pile) { return pile.ItemCount(); });
+    };
+    return {queued, [queued, bills] { return queued() * 1000 + bills(); }};
+}
+
+// A stand that waits for someone on its spot. The player stays while its goods go or its queue moves.
 void AddServeJobs(std::vector<Job>& jobs) {
     for (Game::PlayerPlace* spot : Engine::FindAll<Game::PlayerPlace>()) {
         if (!spot->IsEnabled())
@@ -93,23 +130,16 @@ void AddServeJobs(std::vector<Job>& jobs) {
         auto* owner = spot->GetObject().GetInParents<VornikStudio::Building>();
         if (!owner || !owner->IsUnlocked())
             continue;
-        const Ref<VornikStudio::Building> held(owner);
-        const auto goods = [held] {
-            long count = 0;
-            if (held)
-                for (const InputStorage* pile : held->GetObject().GetAllInChildren<InputStorage>())
-                    count += pile->ItemCount();
-            return count;
-        };
-        if (goods() == 0)
+        StandWait wait = WaitAt(*owner);
+        if (wait.waiting() == 0)
             continue;
         jobs.push_back({.what = "serve at " + spot->GetObject().Path(),
                         .place = Ref<Object>(spot->GetObject()),
                         .point = spot->GetObject().Position(),
                         .reach = kSpotReach,
                         .worth = Worth::kServe,
-                        .isDone = [goods] { return goods() == 0; },
-                        .progress = goods,
+                        .isDone = [waiting = wait.waiting] { return waiting() == 0; },
+                        .progress = std::move(wait.progress),
                         // Customers walk up between sales.
                         .patienceSeconds = 6});
     }
@@ -118,7 +148,7 @@ void AddServeJobs(std::vector<Job>& jobs) {
 // Standing by a table: to wipe it while it is dirty, which needs the hand that wipes free, and to wake a guest asleep
 // at it.
 void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
-    const bool isWipingHandFree = hands.IsWipingHandFree();
+    const bool isWipingHandFree = hands.IsHandFree();
     for (Game::TableDirtHandler* dirt : Engine::FindAll<Game::TableDirtHandler>()) {
         if (!dirt->isDirty || !isWipingHandFree)
             continue;

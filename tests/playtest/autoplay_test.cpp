@@ -220,6 +220,16 @@ TEST_F(Autoplay, GetsOffATractorThatAWalkRanInto) {
     EXPECT_THAT(run.log, HasSubstr("autoplay: get off with TractorHud/Leave"));
 }
 
+// The third land, reached the same way: the trees knocked with the bat, the tile machine fed and its tank refilled
+// from the bottles, the shelves stocked and the cashier served, every converter, shelf and hire.
+TEST_F(Autoplay, BuysEveryBuildingAndHireOfCrundaland) {
+    ExpectWholeLandAtPace("Crundaland", true,
+                          {"crunda_trees_1", "crunda_tile_machine_1", "crunda_cookie_shelf", "crunda_cashier",
+                           "crunda_farmer_hire_1", "crunda_cafe_worker_hire_1", "crunda_cupcake_producer",
+                           "crunda_crundashake_converter", "crunda_icecream_converter", "crunda_cheesecake_converter",
+                           "crunda_cheesecake_shelf", "crunda_tile_machine_2"});
+}
+
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
     const std::vector<std::string> script = {"ready",      "autoplay 30", "state",      "pause",
                                              "autoplay 5", "resume",      "autoplay -1"};
