@@ -24,6 +24,7 @@
 #include "game/lands/product_stand_manager.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/map_progression_recorder.h"
 #include "game/lands/progression/star.h"
 #include "game/lands/progression/star_currency_bar.h"
 #include "game/lands/progression/star_dropper.h"
@@ -138,6 +139,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::StarCurrencyBar>();
     types.Add<Game::StarCurrencyOpener>();
     types.Add<Game::LevelProgressionHandler>();
+    types.Add<Game::MapProgressionRecorder>();
     types.Add<Game::LandLevelConnector>();
     types.Add<Game::SceneChangeButton>();
     types.Add<Game::SceneChangePanelEffect>();

@@ -10,7 +10,9 @@
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/map_progression_recorder.h"
 #include "game/lands/progression/star_manager.h"
+#include "game/world/zones/progression_mode.h"
 #include "game/world/player/player.h"
 #include "services/events/land_event_handler.h"
 #include "services/publishing_sdk/zephrin.h"
@@ -32,6 +34,7 @@ bool MapConfig::Offers(std::string_view rewardedType) const {
 void PrelandSystemContainer::Describe(Fields& fields) {
     fields.Required("mapController", mapController);
     fields("starManager", starManager)("levelProgressionHandler", levelProgressionHandler);
+    fields("mapProgressionRecorder", mapProgressionRecorder);
     fields.Status("isFirstSession", _isFirstSession);
 }
 
@@ -49,7 +52,7 @@ void PrelandSystemContainer::StartGame() {
         persist->SetIsOpenedBefore(true);
 }
 
-// The cross-land services in their order. The tester gate, the map progression record, the diamond manager and
+// The cross-land services in their order. The tester gate, the diamond manager and
 // the prize track join here, around the dictionary, as they are built. Until the diamond manager decides the
 // variant on a first session, the player settings hold it, and a new install is a star player.
 void PrelandSystemContainer::Initialize() {
@@ -57,8 +60,11 @@ void PrelandSystemContainer::Initialize() {
         events->SetReferences();
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
+    if (mapProgressionRecorder)
+        mapProgressionRecorder->LoadProgress();
     const Ref<PersistManager> persist = PersistManager::Instance();
     const bool isDiamondPlayer = persist && persist->IsDiamondSystemActive();
+    Shared<ProgressionMode>().isStarSystemActive = !isDiamondPlayer;
     if (starManager)
         starManager->Initialize(isDiamondPlayer);
     if (levelProgressionHandler)

@@ -11,6 +11,7 @@ namespace Game {
 
 class LevelProgressionHandler;
 class MapController;
+class MapProgressionRecorder;
 class StarManager;
 
 // One land's record in the map controller.
@@ -31,6 +32,7 @@ public:
     Ref<MapController> mapController;
     Ref<StarManager> starManager;                         // Empty where a scene has no stars.
     Ref<LevelProgressionHandler> levelProgressionHandler; // Likewise.
+    Ref<MapProgressionRecorder> mapProgressionRecorder;   // Likewise.
 
     void Describe(Fields& fields) override;
 
