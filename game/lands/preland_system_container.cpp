@@ -12,8 +12,8 @@
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/map_progression_recorder.h"
 #include "game/lands/progression/star_manager.h"
-#include "game/world/zones/progression_mode.h"
 #include "game/world/player/player.h"
+#include "game/world/zones/progression_mode.h"
 #include "services/events/land_event_handler.h"
 #include "services/publishing_sdk/zephrin.h"
 
