@@ -8,6 +8,8 @@
 #include "framework/core/saves/saves.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "framework/idle/stacks/swallowing_stacks.h"
+#include "game/lands/building_manager.h"
+#include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/progression/diamond_manager.h"
@@ -35,7 +37,8 @@ bool MapConfig::Offers(std::string_view rewardedType) const {
 
 void PrelandSystemContainer::Describe(Fields& fields) {
     fields.Required("mapController", mapController);
-    fields("diamondManager", diamondManager)("starManager", starManager)("levelProgressionHandler", levelProgressionHandler);
+    fields("diamondManager", diamondManager)("starManager", starManager)("levelProgressionHandler",
+                                                                         levelProgressionHandler);
     fields("mapProgressionRecorder", mapProgressionRecorder);
     fields.Status("isFirstSession", _isFirstSession);
 }
@@ -86,11 +89,20 @@ void PrelandSystemContainer::Initialize() {
 // it is built.
 void PrelandSystemContainer::OnLandStarted() {
     DiamondStack* playerStack = nullptr;
-    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance(); land && land->player)
+    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
+    if (land && land->player)
         if (const Ref<StackHandler> stacks = land->player->stackHandler)
             playerStack = dynamic_cast<DiamondStack*>(stacks->FindStack(StackPlaces::Diamond));
-    if (diamondManager)
-        diamondManager->OnLandStarted(playerStack);
+    if (diamondManager) {
+        DiamondLandStart start{.playerStack = playerStack};
+        if (mapController)
+            start.land = mapController->CurrentGameScene();
+        if (land && land->buildingManager)
+            start.buildings = land->buildingManager->Buildings();
+        if (land && land->economyManager)
+            start.routineHost = land->economyManager.Get();
+        diamondManager->OnLandStarted(start);
+    }
     if (starManager)
         starManager->OnLandStarted(playerStack);
 }

@@ -10,10 +10,10 @@
 #include "game/lands/progression/diamond_manager.h"
 #include "game/workers/fields/collectable_field.h"
 #include "game/workers/fields/corn_cutter.h"
+#include "game/workers/fields/corn_field.h"
 #include "game/workers/fields/field_progress_handler.h"
 #include "game/workers/fields/grass_cutter.h"
 #include "game/workers/fields/grass_field.h"
-#include "game/workers/fields/corn_field.h"
 #include "game/world/player/player.h"
 
 #include <fmt/format.h>
@@ -49,7 +49,7 @@ void FieldDiamondDropper::OnStart() {
     Load();
     _leftTime = _diamondReproductionTimer;
     _collectableField->GetFieldProgressHandler().onProgressChanged.Subscribe(this,
-                                                                            &FieldDiamondDropper::TrySpawningDiamond);
+                                                                             &FieldDiamondDropper::TrySpawningDiamond);
 }
 
 void FieldDiamondDropper::OnUpdate() {

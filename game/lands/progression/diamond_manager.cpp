@@ -1,8 +1,8 @@
 #include "game/lands/progression/diamond_manager.h"
 
 #include "engine/content/fields.h"
-#include "engine/effects/particle_system.h"
 #include "engine/content/template.h"
+#include "engine/effects/particle_system.h"
 #include "engine/navigation/navigation.h"
 #include "framework/core/hud/counter_bar.h"
 #include "framework/core/hud/menu_manager.h"
@@ -14,10 +14,6 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/items.h"
 #include "framework/idle/stacks/swallowing_stacks.h"
-#include "game/lands/building_manager.h"
-#include "game/lands/economy_manager.h"
-#include "game/lands/land_system_container.h"
-#include "game/lands/map_controller.h"
 #include "game/lands/progression/diamond.h"
 #include "game/lands/progression/diamond_teleport_handler.h"
 #include "game/lands/progression/progress_token_motion.h"
@@ -114,41 +110,37 @@ void DiamondManager::ShowDiamondBar() const {
         menu->diamondCurrencyBar->GetObject().SetActive(_isDiamondSystemActive);
 }
 
-void DiamondManager::OnLandStarted(DiamondStack* playerStack) {
+void DiamondManager::OnLandStarted(const DiamondLandStart& start) {
     if (!_isDiamondSystemActive)
         return;
-    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
-    const Ref<MapController> map = MapController::Instance();
-    const bool isFirstLand = !map || map->CurrentGameScene() == GameScenes::MelvraLand;
-
     for (const Ref<Building>& building : _targetBuildings)
         if (building)
             building->onUnlocked.Unsubscribe(this);
     _targetBuildings.clear();
-    if (land && land->buildingManager)
-        for (const std::string& id : ListedBuildings())
-            for (const Ref<Building>& building : land->buildingManager->Buildings())
-                if (building && building->buildingItem && building->buildingItem->id == id)
-                    _targetBuildings.push_back(building);
+    for (const std::string& id : ListedBuildings())
+        for (const Ref<Building>& building : start.buildings)
+            if (building && building->buildingItem && building->buildingItem->id == id)
+                _targetBuildings.push_back(building);
 
     // A building that opened before this land was wired with diamonds on (an earlier version, or a list that grew)
     // is paid its diamond at once, but in the first land, whose early buildings open before a diamond means anything.
     for (const Ref<Building>& building : _targetBuildings) {
         const std::string& id = building->buildingItem->id;
         if (!building->IsUnlocked()) {
+            building->onUnlocked.Unsubscribe(this);
             building->onUnlocked.Subscribe(this, &DiamondManager::GenerateDiamondFromBuildingUnlock);
             continue;
         }
         if (_diamondSaveContainer.IsBuildingDroppedDiamond(id))
             continue;
-        if (!isFirstLand)
+        if (start.land != GameScenes::MelvraLand)
             EarnDiamond(1);
         _diamondSaveContainer.SetBuildingsAsDroppedDiamond(id);
     }
     _diamondSaveContainer.Save();
 
-    if (playerStack)
-        playerStack->onDiamondCollected.Subscribe(this, [this](IProgressToken::Kind kind) {
+    if (start.playerStack)
+        start.playerStack->onDiamondCollected.Subscribe(this, [this](IProgressToken::Kind kind) {
             // A star picked up by a diamond player is no diamond and must not uncount one.
             if (kind == IProgressToken::Kind::Diamond)
                 _potentialDiamondSystem.OnPotentialDiamondCollected();
@@ -158,8 +150,8 @@ void DiamondManager::OnLandStarted(DiamondStack* playerStack) {
     if (!diamondTeleportHandler)
         return;
     diamondTeleportHandler->OnLandStarted();
-    if (land && land->economyManager && diamondTeleportHandler->mapChangeActivator.IsZoneChangeActivated(_diamondAmount))
-        diamondTeleportHandler->BeginSceneChange(*land->economyManager);
+    if (start.routineHost && diamondTeleportHandler->mapChangeActivator.IsZoneChangeActivated(_diamondAmount))
+        diamondTeleportHandler->BeginSceneChange(*start.routineHost);
 }
 
 void DiamondManager::GenerateDiamondFromBuildingUnlock(Building& building) {

@@ -7,9 +7,10 @@
 
 #include "engine/content/template.h"
 #include "engine/math/vectors.h"
+#include "engine/scene/object.h"
+#include "framework/core/game_scenes.h"
 #include "framework/core/singleton.h"
 #include "game/lands/progression/potential_diamonds.h"
-#include "engine/scene/object.h"
 #include "game/prelude.h"
 
 #include <map>
@@ -49,6 +50,14 @@ private:
     std::map<std::string, bool> _diamondSaveDictionary;
 };
 
+// What a land tells the diamond manager as it starts.
+struct DiamondLandStart {
+    GameScenes land = GameScenes::Null;
+    std::vector<Ref<Building>> buildings; // The land's registry, in its order.
+    DiamondStack* playerStack = nullptr;  // Where the land's player collects diamonds.
+    Component* routineHost = nullptr;     // A component of the land, which a teleport started now ends with.
+};
+
 class DiamondManager : public Singleton<DiamondManager> {
 public:
     // The variant, written once per install and never cleared: at most one of the two is ever set.
@@ -66,8 +75,8 @@ public:
     bool IsDiamondSystemActive() const { return _isDiamondSystemActive; }
     // Once a run, after the extra-data dictionary and the lands' record are loaded. Answers the variant.
     bool Initialize(bool isFirstSession);
-    // At the end of every land's wiring, with that land's player's stack of stars and diamonds.
-    void OnLandStarted(DiamondStack* playerStack);
+    // At the end of every land's wiring.
+    void OnLandStarted(const DiamondLandStart& start);
 
     int GetDiamondCount();
     void EarnDiamond(int amount);

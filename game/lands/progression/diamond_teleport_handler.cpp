@@ -1,9 +1,9 @@
 #include "game/lands/progression/diamond_teleport_handler.h"
 
 #include "engine/content/fields.h"
-#include "engine/scene/time.h"
 #include "engine/effects/particle_system.h"
 #include "engine/rendering/virtual_camera.h"
+#include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -86,9 +86,7 @@ void MapChangeActivator::GetConfigs() {
 }
 
 const DiamondMap* MapChangeActivator::GetDiamondMap() const {
-    const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
-    const ProgressedMap* current =
-        preland && preland->mapProgressionRecorder ? preland->mapProgressionRecorder->GetCurrentMap() : nullptr;
+    const ProgressedMap* current = mapProgressionRecorder ? mapProgressionRecorder->GetCurrentMap() : nullptr;
     if (!current)
         return nullptr;
     const auto found = std::ranges::find(diamondMaps, current->progressedMap, &DiamondMap::currentMap);
@@ -124,9 +122,8 @@ void MapChangeActivator::ChangeMap() const {
     if (!map)
         return;
     const GameScenes target = map->targetMap;
-    if (const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
-        preland && preland->mapProgressionRecorder)
-        preland->mapProgressionRecorder->MarkMapAsOpened(target);
+    if (mapProgressionRecorder)
+        mapProgressionRecorder->MarkMapAsOpened(target);
     if (const Ref<MapController> controller = MapController::Instance())
         controller->ChangeToTargetScene(target);
 }
@@ -141,6 +138,9 @@ void DiamondTeleportHandler::Describe(Fields& fields) {
 }
 
 void DiamondTeleportHandler::Initialize() {
+    if (const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
+        preland && preland->mapProgressionRecorder)
+        mapChangeActivator.mapProgressionRecorder = preland->mapProgressionRecorder;
     mapChangeActivator.GetConfigs();
     IdleInventory::onCurrencyChange().Unsubscribe(this);
     IdleInventory::onCurrencyChange().Subscribe(this, &DiamondTeleportHandler::OnCurrencyChange);
@@ -200,31 +200,30 @@ void DiamondTeleportHandler::OnCurrencyChange(Currency& currency, int changeAmou
     feedback.fillAmount = from;
 
     group.GetObject().SetActive(true);
-    Tweens::Value(&group, [&group] { return group.alpha; }, 1.0f, kPanelFadeSeconds, [&group](float alpha) {
-        group.alpha = alpha;
-    }).OnComplete(this, [this, activated, to] {
-        CanvasGroup& shown = *_canvasGroup;
-        const auto fadeOut = [this, &shown] {
-            Tweens::Value(&shown, 1.0f, 0.0f, kPanelFadeSeconds, [&shown](float alpha) {
-                shown.alpha = alpha;
-            }).OnComplete(this, [this] { HidePanel(); });
-        };
-        if (activated) {
-            fadeOut();
-            BeginSceneChange(*this);
-            return;
-        }
-        Image& feedbackBar = *_feedbackImage;
-        Image& fillBar = *_fillBarImage;
-        Tweens::Value(&feedbackBar, feedbackBar.fillAmount, to, kFeedbackFillSeconds, [&feedbackBar](float value) {
-            feedbackBar.fillAmount = value;
+    Tweens::Value(
+        &group, [&group] { return group.alpha; }, 1.0f, kPanelFadeSeconds,
+        [&group](float alpha) { group.alpha = alpha; })
+        .OnComplete(this, [this, activated, to] {
+            CanvasGroup& shown = *_canvasGroup;
+            const auto fadeOut = [this, &shown] {
+                Tweens::Value(&shown, 1.0f, 0.0f, kPanelFadeSeconds, [&shown](float alpha) {
+                    shown.alpha = alpha;
+                }).OnComplete(this, [this] { HidePanel(); });
+            };
+            if (activated) {
+                fadeOut();
+                BeginSceneChange(*this);
+                return;
+            }
+            Image& feedbackBar = *_feedbackImage;
+            Image& fillBar = *_fillBarImage;
+            Tweens::Value(&feedbackBar, feedbackBar.fillAmount, to, kFeedbackFillSeconds,
+                          [&feedbackBar](float value) { feedbackBar.fillAmount = value; });
+            Tweens::Value(&fillBar, fillBar.fillAmount, to, kBarFillSeconds,
+                          [&fillBar](float value) { fillBar.fillAmount = value; })
+                .Delay(kBarFillDelay)
+                .OnComplete(this, [fadeOut, &shown] { Tweens::Delay(&shown, kPanelHoldSeconds, fadeOut); });
         });
-        Tweens::Value(&fillBar, fillBar.fillAmount, to, kBarFillSeconds, [&fillBar](float value) {
-            fillBar.fillAmount = value;
-        })
-            .Delay(kBarFillDelay)
-            .OnComplete(this, [fadeOut, &shown] { Tweens::Delay(&shown, kPanelHoldSeconds, fadeOut); });
-    });
 }
 
 bool DiamondTeleportHandler::BeginSceneChange(Component& host) {

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/scene/object.h"
 #include "framework/core/game_scenes.h"
 #include "framework/core/singleton.h"
-#include "engine/scene/object.h"
 #include "game/prelude.h"
 
 namespace Engine {
@@ -27,6 +27,8 @@ struct MoneyDropZoneData;
 } // namespace VornikStudio
 
 namespace Game {
+
+class MapProgressionRecorder;
 
 struct MapProgressionBarContainer {
     GameScenes currentGameScene = GameScenes::Null;
@@ -53,6 +55,7 @@ public:
     static constexpr int kFallbackCost = 15;
 
     std::vector<DiamondMap> diamondMaps;
+    Ref<MapProgressionRecorder> mapProgressionRecorder; // The run's; set at start-up.
 
     void Describe(Fields& fields);
 

@@ -20,7 +20,7 @@ public:
     void Save() const;
 
     int Count() const { return _count; }
-    void GeneratePotentialDiamond();   // One more diamond on its way.
+    void GeneratePotentialDiamond();    // One more diamond on its way.
     void OnPotentialDiamondCollected(); // One has arrived and was credited.
     void CheckoutPotentialDiamonds();   // Credits every promised diamond at once.
 
