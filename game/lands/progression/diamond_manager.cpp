@@ -96,7 +96,11 @@ bool DiamondManager::Initialize(bool isFirstSession) {
     ShowDiamondBar();
     if (!_isDiamondSystemActive)
         return false;
-    _potentialDiamondSystem.Initialize([this](int amount) { EarnDiamond(amount); });
+    // A count below zero is a slip of counting; it never takes diamonds the player holds.
+    _potentialDiamondSystem.Initialize([this](int amount) {
+        if (amount > 0)
+            EarnDiamond(amount);
+    });
     if (diamondTeleportHandler)
         diamondTeleportHandler->Initialize();
     _diamondSaveContainer.Initialize(ListedBuildings());

@@ -2,8 +2,11 @@
 
 #include "engine/content/template.h"
 #include "engine/physics/collider.h"
+#include "engine/rendering/camera.h"
 #include "engine/tweens/tweens.h"
+#include "framework/core/feedback/sound_manager.h"
 #include "framework/idle/items/resource_item.h"
+#include "game/lands/land_system_container.h"
 
 namespace Game {
 
@@ -43,6 +46,18 @@ void DropProgressToken(ResourceItem& token, Vec3 dropPosition) {
         if (token.modelCollider)
             token.modelCollider->SetEnabled(true);
     });
+}
+
+void FaceLandCamera(Object& token) {
+    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
+    if (token.Children().empty() || !land || !land->sceneCamera)
+        return;
+    token.Child(0).SetRotation(land->sceneCamera->GetObject().Rotation());
+}
+
+void PlayTokenSound(const std::string& sound) {
+    if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !sound.empty())
+        sounds->PlaySound(sound);
 }
 
 Object& CreateProgressToken(const ObjectTemplate& source, Vec3 position) {

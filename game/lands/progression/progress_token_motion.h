@@ -23,6 +23,12 @@ void IdleProgressToken(Object& token);
 // Jumps the token to `dropPosition`; it may be picked up once it has landed, not before.
 void DropProgressToken(ResourceItem& token, Vec3 dropPosition);
 
+// The token's face turns to the land's camera, which looks down at one fixed angle for the whole land.
+void FaceLandCamera(Object& token);
+
+// The sound of a token taken, from the sound manager's list; none when empty.
+void PlayTokenSound(const std::string& sound);
+
 // A token of its own rather than a pooled one, so that it ends with the land it lies in; shown at `position`.
 Object& CreateProgressToken(const ObjectTemplate& source, Vec3 position);
 
