@@ -94,6 +94,8 @@ Currency& DiamondManager::DiamondCurrency() const {
 bool DiamondManager::Initialize(bool isFirstSession) {
     _isDiamondSystemActive = IsDiamondPlayer(isFirstSession);
     ShowDiamondBar();
+    if (diamondTeleportHandler)
+        diamondTeleportHandler->SetReferences();
     if (!_isDiamondSystemActive)
         return false;
     // A count below zero is a slip of counting; it never takes diamonds the player holds.
@@ -165,6 +167,10 @@ void DiamondManager::GenerateDiamondFromBuildingUnlock(Building& building) {
     _diamondSaveContainer.SetBuildingsAsDroppedDiamond(building.buildingItem->id);
     _diamondSaveContainer.Save();
     SpawnDiamond(building.GetObject());
+}
+
+bool DiamondManager::BeginTeleport() {
+    return diamondTeleportHandler && diamondTeleportHandler->BeginSceneChange(*this);
 }
 
 int DiamondManager::GetDiamondCount() {

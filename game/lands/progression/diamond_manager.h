@@ -82,6 +82,9 @@ public:
     void EarnDiamond(int amount);
     void SpendDiamond(int amount); // Never below zero.
 
+    // The teleport to the next land, hosted here, for whoever asks for it; false while one is under way.
+    bool BeginTeleport();
+
     // One diamond thrown out of `source` onto walkable ground nearby, where the player can pick it up.
     void SpawnDiamond(const Object& source);
     void PlaySpawnParticle(Vec3 position);

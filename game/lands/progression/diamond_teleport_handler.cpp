@@ -137,10 +137,13 @@ void DiamondTeleportHandler::Describe(Fields& fields) {
     fields.Status("isTeleporting", _isTeleporting);
 }
 
-void DiamondTeleportHandler::Initialize() {
+void DiamondTeleportHandler::SetReferences() {
     if (const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
         preland && preland->mapProgressionRecorder)
         mapChangeActivator.mapProgressionRecorder = preland->mapProgressionRecorder;
+}
+
+void DiamondTeleportHandler::Initialize() {
     mapChangeActivator.GetConfigs();
     IdleInventory::onCurrencyChange().Unsubscribe(this);
     IdleInventory::onCurrencyChange().Subscribe(this, &DiamondTeleportHandler::OnCurrencyChange);

@@ -85,7 +85,9 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Once a run, for a diamond player only.
+    // Once a run, for every player: the star variant's map progression zone teleports too.
+    void SetReferences();
+    // Once a run, after `SetReferences`, for a diamond player only.
     void Initialize();
 
     // Starts the teleport on `host`, which it ends with. Ignored while one is already under way: a second trigger

@@ -243,6 +243,21 @@ TEST_F(Diamonds, ReachingTheCostTeleportsOnceToTheNextLandAndOnlyFromABoughtZone
     EXPECT_EQ(DiamondTotal(), 7) << "the teleport spends nothing";
 }
 
+// A star player's gains show nothing, but the map progression zone of the star variant teleports the same way.
+TEST_F(Diamonds, AStarPlayerSeesNoPanelYetCanBeTeleportedOnRequest) {
+    Saves::Save(DiamondManager::kStarPlayerKey, true);
+    ASSERT_FALSE(diamonds->Initialize(false));
+    StartLand(GameScenes::MelvraLand);
+    EarnDiamonds(50);
+    Wait(1);
+    EXPECT_FALSE(ContentWorld::Find("Progression/DiamondProgress/Panel").IsActive());
+    EXPECT_FALSE(teleport->IsTeleporting());
+
+    ASSERT_TRUE(diamonds->BeginTeleport());
+    Wait(5);
+    EXPECT_TRUE(record->IsMapOpened(GameScenes::PlommiLand));
+}
+
 TEST_F(Diamonds, WithoutALinkFromTheFurthestLandTheCostFallsBackAndNothingTriggers) {
     StartRun();
     record->MarkMapAsOpened(GameScenes::CrundaLand);
