@@ -203,6 +203,10 @@ void DiamondTeleportHandler::OnCurrencyChange(Currency& currency, int changeAmou
     feedback.fillAmount = from;
 
     group.GetObject().SetActive(true);
+    // The gain that reaches the cost fills the bar while the panel comes in: the teleport follows at once.
+    if (activated)
+        for (Image* bar : {&fill, &feedback})
+            Tweens::Value(bar, from, to, kPanelFadeSeconds, [bar](float value) { bar->fillAmount = value; });
     Tweens::Value(
         &group, [&group] { return group.alpha; }, 1.0f, kPanelFadeSeconds,
         [&group](float alpha) { group.alpha = alpha; })
