@@ -160,9 +160,11 @@ void DiamondManager::OnLandStarted(const DiamondLandStart& start) {
         diamondTeleportHandler->BeginSceneChange(*start.routineHost);
 }
 
+// Whatever the building's mark says: a building that opens in this run was locked when the land was wired, and a mark
+// written before a kill may stand for a diamond whose opening never reached the disk.
 void DiamondManager::GenerateDiamondFromBuildingUnlock(Building& building) {
     building.onUnlocked.Unsubscribe(this);
-    if (!building.buildingItem || _diamondSaveContainer.IsBuildingDroppedDiamond(building.buildingItem->id))
+    if (!building.buildingItem)
         return;
     _diamondSaveContainer.SetBuildingsAsDroppedDiamond(building.buildingItem->id);
     _diamondSaveContainer.Save();

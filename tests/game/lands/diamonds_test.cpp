@@ -156,6 +156,15 @@ TEST_F(Diamonds, AListedBuildingOpenedDuringPlayDropsOneDiamondOnceAndIsMarkedAt
     EXPECT_TRUE(carry.run.TakeErrors().empty());
 }
 
+// The mark is written at once, the opening of the building only with the next save: after a kill between the two the
+// building is locked again, and opening it once more must still give its diamond.
+TEST_F(Diamonds, ABuildingMarkedButStillLockedGivesItsDiamondWhenItOpens) {
+    Saves::Save(DiamondSaveContainer::kSaveKey, Marks{{"test_shed", true}});
+    StartRun();
+    shed->onUnlocked(*shed);
+    EXPECT_EQ(LooseDiamonds().size(), 1u);
+}
+
 // A building already open but never marked pays its diamond at once outside the first land, and only is marked there.
 TEST_F(Diamonds, AnUnmarkedBuildingOpenAtLandStartIsCreditedOnceOutsideTheFirstLand) {
     ASSERT_TRUE(barn->IsUnlocked());
