@@ -3,8 +3,6 @@
 #include "engine/content/fields.h"
 #include "engine/content/template.h"
 #include "engine/effects/particle_system.h"
-#include "engine/physics/collider.h"
-#include "engine/tweens/tweens.h"
 #include "framework/core/hud/menu_manager.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/settings/game_settings.h"
