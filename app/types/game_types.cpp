@@ -22,6 +22,10 @@
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
 #include "game/lands/product_stand_manager.h"
+#include "game/lands/progression/diamond.h"
+#include "game/lands/progression/diamond_droppers.h"
+#include "game/lands/progression/diamond_manager.h"
+#include "game/lands/progression/diamond_teleport_handler.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/map_progression_recorder.h"
@@ -131,6 +135,12 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::NotSavingNotice>();
     types.Add<Game::PrelandSystemContainer>();
     types.Add<Game::ProductStandManager>();
+    types.Add<Game::DiamondManager>();
+    types.Add<Game::Diamond>();
+    types.Add<Game::SpendDiamond>();
+    types.Add<Game::DiamondTeleportHandler>();
+    types.Add<Game::GrassFieldsDiamondDropper>();
+    types.Add<Game::CornFieldDiamondDropper>();
     types.Add<Game::StarManager>();
     types.Add<Game::Star>();
     types.Add<Game::StarDropper>();

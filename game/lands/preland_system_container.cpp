@@ -1,14 +1,18 @@
 #include "game/lands/preland_system_container.h"
 
 #include "engine/content/fields.h"
+#include "framework/core/hud/tester_gate.h"
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/core/saves/persist_manager.h"
 #include "framework/core/saves/saves.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "framework/idle/stacks/swallowing_stacks.h"
+#include "game/lands/building_manager.h"
+#include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
+#include "game/lands/progression/diamond_manager.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/map_progression_recorder.h"
 #include "game/lands/progression/star_manager.h"
@@ -33,7 +37,8 @@ bool MapConfig::Offers(std::string_view rewardedType) const {
 
 void PrelandSystemContainer::Describe(Fields& fields) {
     fields.Required("mapController", mapController);
-    fields("starManager", starManager)("levelProgressionHandler", levelProgressionHandler);
+    fields("diamondManager", diamondManager)("starManager", starManager)("levelProgressionHandler",
+                                                                         levelProgressionHandler);
     fields("mapProgressionRecorder", mapProgressionRecorder);
     fields.Status("isFirstSession", _isFirstSession);
 }
@@ -52,18 +57,27 @@ void PrelandSystemContainer::StartGame() {
         persist->SetIsOpenedBefore(true);
 }
 
-// The cross-land services in their order. The tester gate, the diamond manager and
-// the prize track join here, around the dictionary, as they are built. Until the diamond manager decides the
-// variant on a first session, the player settings hold it, and a new install is a star player.
+// The cross-land services in their order. The variant is decided once the dictionary and the lands' record are in,
+// and everything after it reads the answer. A scene without a diamond manager takes the variant the player settings
+// hold, and a new install there is a star player.
 void PrelandSystemContainer::Initialize() {
     if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
         events->SetReferences();
+    // A listed tester may play the other variant: remote configuration says which, before the variant is decided.
+    if (const TesterGate& gate = Shared<TesterGate>(); gate.isPremiumUser && gate.isPremiumUser()) {
+        RemoteConfig& remote = RemoteConfigData::Configs();
+        remote.levelSystemConfigs.isActive = remote.isActiveForPremiumUsers;
+    }
     ExtraDataHandler& extraData = Shared<ExtraDataHandler>();
     extraData.LoadFromSaveStore();
     if (mapProgressionRecorder)
         mapProgressionRecorder->LoadProgress();
     const Ref<PersistManager> persist = PersistManager::Instance();
-    const bool isDiamondPlayer = persist && persist->IsDiamondSystemActive();
+    const bool isDiamondPlayer =
+        diamondManager ? diamondManager->Initialize(_isFirstSession) : persist && persist->IsDiamondSystemActive();
+    // The HUD's bars read the variant from the player settings.
+    if (persist && persist->IsDiamondSystemActive() != isDiamondPlayer)
+        persist->SetIsDiamondSystemActive(isDiamondPlayer);
     Shared<ProgressionMode>().isStarSystemActive = !isDiamondPlayer;
     if (starManager)
         starManager->Initialize(isDiamondPlayer);
@@ -71,16 +85,26 @@ void PrelandSystemContainer::Initialize() {
         levelProgressionHandler->Initialize(!isDiamondPlayer);
 }
 
-// The diamond manager, then the star manager, then the prize track hear of each land start; the diamond manager and
-// the prize track join as they are built.
+// The diamond manager, then the star manager, then the prize track hear of each land start; the prize track joins as
+// it is built.
 void PrelandSystemContainer::OnLandStarted() {
-    if (!starManager)
-        return;
     DiamondStack* playerStack = nullptr;
-    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance(); land && land->player)
+    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
+    if (land && land->player)
         if (const Ref<StackHandler> stacks = land->player->stackHandler)
             playerStack = dynamic_cast<DiamondStack*>(stacks->FindStack(StackPlaces::Diamond));
-    starManager->OnLandStarted(playerStack);
+    if (diamondManager) {
+        DiamondLandStart start{.playerStack = playerStack};
+        if (mapController)
+            start.land = mapController->CurrentGameScene();
+        if (land && land->buildingManager)
+            start.buildings = land->buildingManager->Buildings();
+        if (land && land->economyManager)
+            start.routineHost = land->economyManager.Get();
+        diamondManager->OnLandStarted(start);
+    }
+    if (starManager)
+        starManager->OnLandStarted(playerStack);
 }
 
 } // namespace Game

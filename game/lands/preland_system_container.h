@@ -9,6 +9,7 @@
 
 namespace Game {
 
+class DiamondManager;
 class LevelProgressionHandler;
 class MapController;
 class MapProgressionRecorder;
@@ -30,6 +31,7 @@ public:
     static constexpr std::string_view kApplicationVersionKey = "application_version";
 
     Ref<MapController> mapController;
+    Ref<DiamondManager> diamondManager;                   // Empty where a scene has no diamonds.
     Ref<StarManager> starManager;                         // Empty where a scene has no stars.
     Ref<LevelProgressionHandler> levelProgressionHandler; // Likewise.
     Ref<MapProgressionRecorder> mapProgressionRecorder;   // Likewise.

@@ -1,32 +1,26 @@
-// The stars that have been promised to the player and not yet credited: each one spawned in the world or flying to
-// the HUD counts here until it arrives, so that a star left lying or cut short by a change of land is credited at the
-// next land start instead of being lost. The count lives in the run's extra-data dictionary.
+// The stars that have been promised to the player and not yet credited: a star left lying or cut short by a change
+// of land is credited at the next land start.
 #pragma once
 
-#include "game/prelude.h"
-
-#include <functional>
-#include <string_view>
+#include "game/lands/progression/promised_count.h"
 
 namespace Game {
 
-class PotentialStarSystem {
+class PotentialStarSystem : public PromisedCount {
 public:
     static constexpr std::string_view kSaveKey = "potential_star";
 
+    PotentialStarSystem() : PromisedCount(kSaveKey) {}
+
     // `earn` credits stars to the player; the star manager passes its own.
-    void Initialize(std::function<void(int)> earn);
-    void Load();
-    void Save() const;
+    void Initialize(std::function<void(int)> earn) {
+        SetEarn(std::move(earn));
+        Load();
+    }
 
-    int Count() const { return _count; }
-    void GeneratePotentialStar();    // One more star on its way.
-    void OnPotentialStarCollected(); // One has arrived and was credited.
-    void CheckoutPotentialStars();   // Credits every promised star at once.
-
-private:
-    std::function<void(int)> _earn;
-    int _count = 0;
+    void GeneratePotentialStar() { Promise(); }
+    void OnPotentialStarCollected() { Settle(); }
+    void CheckoutPotentialStars() { Checkout(); }
 };
 
 } // namespace Game
