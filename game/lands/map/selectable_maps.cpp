@@ -143,6 +143,13 @@ void LockedMap::OnDeselected() {
 
 // ---- The lands behind a gate ---------------------------------------------------------------------------------------
 
+Event<Object&>& DiamondGateMap::onDiamondSpent() {
+    struct DiamondSpent {
+        Event<Object&> event;
+    };
+    return Shared<DiamondSpent>().event;
+}
+
 void DiamondGateMap::Describe(Fields& fields) {
     SelectableMap::Describe(fields);
     fields.Required("diamondDropZone", diamondDropZone);
@@ -229,6 +236,7 @@ void DiamondGateMap::SpendDiamond() {
     if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
         feedback->GenerateHaptic(HapticType::SoftImpact);
     Tweens::PunchScale(&shown, kSpendPunch, kSpendPunchSeconds, 1, 1);
+    onDiamondSpent()(shown);
 
     ++cost.paidAmount;
     RefreshPrice();

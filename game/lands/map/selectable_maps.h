@@ -81,6 +81,9 @@ class DiamondGateMap : public SelectableMap {
 public:
     static constexpr std::string_view kSpentOnButtonKey = "spend_diamond_on_button"; // Shared by every such card.
 
+    // A diamond has gone into a gate from the card, from this button: where the flight of spent diamonds starts.
+    static Event<Object&>& onDiamondSpent();
+
     Ref<ZoneData> diamondDropZone; // The gate of this card's land.
     Ref<CanvasGroup> diamondButtonCanvasGroup;
     Ref<Label> diamondButtonText;
