@@ -65,6 +65,7 @@ void MapSelectionController::Initialize(MapSelectionPanel& panel) {
     scrollRightButton->onClick.Subscribe(&panel, [this] { OnScrollRightButtonClick(); });
     playButton->onClick.Subscribe(&panel, [this] { OnPlayButtonClicked(); });
     scrollRect->onValueChanged.Subscribe(&panel, [this](Vec2 position) { UpdateContents(position.x); });
+    scrollRect->onEndDrag.Subscribe(&panel, [&panel] { panel.OnEndDrag(); });
 }
 
 // One card a window wide, side by side, so that card i rests at i/(n-1) of the strip's travel.

@@ -254,14 +254,18 @@ void DiamondGateMap::SaveGate() {
     Shared<ExtraDataHandler>().SaveExtraData(diamondDropZone->zoneID, moneyDropZoneData);
 }
 
-void PlommilandMap::OnSelected() {
-    PrepareGate();
+void DiamondGateMap::ShowOpenedOrClosed() {
     const bool isOpened = IsOpened();
     Controller().SetPlayButtonState(isOpened);
     if (isOpened)
         Controller().diamondButton->GetObject().SetActive(false);
     else
         ShowClosed();
+}
+
+void PlommilandMap::OnSelected() {
+    PrepareGate();
+    ShowOpenedOrClosed();
 }
 
 bool PlommilandMap::IsOpened() const {
@@ -284,12 +288,7 @@ void CrundalandMap::OnSelected() {
         ShowLocked();
         return;
     }
-    const bool isOpened = IsOpened();
-    Controller().SetPlayButtonState(isOpened);
-    if (isOpened)
-        Controller().diamondButton->GetObject().SetActive(false);
-    else
-        ShowClosed();
+    ShowOpenedOrClosed();
 }
 
 void CrundalandMap::OnPlayButtonClicked() {

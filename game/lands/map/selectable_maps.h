@@ -104,7 +104,8 @@ protected:
     virtual bool IsOpened() const = 0;
     // Reads what was paid and hooks the diamond button up.
     void PrepareGate();
-    // The land is not opened yet: how it may be, for either kind of player.
+    // Play for an opened land; otherwise how it may be opened, for either kind of player.
+    void ShowOpenedOrClosed();
     void ShowClosed();
     void RefreshPrice() const;
 
