@@ -1,3 +1,5 @@
+#include "engine/content/content.h"
+#include "engine/content/template.h"
 #include "engine/scene/object.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -163,6 +165,23 @@ TEST_F(LandMap, TheThirdLandsPriceWaitsForTheSecondLandsGate) {
     run.Step(60);
     EXPECT_TRUE(Window("Diamond").IsActiveSelf());
     EXPECT_EQ(ContentWorld::Find("LandMap/Panel/Window/Diamond/Label").Require<Label>().Text(), "25");
+}
+
+TEST(LandMapCards, ACardThatRemoteConfigurationWithholdsLeavesTheStrip) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load("[]");
+    auto& remote = RemoteConfigData::Configs().remoteSelectableMaps;
+    remote["crundaland"].isAvailable = false;
+    remote["plommiland"] = {.isAvailable = true, .description = "Told from afar"};
+    Object& panel = LoadAsset<ObjectTemplate>("ui/map/map_panel").Instantiate();
+    run.Step();
+    const MapSelectionController& strip = panel.Require<MapSelectionPanel>().mapSelectionController;
+    ASSERT_EQ(strip.selectableMaps.size(), 2u);
+    EXPECT_EQ(strip.selectableMaps[1]->targetGameScene, GameScenes::PlommiLand);
+    EXPECT_FALSE(panel.Find("Panel/Window/Strip/Cards/Crundaland")->IsActiveSelf());
+    EXPECT_EQ(panel.Find("Panel/Window/Strip/Cards/Plommiland/Frame/Description")->Require<Label>().Text(),
+              "Told from afar");
 }
 
 // ---- A land's progress markers ------------------------------------------------------------------------------------
