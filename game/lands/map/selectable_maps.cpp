@@ -1,6 +1,8 @@
 #include "game/lands/map/selectable_maps.h"
 
 #include "engine/content/fields.h"
+#include "engine/scene/pool.h"
+#include "engine/scene/random.h"
 #include "engine/tweens/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -12,10 +14,12 @@
 #include "framework/core/remote/remote_config_data.h"
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/core/saves/persist_manager.h"
+#include "framework/core/utilities/vector_extensions.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/idle_references.h"
 #include "game/lands/map/map_selection_panel.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/progression/diamond.h"
 #include "game/lands/progression/map_progression_recorder.h"
 #include "game/world/zones/progression_mode.h"
 #include "services/events/land_event_handler.h"
@@ -26,6 +30,10 @@ namespace {
 
 constexpr float kLockPunch = 0.3f;
 constexpr float kSpendPunchSeconds = 0.3f;
+constexpr float kSpentDiamondScale = 0.6f;
+constexpr float kBurstInnerRadius = 200; // Layout units from the button.
+constexpr float kBurstOuterRadius = 300;
+constexpr float kBurstMaxSeconds = 0.5f;
 const Vec3 kSpendPunch{-0.05f, 0.1f, 0.1f};
 
 BrindelleEvents::LandEventHandler* Senders() {
@@ -143,17 +151,11 @@ void LockedMap::OnDeselected() {
 
 // ---- The lands behind a gate ---------------------------------------------------------------------------------------
 
-Event<Object&>& DiamondGateMap::onDiamondSpent() {
-    struct DiamondSpent {
-        Event<Object&> event;
-    };
-    return Shared<DiamondSpent>().event;
-}
-
 void DiamondGateMap::Describe(Fields& fields) {
     SelectableMap::Describe(fields);
     fields.Required("diamondDropZone", diamondDropZone);
     fields.Required("diamondButtonCanvasGroup", diamondButtonCanvasGroup)("diamondButtonText", diamondButtonText);
+    fields("spendDiamond", spendDiamond)("spendDiamondParent", spendDiamondParent);
     fields.Status("paidAmount", cost.paidAmount).Status("spentDiamondCount", _spentDiamondCount);
     fields.Method("SpendDiamond", [this] { SpendDiamond(); });
 }
@@ -236,7 +238,7 @@ void DiamondGateMap::SpendDiamond() {
     if (const Ref<FeedbackManager> feedback = FeedbackManager::Instance())
         feedback->GenerateHaptic(HapticType::SoftImpact);
     Tweens::PunchScale(&shown, kSpendPunch, kSpendPunchSeconds, 1, 1);
-    onDiamondSpent()(shown);
+    BurstDiamonds(shown);
 
     ++cost.paidAmount;
     RefreshPrice();
@@ -245,6 +247,19 @@ void DiamondGateMap::SpendDiamond() {
     if (BrindelleEvents::LandEventHandler* senders = Senders())
         senders->diamondEventSender.CheckButtonSpending(_spentDiamondCount);
     Shared<ExtraDataHandler>().SaveExtraData(kSpentOnButtonKey, _spentDiamondCount);
+}
+
+void DiamondGateMap::BurstDiamonds(const Object& from) const {
+    if (!spendDiamond)
+        return;
+    for (int i = 0; i < kSpentDiamondIcons; ++i) {
+        Game::SpendDiamond& icon = Pool::Spawn(spendDiamond, spendDiamondParent.Get());
+        Object& flying = icon.GetObject();
+        flying.SetPosition(from.Position());
+        flying.SetLocalScale(kSpentDiamondScale);
+        icon.StartEffect(VectorExtensions::GetRandomPointOnUI(from, kBurstInnerRadius, kBurstOuterRadius),
+                         Random::Value() * kBurstMaxSeconds);
+    }
 }
 
 // The gate reads this record as it is created, so what was paid here is what it still asks for less.

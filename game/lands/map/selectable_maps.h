@@ -4,6 +4,7 @@
 // here and paying at the gate add to one price.
 #pragma once
 
+#include "engine/content/template.h"
 #include "framework/core/game_scenes.h"
 #include "framework/idle/economy/cost.h"
 #include "framework/idle/economy/zone_records.h"
@@ -19,6 +20,7 @@ class Rect;
 namespace Game {
 
 class MapSelectionController;
+class SpendDiamond;
 
 class SelectableMap : public Component {
 public:
@@ -80,13 +82,13 @@ public:
 class DiamondGateMap : public SelectableMap {
 public:
     static constexpr std::string_view kSpentOnButtonKey = "spend_diamond_on_button"; // Shared by every such card.
-
-    // A diamond has gone into a gate from the card, from this button: where the flight of spent diamonds starts.
-    static Event<Object&>& onDiamondSpent();
+    static constexpr int kSpentDiamondIcons = 10;
 
     Ref<ZoneData> diamondDropZone; // The gate of this card's land.
     Ref<CanvasGroup> diamondButtonCanvasGroup;
     Ref<Label> diamondButtonText;
+    Template<Game::SpendDiamond> spendDiamond; // Little diamonds that burst from the button at each diamond paid,
+    Ref<Object> spendDiamondParent;            // on this layer.
 
     void Describe(Fields& fields) override;
 
@@ -111,6 +113,7 @@ protected:
 
 private:
     void SaveGate();
+    void BurstDiamonds(const Object& from) const;
 
     bool _isShowEventSent = false;
     bool _isClickEventSent = false;
