@@ -16,8 +16,12 @@
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/initial_event_sender.h"
+#include "game/lands/land_indicators.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/logo_intro.h"
+#include "game/lands/map/map_pop_up_opener.h"
+#include "game/lands/map/map_selection_panel.h"
+#include "game/lands/map/selectable_maps.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/not_saving_notice.h"
 #include "game/lands/preland_system_container.h"
@@ -158,6 +162,15 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Splash>();
     types.Add<Game::TableManager>();
     types.Add<Game::SceneWiring>();
+    // The land map and its button.
+    types.Add<Game::PanelManager>();
+    types.Add<Game::MapSelectionPanel>();
+    types.Add<Game::MelvralandMap>();
+    types.Add<Game::LockedMap>();
+    types.Add<Game::PlommilandMap>();
+    types.Add<Game::CrundalandMap>();
+    types.Add<Game::MapPopUpOpener>();
+    types.Add<Game::ProgressIndicatorHandler>();
     types.Add<Game::OneForOneCrafter>();
     types.Add<Game::Recycler>();
     types.Add<Game::MilkCarrierBand>();

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/tweens/tweens.h"
 #include "framework/core/hud/camera_canvas.h"
 #include "framework/core/hud/interactable_elements.h"
@@ -22,6 +23,7 @@
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
+#include "platform/input.h"
 
 namespace Game {
 
@@ -40,6 +42,7 @@ void LandSystemContainer::Describe(Fields& fields) {
     fields("interactableElementHandler", interactableElementHandler)("areaChecker", areaChecker);
     fields("landLevelConnector", landLevelConnector);
     fields("targetSaveStorages", targetSaveStorages)("arrivalPoint", arrivalPoint);
+    fields("cosmeticThemeHandler", cosmeticThemeHandler);
     fields.Status("isAwakenSuccessfuly", _isAwakenSuccessfuly)
         .Status("isSceneLoadComplete", IsSceneLoadComplete())
         .Status("failedStep", _failedStep);
@@ -77,6 +80,12 @@ void LandSystemContainer::Wire() {
 void LandSystemContainer::OnDestroy() {
     Singleton::OnDestroy();
     Tweens::KillAll();
+    cosmeticThemeHandler.onCosmeticThemeChange.Clear();
+}
+
+void LandSystemContainer::OnUpdate() {
+    if (_userActivityTracer)
+        _userActivityTracer->Sample(Service<Platform::Input>().IsPointerDown(), Time::Delta());
 }
 
 Routine LandSystemContainer::OnSceneReady() {
@@ -129,6 +138,16 @@ WiringSequence LandVariantContainer::Wiring() {
     wiring.InsertBefore(LandSteps::kFirst, "CameraCanvas.SetCanvasToTargetCamera", [this] {
         if (const Ref<CameraCanvas> canvas = CameraCanvas::Instance(); canvas && sceneCamera)
             canvas->SetCanvasToTargetCamera(*sceneCamera);
+    });
+    // ---- The land's look and what it watches, once the player and the workers are wired ----
+    wiring.InsertBefore("placement", "ProgressIndicatorHandler.Initialize", [] {
+        if (const Ref<ProgressIndicatorHandler> indicators = ProgressIndicatorHandler::Instance())
+            indicators->Initialize();
+    });
+    wiring.InsertBefore("placement", "CosmeticThemeHandler.Initialize",
+                        [this] { cosmeticThemeHandler.Initialize(*this); });
+    wiring.InsertBefore("placement", "UserActivityTracer", [this] {
+        _userActivityTracer.emplace(player ? Ref<Object>(&player->GetObject()) : Ref<Object>());
     });
     return wiring;
 }

@@ -6,6 +6,8 @@
 
 #include "framework/core/game_scenes.h"
 #include "framework/core/singleton.h"
+#include "game/lands/cosmetic_theme_handler.h"
+#include "game/lands/land_indicators.h"
 #include "game/lands/land_wiring.h"
 #include "game/lands/once_event.h"
 #include "game/prelude.h"
@@ -34,6 +36,7 @@ public:
     Ref<LandLevelConnector> landLevelConnector;
     std::vector<Ref<Storage>> targetSaveStorages; // Carried to the next visit of this land in the run.
     Ref<Object> arrivalPoint;                     // Where the player stands after coming from another land.
+    CosmeticThemeHandler cosmeticThemeHandler;
 
     void Describe(Fields& fields) override;
 
@@ -55,6 +58,7 @@ protected:
     void OnCreate() override;
     void FindSharedParts();
     void OnDestroy() override;
+    void OnUpdate() override;
 
     // What the steps act on, and the steps in their order: the land's wiring with what this kind of land adds at
     // its named places.
@@ -62,6 +66,8 @@ protected:
     virtual WiringSequence Wiring();
     // The base gives up the run on a failed wiring; the land variants play on without saving.
     virtual bool QuitsOnFailedWiring() const { return true; }
+
+    std::optional<UserActivityTracer> _userActivityTracer; // From the wiring on.
 
 private:
     void Wire();

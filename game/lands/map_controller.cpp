@@ -8,6 +8,8 @@
 #include "framework/core/saves/saves.h"
 #include "framework/core/utilities/string_extensions.h"
 #include "game/lands/land_system_container.h"
+#include "game/lands/map/map_selection_panel.h"
+#include "game/lands/progression/map_progression_recorder.h"
 #include "game/lands/scene_change_panel_effect.h"
 #include "game/lands/sdk_initializer.h"
 #include "game/lands/splash.h"
@@ -72,6 +74,7 @@ Event<>& MapController::onMapChange() {
 void MapController::Describe(Fields& fields) {
     fields("mapConfigs", mapConfigs);
     fields.Required("toPlommiPanelEffect", toPlommiPanelEffect).Required("toMelvraPanelEffect", toMelvraPanelEffect);
+    fields("initializeCamera", initializeCamera);
     fields.Status("currentGameScene", _currentGameScene)
         .Status("isChangedScene", _isChangedScene)
         .Status("isChangingScene", _isChangingScene);
@@ -81,10 +84,34 @@ void MapController::Describe(Fields& fields) {
 }
 
 Routine MapController::HandleInitialization(bool isDefaultEntrance) {
-    if (!isDefaultEntrance)
-        // The land map is not built yet; until it is, every launch takes the first land.
-        Platform::Log::Info("the land map is not available: opening the first land");
-    co_await DefaultEntrance();
+    const Ref<PanelManager> panels = PanelManager::Instance();
+    if (isDefaultEntrance || !panels || !panels->mapSelectionPanel) {
+        co_await DefaultEntrance();
+        co_return;
+    }
+    MapEntrance(*panels->mapSelectionPanel);
+}
+
+// No land yet: the map shows the last played land, and the player's pick is the first land loaded.
+void MapController::MapEntrance(MapSelectionPanel& panel) {
+    LoadExtraData();
+    const GameScenes remembered = _currentGameScene;
+    _currentGameScene = GameScenes::Null;
+    if (initializeCamera)
+        initializeCamera->SetActive(true);
+    panel.Open();
+    panel.mapSelectionController.JumpToTargetSelectableMap(remembered);
+    ShowGameUi();
+    const Ref<SDKInitializer> chain = SDKInitializer::Instance();
+    const Ref<Splash> splash = chain ? chain->splash : Ref<Splash>();
+    auto finish = [] {
+        FinishStartUp();
+        SetBannerShown(true);
+    };
+    if (splash)
+        splash->FadeOutAndDestroy(finish);
+    else
+        finish();
 }
 
 Routine MapController::DefaultEntrance() {
@@ -148,6 +175,14 @@ void MapController::SaveExtraData() const {
     Saves::Save(kLastPlayedMapKey, static_cast<int>(_currentGameScene));
 }
 
+// Every way into a land opens it first; a land being entered is opened, however one came, so that the land map
+// always offers the way back.
+void MapController::MarkArrived(GameScenes land) {
+    const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
+    if (preland && preland->mapProgressionRecorder && !preland->mapProgressionRecorder->IsMapOpened(land))
+        preland->mapProgressionRecorder->MarkMapAsOpened(land);
+}
+
 Ref<SceneChangePanelEffect> MapController::EffectFor(GameScenes target) const {
     return target == GameScenes::PlommiLand ? toPlommiPanelEffect : toMelvraPanelEffect;
 }
@@ -169,7 +204,10 @@ Routine MapController::LoadFirstScene(GameScenes target) {
     if (const Ref<SoundManager> sound = SoundManager::Instance())
         sound->PlaySound("sceneChange", 1);
     co_await door->CloseDoor();
+    MarkArrived(target);
     co_await LoadLand(target);
+    if (initializeCamera)
+        initializeCamera->SetActive(false);
     PlayAmbientMusic(target);
     SaveExtraData();
     ShowGameUi();
@@ -199,6 +237,7 @@ Routine MapController::SwitchScene(GameScenes target) {
     const std::string leaving = scenes.Active().Name();
     Platform::Log::Info("Unloading scene: {}", leaving);
     co_await scenes.Unload(leaving);
+    MarkArrived(target);
     co_await LoadLand(target);
     // Ads may come back while the curtain opens; the player moves only once it is open.
     SetNotChangingScene(true);

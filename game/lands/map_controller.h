@@ -12,6 +12,7 @@
 
 namespace Game {
 
+class MapSelectionPanel;
 class SceneChangePanelEffect;
 
 class MapController : public Singleton<MapController> {
@@ -24,6 +25,7 @@ public:
     std::vector<MapConfig> mapConfigs;
     Ref<SceneChangePanelEffect> toPlommiPanelEffect; // For the second land,
     Ref<SceneChangePanelEffect> toMelvraPanelEffect; // and for every other.
+    Ref<Object> initializeCamera; // Draws while the land map is shown at start-up and no land is loaded.
 
     void Describe(Fields& fields) override;
 
@@ -48,6 +50,8 @@ public:
 
 private:
     Routine DefaultEntrance();
+    void MapEntrance(MapSelectionPanel& panel);
+    static void MarkArrived(GameScenes land);
     Routine LoadFirstScene(GameScenes target);
     Routine SwitchScene(GameScenes target);
     Ref<SceneChangePanelEffect> EffectFor(GameScenes target) const;
