@@ -24,7 +24,7 @@ void LevelProgressionData::Describe(Fields& fields) {
     fields("level", level)("isLandOpener", isLandOpener)("isShowingWithCamera", isShowingWithCamera);
     fields("isZooming", isZooming)("targetProgressionZone", targetProgressionZone);
     fields("levelEnvironment", levelEnvironment)("onUnlock", onUnlock);
-    fields.Status("isUnlocked", isUnlocked);
+    fields("isUnlocked", isUnlocked);
 }
 
 void LandLevelConnector::Describe(Fields& fields) {
@@ -190,7 +190,7 @@ void LandLevelConnector::Reveal(const LevelProgressionData& record) {
     };
     auto onArrived = [self, zone] {
         if (self)
-            Tweens::Delay(self, kRevealDelay, [zone] {
+            self->After(kRevealDelay, [zone] {
                 if (zone)
                     zone->MakeAvailable(false, true);
             });

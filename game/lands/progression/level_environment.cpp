@@ -189,7 +189,7 @@ void LevelEnvironmentManager::ShowChange(LevelEnvironment& environment, std::fun
         if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !self->_changeSound.empty())
             sounds->PlaySound(self->_changeSound, 0.6f);
         if (target->isOrthoChange)
-            Tweens::Delay(self, kOrthoReleaseSeconds, [] {
+            self->After(kOrthoReleaseSeconds, [] {
                 if (const Ref<CameraManager> manager = CameraManager::Instance()) {
                     manager->RemoveOrthographicSize(kOrthoId);
                     manager->SetCameraOrthographicState(OrthographicSizeTarget::Default);

@@ -75,7 +75,7 @@ void LevelProgressionZone::OnDropZoneBuy() {
     if (!_connector)
         return onOpeningAnimationFinished();
     Ref<LevelProgressionZone> self = this;
-    Tweens::Delay(_connector, kHideSeconds, [self, connector = _connector] {
+    _connector->After(kHideSeconds, [self, connector = _connector] {
         if (!self || !connector)
             return;
         connector->SetUnlocked(*self, [self] {
