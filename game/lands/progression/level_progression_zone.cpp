@@ -45,8 +45,10 @@ void LevelProgressionZone::Initialize() {
         HideZone(0);
 }
 
+// Whether or not the zone has started yet: a started zone hid itself while it was not available.
 void LevelProgressionZone::OpenOnLandStart() {
     MarkAvailable();
+    ShowZone();
 }
 
 void LevelProgressionZone::InvokeMoneyDropZoneBought() {
