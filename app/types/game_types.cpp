@@ -162,6 +162,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::LevelProgressionZone>();
     types.Add<Game::PassiveLevelZone>();
     types.Add<Game::MapProgressionZone>();
+    types.Add<Game::LevelZoneIndicator>();
     types.Add<Game::LevelEnvironment>();
     types.Add<Game::LevelEnvironmentManager>();
     types.Add<Game::SceneChangeButton>();

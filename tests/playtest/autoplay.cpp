@@ -8,8 +8,10 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/upgrades/upgrade_pop_up.h"
+#include "game/lands/progression/level_progression_zone.h"
 #include "game/world/storages/money_storage.h"
 #include "game/world/zones/money_drop_zone.h"
+#include "game/world/zones/progression_mode.h"
 #include "platform/log.h"
 #include "tests/playtest/autoplay_jobs.h"
 #include "tests/playtest/autoplay_upgrades.h"
@@ -66,6 +68,10 @@ struct Ledger {
         }
         for (const Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>(Engine::Search::IncludeInactive)) {
             if (!zone->zoneData || !Jobs::IsSoldForMoney(zone->GetCost()))
+                continue;
+            // A diamond player is never offered the levels' expansions.
+            if (dynamic_cast<const Game::LevelProgressionZone*>(zone) &&
+                !Engine::Shared<Game::ProgressionMode>().isStarSystemActive)
                 continue;
             if (zone->IsUnlocked())
                 ledger.bought.insert(zone->ZoneID());

@@ -3,10 +3,14 @@
 #include "engine/content/fields.h"
 #include "engine/scene/world.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_tweens.h"
+#include "framework/core/saves/extra_data_handler.h"
 #include "game/lands/preland_system_container.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/map_progression_recorder.h"
+#include "game/world/zones/progression_mode.h"
 #include "services/events/land_event_handler.h"
 #include "services/events/other_event_sender.h"
 
@@ -138,6 +142,41 @@ void MapProgressionZone::MakeAvailable(bool, bool) {
     InvokeMoneyDropZoneBought();
     HideZone(0);
     onTeleportRequested()();
+}
+
+// The indicator
+
+void LevelZoneIndicator::Describe(Fields& fields) {
+    fields("levelProgressionZone", _levelProgressionZone)("canvasGroup", _canvasGroup);
+    fields("levelText", _levelText)("progressIndicatorSaveKey", _progressIndicatorSaveKey);
+    fields.Status("isProgressAchieved", _isProgressAchieved);
+}
+
+std::string LevelZoneIndicator::SaveKey() const {
+    return _progressIndicatorSaveKey + _levelProgressionZone->ZoneID();
+}
+
+// After the land's wiring, which has told the zone its level.
+void LevelZoneIndicator::OnStart() {
+    if (!_levelProgressionZone)
+        return GetObject().SetActive(false);
+    _isProgressAchieved = Shared<ExtraDataHandler>().LoadExtraData<bool>(SaveKey()).value_or(_isProgressAchieved) ||
+                          _levelProgressionZone->IsUnlocked();
+    if (_isProgressAchieved || !Shared<ProgressionMode>().isStarSystemActive)
+        return GetObject().SetActive(false);
+    if (_levelText && _levelProgressionZone->Level() > 0)
+        _levelText->SetText(fmt::format("Level {}", _levelProgressionZone->Level()));
+    _levelProgressionZone->onMoneyDropZoneBought.Subscribe(this, &LevelZoneIndicator::OnZoneBought);
+}
+
+void LevelZoneIndicator::OnZoneBought() {
+    _levelProgressionZone->onMoneyDropZoneBought.Unsubscribe(this);
+    _isProgressAchieved = true;
+    Shared<ExtraDataHandler>().SaveExtraData(SaveKey(), true);
+    Tweens::Scale(GetObject(), 0, kFadeSeconds).Ease(Ease::InBack);
+    if (_canvasGroup)
+        Tweens::Fade(*_canvasGroup, 0, kFadeSeconds);
+    After(kFadeSeconds, [this] { GetObject().SetActive(false); });
 }
 
 } // namespace Game

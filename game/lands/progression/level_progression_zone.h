@@ -9,8 +9,9 @@
 #include "game/world/zones/money_drop_zone.h"
 
 namespace Engine {
+class CanvasGroup;
 class Label;
-}
+} // namespace Engine
 
 namespace Game {
 
@@ -68,6 +69,27 @@ public:
 
 private:
     GameScenes _nextLand = GameScenes::Null;
+};
+
+// A marking on the ground where a level's expansion will be, naming the level that opens it, for a star player until
+// the zone is bought; then it fades away once, and stays gone in later loads.
+class LevelZoneIndicator : public Component {
+public:
+    static constexpr float kFadeSeconds = 0.5f;
+
+    void Describe(Fields& fields) override;
+    void OnZoneBought();
+    bool IsProgressAchieved() const { return _isProgressAchieved; }
+
+private:
+    void OnStart() override;
+    std::string SaveKey() const;
+
+    Ref<LevelProgressionZone> _levelProgressionZone;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<Label> _levelText;
+    std::string _progressIndicatorSaveKey = "LevelZoneIndicator";
+    bool _isProgressAchieved = false;
 };
 
 } // namespace Game
