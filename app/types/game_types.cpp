@@ -31,7 +31,10 @@
 #include "game/lands/progression/diamond_manager.h"
 #include "game/lands/progression/diamond_teleport_handler.h"
 #include "game/lands/progression/land_level_connector.h"
+#include "game/lands/progression/level_environment.h"
+#include "game/lands/progression/level_progress_pop_up.h"
 #include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/level_progression_zone.h"
 #include "game/lands/progression/map_progression_recorder.h"
 #include "game/lands/progression/star.h"
 #include "game/lands/progression/star_currency_bar.h"
@@ -155,6 +158,13 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::LevelProgressionHandler>();
     types.Add<Game::MapProgressionRecorder>();
     types.Add<Game::LandLevelConnector>();
+    types.Add<Game::LevelProgressPopUp>();
+    types.Add<Game::LevelProgressionZone>();
+    types.Add<Game::PassiveLevelZone>();
+    types.Add<Game::MapProgressionZone>();
+    types.Add<Game::LevelZoneIndicator>();
+    types.Add<Game::LevelEnvironment>();
+    types.Add<Game::LevelEnvironmentManager>();
     types.Add<Game::SceneChangeButton>();
     types.Add<Game::SceneChangePanelEffect>();
     types.Add<Game::SceneLoader>();

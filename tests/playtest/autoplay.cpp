@@ -8,8 +8,11 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/upgrades/upgrade_pop_up.h"
+#include "game/lands/progression/level_progression_handler.h"
+#include "game/lands/progression/level_progression_zone.h"
 #include "game/world/storages/money_storage.h"
 #include "game/world/zones/money_drop_zone.h"
+#include "game/world/zones/progression_mode.h"
 #include "platform/log.h"
 #include "tests/playtest/autoplay_jobs.h"
 #include "tests/playtest/autoplay_upgrades.h"
@@ -42,6 +45,17 @@ constexpr float kTurningTilt = 0.1f;
 // An upgrade list opened for nothing, its rows out of a finger's reach, is left shut this long.
 constexpr double kListRestSeconds = 20;
 
+// A diamond player is never offered the levels' expansions, nor a star player one whose level this play has not
+// reached, as in a land reached by travel without the stars of the lands before it.
+bool IsOnOffer(const Game::LevelProgressionZone& zone) {
+    if (!Engine::Shared<Game::ProgressionMode>().isStarSystemActive)
+        return false;
+    if (zone.IsAvailable() || zone.IsUnlocked())
+        return true;
+    const Engine::Ref<Game::LevelProgressionHandler> levels = Game::LevelProgressionHandler::Instance();
+    return levels && zone.Level() > 0 && levels->GetLevel() >= zone.Level();
+}
+
 // The ids of what is bought, and whether anything is left to buy: the buildings and the zones sold for money, those
 // not yet on offer included.
 struct Ledger {
@@ -66,6 +80,8 @@ struct Ledger {
         }
         for (const Game::MoneyDropZone* zone : Engine::FindAll<Game::MoneyDropZone>(Engine::Search::IncludeInactive)) {
             if (!zone->zoneData || !Jobs::IsSoldForMoney(zone->GetCost()))
+                continue;
+            if (const auto* level = dynamic_cast<const Game::LevelProgressionZone*>(zone); level && !IsOnOffer(*level))
                 continue;
             if (zone->IsUnlocked())
                 ledger.bought.insert(zone->ZoneID());

@@ -440,8 +440,9 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
         << "the second level's price, for the first is bought";
 }
 
-// The first land from an empty data folder, by joystick alone: the starting money buys the chain up to table 1, the
-// field is mown, the cow fed, her chocolate carried to the counter and sold to a guest who eats at the table and tips.
+// The first land from an empty data folder, by joystick and taps: the starting money buys the chain up to table 1, the
+// field is mown (the level-up window met on the way closed), the cow fed, her chocolate carried to the counter and sold
+// to a guest who eats at the table and tips.
 TEST_F(Playtest, PlaysMelvralandFromTheStartingMoneyToATippingGuestAndKeepsItAfterARestart) {
     const std::string options = fmt::format("--content {}", Quoted(kSource / "content"));
     const Outcome first = PlayGame(R"(ready
@@ -465,6 +466,9 @@ walk -8 -8.8
 walk -8 -7.8
 walk -12 -7.8
 walk -12 -6.8
+wait 2
+tap PopUpCanvas/LevelUp/Window/Close
+wait 1
 walk -8 -6.8
 walk -8 -5.9
 walk -12 -5.9
@@ -497,7 +501,9 @@ state
     EXPECT_EQ(states[2].at("unlocked"), chain);
     EXPECT_EQ(states[2].at("currencies").at("money"), 0) << "the starting money covers the chain up to table 1";
     const int takings = states[3].at("currencies").at("money");
-    EXPECT_GT(takings, 0) << "a guest bought chocolate at the counter";
+    // The fourth star, come to the bar while the field is mown, reached level 2, whose window paid 50 on its close.
+    constexpr int kLevelPrize = 50;
+    EXPECT_GT(takings, kLevelPrize) << "a guest bought chocolate at the counter";
     EXPECT_GT(states[4].at("currencies").at("money").get<int>(), takings) << "and left a tip at the table";
 
     const Outcome second = PlayGameAgain(

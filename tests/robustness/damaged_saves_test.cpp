@@ -32,6 +32,13 @@ std::vector<std::string> ActivePlaces(PlaytestProcess& game, std::string_view ty
     return paths;
 }
 
+// A level reached on the way opens its window, which holds the player until its button is pressed.
+void CloseTheLevelWindow(PlaytestProcess& game) {
+    const json window = game.Ask("get PopUpCanvas/LevelUp LevelProgressPopUp");
+    if (window.value("fields", json::object()).value("isOpenedTotally", false))
+        game.Ask("tap PopUpCanvas/LevelUp/Window/Close");
+}
+
 // Picks the bills up and pays what is offered: a purchase, and the save it asks for.
 void BuyWhatIsOffered(PlaytestProcess& game) {
     for (const std::string& pile : ActivePlaces(game, "StarterMoney"))
@@ -39,6 +46,7 @@ void BuyWhatIsOffered(PlaytestProcess& game) {
     for (const std::string& zone : ActivePlaces(game, "DropZone")) {
         game.Ask("walk " + zone);
         game.Ask("wait 6");
+        CloseTheLevelWindow(game);
     }
 }
 
