@@ -16,6 +16,7 @@
 #include "framework/idle/stacks/swallowing_stacks.h"
 #include "game/lands/progression/diamond.h"
 #include "game/lands/progression/diamond_teleport_handler.h"
+#include "game/lands/progression/level_progression_zone.h"
 #include "game/lands/progression/progress_token_motion.h"
 
 namespace Game {
@@ -96,6 +97,8 @@ bool DiamondManager::Initialize(bool isFirstSession) {
     ShowDiamondBar();
     if (diamondTeleportHandler)
         diamondTeleportHandler->SetReferences();
+    // A star player's last level zone of a land asks for the same journey as a diamond player's gains.
+    MapProgressionZone::onTeleportRequested().Subscribe(this, [this] { BeginTeleport(); });
     if (!_isDiamondSystemActive)
         return false;
     // A count below zero is a slip of counting; it never takes diamonds the player holds.
