@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/bubbles.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/interface.h"
 #include "framework/core/hud/game_panel.h"
@@ -66,10 +67,20 @@ std::vector<Box> IndicatorSystem::HudButtons() {
     return boxes;
 }
 
+// While a card is open, the HUD's buttons are kept clear of every bubble, so that none that makes way for another
+// rises over them.
 void IndicatorSystem::OnUpdate() {
+    bool isAnyOpen = false;
     for (const Ref<StorageInputIndicator>& indicator : _activeStorageIndicators)
-        if (indicator)
+        if (indicator) {
             indicator->IndicatorUpdate();
+            isAnyOpen = isAnyOpen || indicator->IsOpen();
+        }
+    if (!isAnyOpen)
+        return;
+    BubbleLayout& layout = Shared<BubbleLayout>();
+    for (const Box& button : HudButtons())
+        layout.KeepClearOnce(button);
 }
 
 } // namespace Game
