@@ -10,6 +10,8 @@
 #include "engine/ui/view.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -43,9 +45,18 @@ void AddMovesClearOf(const Box& box, Vec2 from, const Box& other, std::vector<Ve
     moves.push_back(from + Vec2(0, other.max.y - moved.min.y));
 }
 
-// The cheapest move that leaves `box` over none of `taken`: first one step clear of a single box, then two; failing
-// both, above them all, which is always free.
-Vec2 FreeShift(const Box& box, const std::vector<Box>& taken) {
+// The least change to `move` that keeps `box`, moved by it, inside `bounds`; a box wider or taller than them keeps to
+// their top left.
+Vec2 KeptInside(const Box& box, Vec2 move, const Box& bounds) {
+    const Box moved = box.Moved(move);
+    const Vec2 under = glm::max(bounds.min - moved.min, Vec2(0));
+    const Vec2 over = glm::min(bounds.max - moved.max, Vec2(0));
+    return move + glm::max(under + over, bounds.min - moved.min);
+}
+
+// The cheapest move that leaves `box` over none of `taken` and inside `bounds`: first one step clear of a single box,
+// then two; failing both, above them all or else below them all.
+Vec2 FreeShift(const Box& box, const std::vector<Box>& taken, const Box& bounds) {
     const auto isFree = [&](Vec2 shift) {
         const Box moved = box.Moved(shift);
         return std::ranges::none_of(taken, [&](const Box& other) { return Overlap(moved, other); });
@@ -58,6 +69,11 @@ Vec2 FreeShift(const Box& box, const std::vector<Box>& taken) {
                 best = move;
         return best;
     };
+    const auto inside = [&](std::vector<Vec2> moves) {
+        for (Vec2& move : moves)
+            move = KeptInside(box, move, bounds);
+        return moves;
+    };
     if (isFree(Vec2(0)))
         return Vec2(0);
 
@@ -65,6 +81,7 @@ Vec2 FreeShift(const Box& box, const std::vector<Box>& taken) {
     for (const Box& other : taken)
         if (Overlap(box, other))
             AddMovesClearOf(box, Vec2(0), other, firstMoves);
+    firstMoves = inside(std::move(firstMoves));
     if (const std::optional<Vec2> found = cheapestFree(firstMoves))
         return *found;
 
@@ -79,13 +96,17 @@ Vec2 FreeShift(const Box& box, const std::vector<Box>& taken) {
         for (const Box& other : taken)
             if (Overlap(box.Moved(firstMoves[index]), other))
                 AddMovesClearOf(box, firstMoves[index], other, secondMoves);
-    if (const std::optional<Vec2> found = cheapestFree(secondMoves))
+    if (const std::optional<Vec2> found = cheapestFree(inside(std::move(secondMoves))))
         return *found;
 
     float top = box.min.y;
-    for (const Box& other : taken)
+    float bottom = box.max.y;
+    for (const Box& other : taken) {
         top = std::min(top, other.min.y);
-    return {0, top - box.max.y};
+        bottom = std::max(bottom, other.max.y);
+    }
+    const std::vector<Vec2> lastMoves = inside({{0, top - box.max.y}, {0, bottom - box.min.y}});
+    return cheapestFree(lastMoves).value_or(lastMoves.front());
 }
 
 } // namespace
@@ -192,13 +213,18 @@ std::optional<Box> KeepClearOfBubbles::ScreenBox() const {
 
 // BubbleLayout
 
-std::vector<Vec2> BubbleLayout::Arrange(const std::vector<Box>& bubbles, const std::vector<Box>& kept, float gap) {
+std::vector<Vec2> BubbleLayout::Arrange(const std::vector<Box>& bubbles, const std::vector<Box>& kept, float gap,
+                                        const std::optional<Box>& screen) {
     std::vector<Box> taken;
     for (const Box& box : kept)
         taken.push_back(box.Grown(gap));
     std::vector<Vec2> shifts;
     for (const Box& box : bubbles) {
-        shifts.push_back(FreeShift(box, taken));
+        // A bubble that its owner put partly off the screen may stay as far off, but is moved no further out.
+        const Box bounds =
+            screen ? Box{glm::min(screen->min, box.min), glm::max(screen->max, box.max)}
+                   : Box{Vec2(-std::numeric_limits<float>::infinity()), Vec2(std::numeric_limits<float>::infinity())};
+        shifts.push_back(FreeShift(box, taken, bounds));
         taken.push_back(box.Moved(shifts.back()).Grown(gap));
     }
     return shifts;
@@ -219,12 +245,13 @@ void BubbleLayout::Step() {
             unshifted.push_back(box->Moved(-bubble->CurrentShift()));
         }
     }
-    std::vector<Box> kept;
+    std::vector<Box> kept = std::exchange(_keptOnce, {});
     for (const Ref<KeepClearOfBubbles>& part : Shared<Roster<KeepClearOfBubbles>>().All())
         if (const std::optional<Box> box = part->ScreenBox())
             kept.push_back(*box);
 
-    const std::vector<Vec2> shifts = Arrange(unshifted, kept, kGap * PixelsPerLayoutUnit());
+    const float gap = kGap * PixelsPerLayoutUnit();
+    const std::vector<Vec2> shifts = Arrange(unshifted, kept, gap, Box{Vec2(0), ScreenPixels()}.Grown(-gap));
     for (std::size_t i = 0; i < shown.size(); ++i) {
         Bubble& bubble = *shown[i];
         const Vec2 current = bubble.CurrentShift();

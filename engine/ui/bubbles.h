@@ -1,8 +1,9 @@
 // Things that hover over the world on the screen, such as hint cards, timers, emotes and tags, keep off one another
 // and off what the player must see. A `Bubble` marks one of them and a `KeepClearOfBubbles` marks a part of the world
 // that none may cover. Once the cameras have moved each frame, `BubbleLayout` measures every bubble on the screen and
-// moves each that lies over a kept-clear part or over a bubble placed before it to the nearest free place. It is
-// part of the simulation, not of drawing: the same world lays out the same way, with or without a screen.
+// moves each that lies over a kept-clear part or over a bubble placed before it to the nearest free place on the
+// screen. It is part of the simulation, not of drawing: the same world lays out the same way, with or without a
+// screen.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -65,10 +66,18 @@ public:
     BubbleLayout() : System(Phase::Presentation) {}
 
     void Step() override;
+    // A rectangle of the screen, in pixels, that no bubble may cover at the next step only, such as a button of the
+    // interface: its owner names it again every frame while it shows.
+    void KeepClearOnce(const Box& screenBox) { _keptOnce.push_back(screenBox); }
 
     // The shifts in screen pixels that put each box clear of `kept` and of the boxes before it, where it would
-    // otherwise lie over them; the least move wins, with moves down the screen counted dearer.
-    static std::vector<Vec2> Arrange(const std::vector<Box>& bubbles, const std::vector<Box>& kept, float gap);
+    // otherwise lie over them; the least move wins, with moves down the screen counted dearer. No move takes a box
+    // out of `screen`, or further out than it already lay.
+    static std::vector<Vec2> Arrange(const std::vector<Box>& bubbles, const std::vector<Box>& kept, float gap,
+                                     const std::optional<Box>& screen = std::nullopt);
+
+private:
+    std::vector<Box> _keptOnce;
 };
 
 } // namespace Engine

@@ -30,7 +30,8 @@ void SearchCafeTask::OnUpdate() {
     const StorageReferences& references = worker.References();
     if (const BaseStack* hand = worker.Hand();
         hand && !hand->IsEmpty() &&
-        AnyCanReceive(references.cafeInputStorages, hand->ItemsOnTheStack().front()->currency)) {
+        (AnyCanReceive(references.cafeInputStorages, hand->ItemsOnTheStack().front()->currency) ||
+         AnyCanReceive(references.cafeConverterStorages, hand->ItemsOnTheStack().front()->currency))) {
         StopSleeping();
         return worker.SetState(WorkerStateMachine::DropToInput);
     }

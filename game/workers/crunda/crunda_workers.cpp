@@ -11,17 +11,20 @@ namespace Game {
 
 void CrundaCafeWorker::RegisterStates(WorkerStateMachine& machine) {
     using Keys = WorkerStateMachine;
-    machine.Register<CollectFromPile>(Keys::CollectingOutput, *this,
-                                      CollectFromPile::Errand{.outputs = &StorageReferences::cafeOutputStorages,
-                                                              .inputs = &StorageReferences::cafeInputStorages,
-                                                              .reachSquared = kCollectReachSquared,
-                                                              .deliverState = Keys::DropToInput});
+    machine.Register<CollectFromPile>(
+        Keys::CollectingOutput, *this,
+        CollectFromPile::Errand{.outputs = &StorageReferences::cafeOutputStorages,
+                                .inputs = &StorageReferences::cafeInputStorages,
+                                .reachSquared = kCollectReachSquared,
+                                .deliverState = Keys::DropToInput,
+                                .laterInputs = &StorageReferences::cafeConverterStorages});
     machine.Register<SearchCafeTask>(Keys::SearchTask, *this);
     machine.Register<DeliverToPile>(Keys::DropToInput, *this,
                                     DeliverToPile::Errand{.inputs = &StorageReferences::cafeInputStorages,
                                                           .reachSquared = kDeliverReachSquared,
                                                           .choice = DeliverToPile::Choice::Fewest,
-                                                          .garbageSeconds = kGarbageSeconds});
+                                                          .garbageSeconds = kGarbageSeconds,
+                                                          .laterInputs = &StorageReferences::cafeConverterStorages});
     machine.Register<UnloadAtPile>(Keys::ToGarbage, *this,
                                    UnloadAtPile::Errand{.stack = StackPlaces::WorkerHand, .choose = TheBin});
     machine.Register<EmptyState>(Keys::Empty);
@@ -52,9 +55,10 @@ void CrundaFarmWorker::RegisterStates(WorkerStateMachine& machine) {
                                                               .inputs = &StorageReferences::farmInputStorages,
                                                               .reachSquared = kCollectReachSquared,
                                                               .deliverState = Keys::DropCrunda});
-    machine.Register<DeliverToPile>(
-        Keys::DropCrunda, *this,
-        DeliverToPile::Errand{.inputs = &StorageReferences::farmInputStorages, .reachSquared = kDeliverReachSquared});
+    machine.Register<DeliverToPile>(Keys::DropCrunda, *this,
+                                    DeliverToPile::Errand{.inputs = &StorageReferences::farmInputStorages,
+                                                          .reachSquared = kDeliverReachSquared,
+                                                          .choice = DeliverToPile::Choice::Fewest});
     machine.Register<EmptyState>(Keys::Empty);
     machine.Register<CollectMilk>(Keys::SearchMilkTask, *this);
 }

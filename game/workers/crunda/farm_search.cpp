@@ -90,20 +90,16 @@ public:
     }
 };
 
-// A tank that has run dry while its generator holds a bottle to fill it with.
-class EmptyMilkTanks : public SearchedTask {
+// Milk bottles waiting by a tank, which nobody is carrying yet.
+class CarryMilkBottles : public SearchedTask {
 public:
     using SearchedTask::SearchedTask;
-    std::string_view Name() const override { return "EmptyMilkTanks"; }
+    std::string_view Name() const override { return "CarryMilkBottles"; }
 
     bool TryTask() override {
-        if (IsFull(Worker().Hand()))
-            return false;
-        const auto& machines = Worker().References().cacaoTileMachines;
-        if (!std::ranges::any_of(machines, [](const Ref<CacaoTileMachine>& machine) {
-                const MilkTank* tank = machine ? &machine->milkTank : nullptr;
-                return tank && tank->IsEmpty() && tank->autoMilkGenerator && tank->autoMilkGenerator->storage &&
-                       tank->autoMilkGenerator->storage->ItemCount() > 0;
+        if (IsFull(Worker().Hand()) ||
+            !std::ranges::any_of(Worker().References().cacaoTileMachines, [](const Ref<CacaoTileMachine>& machine) {
+                return machine && WaitingBottles(*machine) > 0;
             }))
             return false;
         Worker().SetState(WorkerStateMachine::SearchMilkTask);
@@ -122,7 +118,7 @@ SearchFarmTask::SearchFarmTask(CrundaFarmWorker& owner) : CrundaWorkerState(owne
     _searchedTasks.push_back(std::make_unique<DropCacaoTask>(*this));
     _searchedTasks.push_back(std::make_unique<CutTrees>(*this));
     _searchedTasks.push_back(std::make_unique<CollectCrundas>(*this));
-    _searchedTasks.push_back(std::make_unique<EmptyMilkTanks>(*this));
+    _searchedTasks.push_back(std::make_unique<CarryMilkBottles>(*this));
 }
 
 std::vector<std::string_view> SearchFarmTask::QueueOrder() const {
@@ -138,9 +134,20 @@ bool SearchFarmTask::DeliversHand() const {
            AnyCanReceive(worker.References().farmInputStorages, hand->ItemsOnTheStack().front()->currency);
 }
 
+// A dry tank stops its machine, and the pods and cookies of every errand with it: its bottles come before the turn of
+// any task.
+bool SearchFarmTask::RefillsDryTank() const {
+    return !IsFull(worker.Hand()) &&
+           std::ranges::any_of(worker.References().cacaoTileMachines, [](const Ref<CacaoTileMachine>& machine) {
+               return machine && machine->milkTank.IsEmpty() && WaitingBottles(*machine) > 0;
+           });
+}
+
 void SearchFarmTask::OnUpdate() {
     if (DeliversHand())
         return worker.SetState(WorkerStateMachine::DropCrunda);
+    if (RefillsDryTank())
+        return worker.SetState(WorkerStateMachine::SearchMilkTask);
     // A task's switch runs this state's exit, but the state object and its queue live on.
     for (const auto& task : _searchedTasks)
         if (task->TryTask()) {

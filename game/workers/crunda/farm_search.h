@@ -1,6 +1,7 @@
 // How an idle farm worker chooses its next errand. A loaded hand is delivered first, so that cookies never ride
-// along on other errands; then five searched tasks are tried in the order of a queue, and the first one with work
-// sends the worker on it. After every success the queue's head moves to its end, so that the errands take turns.
+// along on other errands, and then the bottles of a dry tank, which has stopped its machine. Otherwise five searched
+// tasks are tried in the order of a queue, and the first one with work sends the worker on it. After every success
+// the queue's head moves to its end, so that the errands take turns.
 #pragma once
 
 #include "game/workers/crunda/crunda_worker.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     bool DeliversHand() const;
+    bool RefillsDryTank() const;
 
     std::deque<std::unique_ptr<SearchedTask>> _searchedTasks;
 };

@@ -152,28 +152,40 @@ Storage* AnyOpenHopper(const StorageReferences& references, std::vector<Storage*
     return open.empty() ? nullptr : Random::Pick(open);
 }
 
-// Refilling a tank
+// Carrying bottles to a tank
+
+int WaitingBottles(const CacaoTileMachine& machine) {
+    const MilkTank& tank = machine.milkTank;
+    const Storage* bottles = tank.autoMilkGenerator ? tank.autoMilkGenerator->storage.Get() : nullptr;
+    if (!bottles || !bottles->GetObject().IsActive() || !tank.storage || tank.storage->IsFull())
+        return 0;
+    return UnclaimedCount(*bottles);
+}
 
 void CollectMilk::OnEnter() {
     _milks.Release(worker);
     _frontStack = worker.Hand();
     _machine = nullptr;
-    for (const Ref<CacaoTileMachine>& machine : worker.References().cacaoTileMachines) {
-        if (!_frontStack || !machine || !machine->milkTank.IsEmpty() || !machine->milkTank.autoMilkGenerator)
-            continue;
-        Storage* bottles = machine->milkTank.autoMilkGenerator->storage.Get();
-        if (!bottles || bottles->ItemCount() == 0)
-            continue;
-        _milks.Claim(*bottles, *_frontStack, worker);
-        if (!_milks.IsEmpty()) {
-            _machine = machine;
-            _targetStorage = bottles;
-            break;
-        }
-    }
+    const auto& machines = worker.References().cacaoTileMachines;
+    // A dry tank's bottles first: its machine has stopped.
+    for (const bool isDry : {true, false})
+        for (const Ref<CacaoTileMachine>& machine : machines)
+            if (!_machine && _frontStack && machine && machine->milkTank.IsEmpty() == isDry && ClaimBottlesOf(*machine))
+                _machine = machine;
     if (!_machine)
         return worker.SetState(WorkerStateMachine::SearchTask);
     worker.Start(CarryBottles());
+}
+
+bool CollectMilk::ClaimBottlesOf(const CacaoTileMachine& machine) {
+    if (WaitingBottles(machine) == 0)
+        return false;
+    Storage& bottles = *machine.milkTank.autoMilkGenerator->storage;
+    _milks.Claim(bottles, *_frontStack, worker);
+    if (_milks.IsEmpty())
+        return false;
+    _targetStorage = bottles;
+    return true;
 }
 
 Routine CollectMilk::CarryBottles() {
@@ -194,7 +206,7 @@ Routine CollectMilk::CarryBottles() {
     while (tankPile && worker.SquaredDistanceTo(tankPile->GetObject().Position()) > kReachSquared)
         co_await NextFrame();
     // Only the bottles go in: anything else in the hand waits for its own errand.
-    while (tankPile && HoldsBottleFor(*tankPile)) {
+    while (tankPile && HoldsBottleFor(*tankPile) && !tankPile->IsFull()) {
         worker.stackHandler->TryDropResourceItem(*tankPile);
         co_await NextFrame();
     }

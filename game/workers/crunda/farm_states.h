@@ -67,6 +67,10 @@ private:
 // Where the farmer drops his pods: any bought one of the land's hoppers, full or not.
 Storage* AnyOpenHopper(const StorageReferences& references, std::vector<Storage*>& open);
 
+// The bottles on a machine's generator pile that nobody has claimed, while its tank's pile has room for them.
+int WaitingBottles(const CacaoTileMachine& machine);
+
+// Carries the bottles waiting by a tank into the tank's pile, a dry tank's first; they wait there until they fit.
 class CollectMilk : public CrundaWorkerState<CrundaFarmWorker> {
 public:
     static constexpr float kReachSquared = 2; // From the bottle pile and from the tank's pile.
@@ -78,6 +82,7 @@ public:
     void OnExit() override;
 
 private:
+    bool ClaimBottlesOf(const CacaoTileMachine& machine);
     Routine CarryBottles();
     bool HoldsBottleFor(const Storage& tankPile) const;
 

@@ -9,6 +9,8 @@ namespace Game {
 void CollectFromPile::OnEnter() {
     const StorageReferences& references = worker.References();
     _storage = ChooseOutputPile(references.*_errand.outputs, references.*_errand.inputs);
+    if (!_storage && _errand.laterInputs)
+        _storage = ChooseOutputPile(references.*_errand.outputs, references.*_errand.laterInputs);
     _stack = _storage ? worker.StackFor(*_storage) : nullptr;
     if (!_stack)
         return worker.SetState(WorkerStateMachine::SearchTask);
@@ -51,8 +53,13 @@ void DeliverToPile::OnEnter() {
 }
 
 Storage* DeliverToPile::ChoosePile(const Ref<Currency>& carried) {
+    Storage* chosen = ChoosePileOf(_errand.inputs, carried);
+    return chosen || !_errand.laterInputs ? chosen : ChoosePileOf(_errand.laterInputs, carried);
+}
+
+Storage* DeliverToPile::ChoosePileOf(PileList piles, const Ref<Currency>& carried) {
     _targetStorages.clear();
-    for (const Ref<Storage>& pile : worker.References().*_errand.inputs)
+    for (const Ref<Storage>& pile : worker.References().*piles)
         if (pile && CanReceive(*pile, carried))
             _targetStorages.push_back(pile.Get());
     if (_targetStorages.empty())
@@ -70,6 +77,12 @@ void DeliverToPile::OnUpdate() {
         return worker.SetState(WorkerStateMachine::SearchTask);
     if (worker.SquaredDistanceTo(worker.InteractionPointOf(*_storage)) > _errand.reachSquared)
         return;
+    // Filled by others on the way: another pile that takes the load is worth the walk, rather than a wait here.
+    if (_storage->IsFull() && !_stack->IsEmpty())
+        if (Storage* other = ChoosePile(_stack->ItemsOnTheStack().front()->currency)) {
+            _storage = other;
+            return worker.WalkTo(_storage->GetObject(), worker.InteractionPointOf(*_storage), _errand.reachSquared);
+        }
     if (_errand.garbageSeconds > 0 && _storage->ItemCount() >= _storage->Capacity()) {
         _garbageTimeLeft += Time::Delta();
         if (_garbageTimeLeft > _errand.garbageSeconds) {

@@ -20,6 +20,7 @@ public:
         PileList inputs;
         float reachSquared = 0; // Metres squared from the pile's worker place.
         std::string_view deliverState;
+        PileList laterInputs = nullptr; // Served only where none of `inputs` takes the goods.
     };
 
     CollectFromPile(CrundaWorker& owner, Errand errand) : CrundaWorkerState(owner), _errand(errand) {}
@@ -49,6 +50,7 @@ public:
         Choice choice = Choice::Random;
         // Waiting this long in all at full piles, it throws the load away; zero never does.
         float garbageSeconds = 0;
+        PileList laterInputs = nullptr; // Chosen from only where none of `inputs` takes the load.
     };
 
     DeliverToPile(CrundaWorker& owner, Errand errand) : CrundaWorkerState(owner), _errand(errand) {}
@@ -61,6 +63,7 @@ public:
 
 private:
     Storage* ChoosePile(const Ref<Currency>& carried);
+    Storage* ChoosePileOf(PileList piles, const Ref<Currency>& carried);
 
     Errand _errand;
     Ref<Storage> _storage;

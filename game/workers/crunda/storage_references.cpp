@@ -8,6 +8,7 @@ namespace Game {
 
 void StorageReferences::Describe(Fields& fields) {
     fields("cafeOutputStorages", cafeOutputStorages)("cafeInputStorages", cafeInputStorages);
+    fields("cafeConverterStorages", cafeConverterStorages);
     fields.Required("trashStorage", trashStorage);
     fields("treeBatches", treeBatches)("cacaoStorages", cacaoStorages);
     fields("farmOutputStorages", farmOutputStorages)("farmInputStorages", farmInputStorages);

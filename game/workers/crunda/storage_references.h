@@ -14,9 +14,11 @@ class TreeBatch;
 
 class StorageReferences : public Singleton<StorageReferences> {
 public:
-    // The café worker's: piles it empties, piles it fills, and the bin for what nobody takes.
+    // The café worker's: piles it empties, piles it fills, the machines' piles it fills with what no pile of the
+    // first list takes, and the bin for what nobody takes. Goods go on sale first, and then feed the machines.
     std::vector<Ref<Storage>> cafeOutputStorages;
     std::vector<Ref<Storage>> cafeInputStorages;
+    std::vector<Ref<Storage>> cafeConverterStorages;
     Ref<TrashStorage> trashStorage;
     // The farm worker's: trees it hits, where the pods go, cookie piles it empties and fills, and the machines whose
     // milk tanks it refills.

@@ -87,7 +87,7 @@ void MilkTank::ConfigureMilkTank(const MilkTankConfig& config) {
     ShowLevel(_shownPercent);
 }
 
-// Bottles that lay waiting while the tank was full are poured in here too, as soon as there is room.
+// Bottles that lay waiting while the tank was too full for them are poured in here too, as soon as one fits.
 bool MilkTank::UseMilk() {
     InitiateMilkGeneration();
     if (IsEmpty()) {
@@ -103,12 +103,17 @@ bool MilkTank::UseMilk() {
         _processedMilkAmount = _generatedMilkPerBottle;
         autoMilkGenerator->AddMilk();
     }
+    InitiateMilkGeneration(); // A bottle that waited for room may fit now.
     storage->Start(UpdateMilkAmount(_owner));
     return true;
 }
 
+bool MilkTank::HasRoomForBottle() const {
+    return _fullMilkAmount - _leftMilkAmount >= _generatedMilkPerBottle - kAmountTolerance;
+}
+
 void MilkTank::InitiateMilkGeneration() {
-    if (!IsFull() && !_isGeneratingMilk)
+    if (HasRoomForBottle() && !_isGeneratingMilk)
         storage->Start(GenerateMilk(_owner));
 }
 
@@ -116,7 +121,7 @@ void MilkTank::InitiateMilkGeneration() {
 Routine MilkTank::GenerateMilk(Ref<Component> owner) {
     if (std::exchange(_isGeneratingMilk, true))
         co_return;
-    while (storage->ItemCount() > 0 && !IsFull()) {
+    while (storage->ItemCount() > 0 && HasRoomForBottle()) {
         HideHint();
         _leftMilkAmount = std::min(_leftMilkAmount + _generatedMilkPerBottle, _fullMilkAmount);
         PlayOneShot(_pourSound, _pourVolume);

@@ -49,6 +49,10 @@ public:
 
     bool IsEmpty() const { return _leftMilkAmount <= 0; }
     bool IsFull() const { return _leftMilkAmount >= _fullMilkAmount; }
+    // Whether a whole bottle's milk goes in. A bottle waits on the tank's pile until it does, since milk poured over
+    // the brim would be lost to the loop of bottles for good, and a tank that has lost a bottle's worth runs dry for
+    // ever once its last portion is used.
+    bool HasRoomForBottle() const;
     bool UseMilk(); // One cookie's portion; false, with the hint shown, while the tank is empty.
     void InitiateMilkGeneration();
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/bubbles.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/interface.h"
 #include "framework/core/hud/game_panel.h"
@@ -55,21 +57,42 @@ StorageInputIndicator& IndicatorSystem::GetType(IndicatorType type) {
 std::vector<Box> IndicatorSystem::HudButtons() {
     if (!_hud)
         _hud = FindFirst<VornikStudio::GamePanel>();
+    if (!_hasFoundLayers) {
+        _hasFoundLayers = true;
+        const Canvas* own = GetObject().Get<Canvas>();
+        for (const Canvas* canvas : FindAll<Canvas>())
+            if (own && canvas != own && !canvas->IsInWorld() && canvas->sortOrder > own->sortOrder &&
+                !canvas->GetObject().Parent())
+                _layersOver.emplace_back(canvas->GetObject());
+    }
+    std::vector<Ref<Object>> layers = _layersOver;
+    if (_hud)
+        layers.emplace_back(_hud->GetObject());
     std::vector<Box> boxes;
-    if (!_hud)
-        return boxes;
     Interface& interface = Shared<Interface>();
-    for (const Button* button : _hud->GetObject().GetAllInChildren<Button>())
-        if (const std::optional<Placement> placement = interface.PlacementOf(button->GetObject());
-            placement && placement->tint.a > 0)
-            boxes.push_back(placement->ScreenBox());
+    for (const Ref<Object>& layer : layers)
+        if (layer)
+            for (const Button* button : layer->GetAllInChildren<Button>())
+                if (const std::optional<Placement> placement = interface.PlacementOf(button->GetObject());
+                    placement && placement->tint.a > 0)
+                    boxes.push_back(placement->ScreenBox());
     return boxes;
 }
 
+// While a card is open, the HUD's buttons are kept clear of every bubble, so that none that makes way for another
+// rises over them.
 void IndicatorSystem::OnUpdate() {
+    bool isAnyOpen = false;
     for (const Ref<StorageInputIndicator>& indicator : _activeStorageIndicators)
-        if (indicator)
+        if (indicator) {
             indicator->IndicatorUpdate();
+            isAnyOpen = isAnyOpen || indicator->IsOpen();
+        }
+    if (!isAnyOpen)
+        return;
+    BubbleLayout& layout = Shared<BubbleLayout>();
+    for (const Box& button : HudButtons())
+        layout.KeepClearOnce(button);
 }
 
 } // namespace Game

@@ -25,7 +25,8 @@ public:
 
     // Layout pixels at the top of the screen that the HUD covers: bubbles keep below them while they can.
     float HudBand() const { return _hudBand; }
-    // The screen's rectangles, in pixels, of the HUD's buttons that show, some of which hang below the band.
+    // The screen's rectangles, in pixels, of the HUD's buttons that show, some of which hang below the band, and of
+    // the buttons of every other layer of the screen that is drawn over the cards.
     std::vector<Box> HudButtons();
 
     void SetReferences();
@@ -41,6 +42,8 @@ private:
     std::vector<Ref<StorageInputIndicator>> _activeStorageIndicators;
     float _hudBand = 0;
     Ref<VornikStudio::GamePanel> _hud;
+    std::vector<Ref<Object>> _layersOver; // The screen's other layers drawn over the cards, such as a land's buttons.
+    bool _hasFoundLayers = false;
 };
 
 } // namespace Game

@@ -16,6 +16,7 @@
 namespace Game {
 
 constexpr float kScreenMargin = 16; // Layout pixels kept between a bubble and the screen's side.
+constexpr float kTailInset = 64;    // Layout pixels from the card's side to the nearest place of its tail.
 
 void StorageInputIndicator::Describe(Fields& fields) {
     fields.Required("indicatorType", _indicatorType);
@@ -69,12 +70,12 @@ void StorageInputIndicator::IndicatorUpdate() {
     }
 }
 
-// Over a point near the screen's side the bubble slides inward, its tail still over the point, so that none of its
-// words are cut off. Past the side it follows the point out of sight at the point's own pace, so that it never jumps.
-// Near the top it comes down to stay below the HUD, over its point and then below it, with the tail pointing up at
-// it; only once the point has left the screen does it follow it under the HUD. The HUD reaches lower where a button
-// hangs below its band, as the compass does at the right, and a card that would lie across such a button keeps
-// below it.
+// The card stays whole on the screen wherever its point is, so that none of its words are cut off: over a point near
+// the screen's side it slides inward, its tail still over the point, and a point past the side leaves the card at the
+// side, on the way to it. Near the top it comes down to stay below the HUD, over its point and then below it, with the
+// tail pointing up at it; past the bottom it stays above the screen's lower edge. The HUD reaches lower where a button
+// hangs below its band, as the compass does at the right, and a card that would lie across such a button keeps below
+// it. Each bound moves with the point, so the card never jumps.
 void StorageInputIndicator::KeepBubbleOnScreen() {
     const Canvas* canvas = GetObject().GetInParents<Canvas>();
     if (!_bubble || !canvas)
@@ -84,23 +85,28 @@ void StorageInputIndicator::KeepBubbleOnScreen() {
     const Vec2 halfBubble = _bubble->Size() / 2.0f;
 
     const float room = std::max(0.0f, halfScreen.x - halfBubble.x - kScreenMargin);
-    const float x = std::clamp(point.x, -room, room) - std::clamp(point.x, -halfScreen.x, halfScreen.x);
+    const float x = std::clamp(point.x, -room, room) - point.x;
 
     const float band = HudBandOver(*canvas, point.x + x - halfBubble.x, point.x + x + halfBubble.x);
     const float highestTop = halfScreen.y - band;
     const float lowest = std::min(_bubbleHeight, -(band + halfBubble.y)); // For a point at the screen's top.
-    const float y = std::clamp(highestTop - halfBubble.y - point.y, lowest, _bubbleHeight);
+    const float belowHud = highestTop - halfBubble.y - point.y;
+    const float aboveBottom = kScreenMargin - halfScreen.y + halfBubble.y - point.y;
+    const float y = std::max(std::min(std::clamp(belowHud, lowest, _bubbleHeight), belowHud), aboveBottom);
     Object& bubble = _bubble->GetObject();
     bubble.SetLocalPosition({x, y, bubble.LocalPosition().z});
     if (!_tail)
         return;
 
-    // The tail hangs from the card's edge toward the point, and hides while the card lies across it.
+    // The tail hangs from the card's edge toward the point, and hides while the card lies across it or the point is
+    // off the screen, where there is nothing to point at.
     const float tailFromMiddle = _bubbleHeight - _tailHeight;
     const float clear = tailFromMiddle + halfBubble.y;
-    _tail->SetActive(std::abs(y) >= clear);
-    _tail->SetLocalPosition(
-        {_tail->LocalPosition().x, y >= 0 ? y - tailFromMiddle : y + tailFromMiddle, _tail->LocalPosition().z});
+    const bool isPointShown = std::abs(point.x) <= halfScreen.x && std::abs(point.y) <= halfScreen.y;
+    _tail->SetActive(isPointShown && std::abs(y) >= clear);
+    const float tailReach = std::max(0.0f, halfBubble.x - kTailInset);
+    _tail->SetLocalPosition({std::clamp(0.0f, x - tailReach, x + tailReach),
+                             y >= 0 ? y - tailFromMiddle : y + tailFromMiddle, _tail->LocalPosition().z});
 }
 
 // Layout pixels from the screen's top down to the lowest of the HUD that lies over the card's width, from `left` to

@@ -144,4 +144,26 @@ TEST(BubbleLayoutTest, ACrowdAtOnePointEndsApartAndClearOfWhatIsKept) {
         << "bubbles in nobody's way stay put";
 }
 
+// Near the screen's side, where the cheapest move would be outward, bubbles make way inward instead; one that its
+// owner put partly past the side is moved no further out.
+TEST(BubbleLayoutTest, BubblesAtTheScreensSideMakeWayOnTheScreen) {
+    const Box screen{{0, 0}, {400, 600}};
+    const Box kept = Box::Around({380, 300}, {40, 80});
+    const std::vector<Box> crowd(8, Box::Around({350, 290}, {90, 40}));
+    const std::vector<Vec2> shifts = BubbleLayout::Arrange(crowd, {kept}, 3, screen);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        const Box placed = crowd[i].Moved(shifts[i]);
+        EXPECT_TRUE(screen.Contains(placed.min) && screen.Contains(placed.max)) << "bubble " << i << " left the screen";
+        EXPECT_FALSE(Overlap(placed, kept)) << "bubble " << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(placed, crowd[j].Moved(shifts[j]))) << "bubbles " << j << " and " << i;
+    }
+
+    const Box past = Box::Around({390, 100}, {60, 40});
+    const std::vector<Vec2> moved = BubbleLayout::Arrange({past, past}, {}, 3, screen);
+    EXPECT_EQ(moved[0], Vec2(0));
+    EXPECT_LE(past.Moved(moved[1]).max.x, past.max.x) << "the second is pushed further off the screen";
+    EXPECT_FALSE(Overlap(past.Moved(moved[1]), past));
+}
+
 } // namespace

@@ -195,6 +195,20 @@ TEST_F(CrundaFarmWorkersTest, AFarmerWaitingOnAFullHopperRefillsADryTank) {
     EXPECT_TRUE(run.TakeErrors().empty());
 }
 
+// The bottle that appears once half the tank is used is carried in while the machine still runs, so that the tank
+// never runs dry while a farmer is about.
+TEST_F(CrundaFarmWorkersTest, AFarmerCarriesABottleInBeforeTheTankRunsDry) {
+    for (int cookie = 0; cookie < 5; ++cookie) {
+        machine->milkTank.UseMilk();
+        run.Step(40);
+    }
+    ASSERT_EQ(Pile("Machine/Generator").ItemCount(), 1);
+    Start();
+    ASSERT_TRUE(Within(60, [&] { return machine->milkTank.IsFull(); })) << "the tank is not topped up";
+    EXPECT_EQ(Pile("Machine/Generator").ItemCount(), 0);
+    EXPECT_TRUE(run.TakeErrors().empty());
+}
+
 // Before its hopper is bought, pods have nowhere to go: he keeps them and looks for other work, and drops them once
 // the hopper opens.
 TEST_F(CrundaFarmWorkersTest, WithNoHopperBoughtTheFarmerKeepsHisPodsUntilOneOpens) {

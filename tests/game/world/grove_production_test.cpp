@@ -228,6 +228,24 @@ TEST_F(TileMachine, AnEmptyTanksLevelComesToRestAndABottleFillsIt) {
     EXPECT_TRUE(tank.UseMilk());
 }
 
+// A bottle brought while the tank has less room than a bottle holds waits on the tank's pile, and goes in once it
+// fits: poured at once, part of its milk would spill, and a tank short of a bottle's worth ends up dry for good.
+TEST_F(TileMachine, ABottleWaitsOnTheTanksPileUntilAllOfItsMilkFits) {
+    Open(4);
+    MilkTank& tank = machine->milkTank;
+    tank.UseMilk();
+    Pile("Machine/Tank").AddItem(ContentWorld::Find("Bottle").Require<ResourceItem>());
+    Seconds(2.5f);
+    EXPECT_EQ(tank.LeftMilkAmount(), 9);
+    EXPECT_EQ(Pile("Machine/Tank").ItemCount(), 1) << "the bottle is poured into a tank with room for a fifth of it";
+
+    for (int cookie = 0; cookie < 4; ++cookie)
+        tank.UseMilk();
+    Seconds(2.5f);
+    EXPECT_EQ(tank.LeftMilkAmount(), 10) << "once five portions are used, the whole bottle goes in";
+    EXPECT_EQ(Pile("Machine/Tank").ItemCount(), 0);
+}
+
 TEST_F(TileMachine, PodsBecomeCookiesOnlyWhileTheOutputPileHasRoom) {
     Open(1);
     Pile("Machine/Out").AddItem(ContentWorld::Find("Cookie").Require<ResourceItem>());

@@ -132,13 +132,14 @@ TEST(IndicatorSystemTest, ALayerThatStartsSwitchedOffStillLendsBubbles) {
     EXPECT_EQ(ContentWorld::Find("IndicatorSystem/OutOfMilkIndicator/Bubble/Text").Require<Label>().Text(), "Dry");
 }
 
-TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOutOfSightWithoutAJump) {
+TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndStaysWholeOnTheScreenWithoutAJump) {
     const Canvas& canvas = LookDownOnTheGround();
     const auto across = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).x; };
 
     // Points from far past the left side to far past the right, a step apart.
     const float halfScreen = canvas.Size().x / 2;
     int slid = 0;
+    int beyond = 0;
     std::optional<std::pair<float, float>> last; // The point and its bubble, a step before.
     for (float x = -30; x <= 30; x += 0.25f) {
         Object& spot = Object::Create("Spot");
@@ -147,16 +148,19 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOut
         indicator.Activate(spot);
         run.Step();
         const Object& bubble = *indicator.GetObject().Find("Bubble");
+        const Object& tail = *indicator.GetObject().Find("Tail");
         const float point = across(indicator.GetObject());
         const float middle = across(bubble);
         const float halfWidth = bubble.Require<Rect>().Size().x / 2;
-        EXPECT_NEAR(across(*indicator.GetObject().Find("Tail")), point, 0.01f) << "the tail keeps to the point";
-        if (std::abs(point) <= halfScreen) {
-            EXPECT_LE(std::abs(middle) + halfWidth, halfScreen) << "a point on the screen at x " << x;
+        EXPECT_LE(std::abs(middle) + halfWidth, halfScreen) << "the card is cut off for the point at x " << x;
+        EXPECT_LE(std::abs(across(tail) - middle), halfWidth) << "the tail hangs from the card at x " << x;
+        if (std::abs(point - middle) < halfWidth / 2)
+            EXPECT_NEAR(across(tail), point, 0.01f) << "the tail keeps to a point under the card, at x " << x;
+        if (std::abs(point) <= halfScreen)
             slid += std::abs(middle - point) > 1;
-        }
-        if (std::abs(point) > 2 * halfScreen)
-            EXPECT_GE(std::abs(middle) - halfWidth, halfScreen) << "a point far off the screen at x " << x;
+        else
+            EXPECT_FALSE(tail.IsActiveSelf()) << "a tail toward a point off the screen, at x " << x;
+        beyond += std::abs(point) > 2 * halfScreen;
         if (x == 0)
             EXPECT_NEAR(middle, point, 0.01f) << "a bubble with room stays centred";
         if (last)
@@ -168,9 +172,10 @@ TEST_F(IndicatorTest, ABubbleNearTheScreensSideSlidesInwardAndFollowsItsPointOut
         Seconds(StorageInputIndicator::kFadeOutSeconds + 0.05f);
     }
     EXPECT_GT(slid, 0) << "no point came near enough to a side";
+    EXPECT_GT(beyond, 0) << "no point went far past a side";
 }
 
-TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScreenWithoutAJump) {
+TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudEvenOnceItsPointLeavesTheScreenWithoutAJump) {
     const Canvas& canvas = LookDownOnTheGround();
     const auto up = [&](const Object& object) { return canvas.GetObject().ToLocal(object.Position()).y; };
     const float screenTop = canvas.Size().y / 2;
@@ -180,6 +185,7 @@ TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScr
     // Points from the bottom of the screen to far past its top, a step apart.
     int cameDown = 0;
     int wentBelow = 0;
+    int leftTheScreen = 0;
     std::optional<std::pair<float, float>> rest; // The card's and the tail's heights over a point with room above it.
     std::optional<std::pair<float, float>> last; // The point and its bubble, a step before.
     for (float z = -12; z <= 40; z += 0.25f) {
@@ -199,12 +205,15 @@ TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScr
 
         if (point + rest->first + halfHeight <= hudLine)
             EXPECT_NEAR(middle - point, rest->first, 0.01f) << "a bubble with room keeps its height, at z " << z;
-        else if (point <= screenTop)
+        else
             EXPECT_NEAR(middle + halfHeight, hudLine, 0.01f) << "just under the HUD at z " << z;
         cameDown += point + rest->first + halfHeight > hudLine && point <= screenTop;
         wentBelow += middle < point;
+        leftTheScreen += point > screenTop;
 
-        if (middle - point >= tailFromMiddle + halfHeight) {
+        if (point > screenTop) {
+            EXPECT_FALSE(tail.IsActiveSelf()) << "a tail toward a point off the screen, at z " << z;
+        } else if (middle - point >= tailFromMiddle + halfHeight) {
             EXPECT_TRUE(tail.IsActiveSelf());
             EXPECT_NEAR(middle - up(tail), tailFromMiddle, 0.01f) << "the tail hangs down at z " << z;
         } else if (point - middle >= tailFromMiddle + halfHeight) {
@@ -223,6 +232,7 @@ TEST_F(IndicatorTest, ABubbleNearTheTopStaysBelowTheHudUntilItsPointLeavesTheScr
     }
     EXPECT_GT(cameDown, 0) << "no point came near enough to the top";
     EXPECT_GT(wentBelow, 0) << "no bubble passed below its point";
+    EXPECT_GT(leftTheScreen, 0) << "no point went past the top";
 }
 
 // The same, under the game's HUD.
