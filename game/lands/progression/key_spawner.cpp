@@ -35,8 +35,8 @@ bool KeySpawner::IsKeyWanted() const {
     if (!_isSpawned)
         return true;
     const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance();
-    const bool isPaid = preland && preland->mapProgressionRecorder &&
-                        preland->mapProgressionRecorder->IsMapPaid(CurrentLand());
+    const bool isPaid =
+        preland && preland->mapProgressionRecorder && preland->mapProgressionRecorder->IsMapPaid(CurrentLand());
     return !isPaid && IdleInventory::TotalKey() <= 0;
 }
 

@@ -10,7 +10,8 @@
 namespace Game {
 
 GameScenes CurrentLand() {
-    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance(); land && land->gameScene != GameScenes::Null)
+    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
+        land && land->gameScene != GameScenes::Null)
         return land->gameScene;
     const Ref<MapController> map = MapController::Instance();
     return map ? map->CurrentGameScene() : GameScenes::Null;

@@ -43,7 +43,7 @@ void ItemDropZone::Describe(Fields& fields) {
 void ItemDropZone::Initialize() {
     GenericDropZone::Initialize();
     _cost.amount = zoneData->zoneCost;
-    if (_cost.RemainingAmount() <= 0)
+    if (_cost.RemainingAmount() <= 0 || IsRecordedBought())
         MarkBought();
     SetCostUI();
 }
@@ -116,6 +116,13 @@ void ItemDropZone::Spend(int amount) {
         IdleInventory::SpendCurrency(amount, *currency);
 }
 
+// The inventory's record, which content may author bought. It is looked up without insisting: an inventory that is not
+// yet set up has none.
+bool ItemDropZone::IsRecordedBought() const {
+    const std::shared_ptr<ZonePersistData>* record = IdleInventory::Zones().Find(ZoneID());
+    return record && (*record)->isBought;
+}
+
 void ItemDropZone::MarkBought() {
     _moneyDropZoneData.isAvailable = true;
     _moneyDropZoneData.isBought = true;
@@ -123,7 +130,7 @@ void ItemDropZone::MarkBought() {
 }
 
 void ItemDropZone::SetMoneyDropZone() {
-    if (zoneData->zoneCost <= 0 || PersistData().isBought)
+    if (_cost.paidAmount >= zoneData->zoneCost || IsRecordedBought())
         _moneyDropZoneData.isBought = true;
     SaveExtraData();
 }

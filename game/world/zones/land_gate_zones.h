@@ -48,6 +48,7 @@ protected:
     virtual void OnRunDry() {} // Nothing held to pay with.
     virtual void OnItemLanded() {}
     void MarkBought();
+    bool IsRecordedBought() const;
 
     Cost _cost;
     MoneyDropZoneData _moneyDropZoneData;
