@@ -11,6 +11,7 @@
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/zones/pay_in.h"
 #include "game/lands/preland_system_container.h"
+#include "game/lands/progression/diamond_manager.h"
 #include "game/lands/progression/map_progression_recorder.h"
 #include "game/world/zones/episode_lock.h"
 #include "game/world/zones/progression_mode.h"
@@ -164,6 +165,13 @@ Currency* DiamondDropZone::PayCurrency() const {
 
 const Template<>& DiamondDropZone::FlyingTemplate() const {
     return GameSettings::Current().diamondTemplate;
+}
+
+void DiamondDropZone::Spend(int amount) {
+    if (const Ref<DiamondManager> diamonds = DiamondManager::Instance())
+        diamonds->SpendDiamond(amount);
+    else
+        ItemDropZone::Spend(amount);
 }
 
 void DiamondDropZone::OnRunDry() {

@@ -64,7 +64,8 @@ class DiamondDropZone : public ItemDropZone {
 protected:
     Currency* PayCurrency() const override;
     const Template<>& FlyingTemplate() const override;
-    void OnRunDry() override; // The HUD's diamond icon pulses.
+    void Spend(int amount) override; // Through the diamond manager, which keeps its count and bar.
+    void OnRunDry() override;        // The HUD's diamond icon pulses.
 };
 
 // What the two gate zones share: the lock they open and the analytics key of the opening.
