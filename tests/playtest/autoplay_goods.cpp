@@ -245,13 +245,6 @@ void AddThrowAwayJobs(std::vector<Job>& jobs, const Hands& hands, const std::vec
     }
 }
 
-// Whether a pile that takes `currency` stands empty.
-bool IsAnyTakerEmpty(const std::vector<InputStorage*>& inputs, const Ref<Currency>& currency) {
-    return std::ranges::any_of(Takers(inputs, currency), [](const InputStorage* taker) {
-        return !IsBin(*taker) && IsTrading(*taker) && taker->ItemCount() == 0;
-    });
-}
-
 // Taking goods from a pile for some other pile that takes them.
 void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<OutputStorage*>& outputs,
                   const std::vector<InputStorage*>& inputs) {
@@ -275,12 +268,10 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
              .place = Ref<Object>(pile->GetObject()),
              .point = TradePoint(*pile),
              .reach = kPileReach,
-             // A table's garbage holds the table up, and the queue behind it; goods for a pile that stands empty are
-             // worth twice as much, for what it feeds stands idle, as a dry tank stops its machine.
+             // A table's garbage holds the table up, and the queue behind it.
              .worth = dynamic_cast<const VornikStudio::IGarbagePile*>(pile)
                           ? Worth::kTend
-                          : Worth::kFetch * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)) *
-                                (IsAnyTakerEmpty(inputs, *currency) ? 2.0f : 1.0f),
+                          : Worth::kFetch * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)),
              .isDone = [held, stack,
                         enough] { return !held || held->ItemCount() == 0 || stack->ItemCount() >= enough; },
              .progress = [held, stack] { return (held ? held->ItemCount() : 0) + 100L * stack->ItemCount(); },
