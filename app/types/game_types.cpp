@@ -30,6 +30,7 @@
 #include "game/lands/progression/diamond_droppers.h"
 #include "game/lands/progression/diamond_manager.h"
 #include "game/lands/progression/diamond_teleport_handler.h"
+#include "game/lands/progression/key_spawner.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/level_environment.h"
 #include "game/lands/progression/level_progress_pop_up.h"
@@ -115,10 +116,13 @@
 #include "game/world/templates/ground_look.h"
 #include "game/world/templates/hinge_door.h"
 #include "game/world/zones/availability_setter.h"
+#include "game/world/zones/episode_lock.h"
 #include "game/world/zones/hire_zone.h"
+#include "game/world/zones/land_gate_zones.h"
 #include "game/world/zones/locked_pop_up_zone.h"
 #include "game/world/zones/pop_up_zone.h"
 #include "game/world/zones/reward_zone.h"
+#include "game/world/zones/scene_changer_zone.h"
 #include "game/world/zones/upgrade_zone.h"
 
 namespace App {
@@ -157,6 +161,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::StarCurrencyOpener>();
     types.Add<Game::LevelProgressionHandler>();
     types.Add<Game::MapProgressionRecorder>();
+    types.Add<Game::Key>();
+    types.Add<Game::KeySpawner>();
     types.Add<Game::LandLevelConnector>();
     types.Add<Game::LevelProgressPopUp>();
     types.Add<Game::LevelProgressionZone>();
@@ -212,6 +218,12 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::AvailabilitySetter>();
     types.Add<Game::GenericDropZone>();
     types.Add<Game::MoneyDropZone>();
+    types.Add<Game::DiamondDropZone>();
+    types.Add<Game::EpisodeLockZone>();
+    types.Add<Game::KeyDropZone>();
+    types.Add<Game::SceneChangerZone>();
+    types.Add<Game::EpisodeLockChangerZone>();
+    types.Add<Game::EpisodeLock>();
     types.Add<Game::WorkerHireMeGenericDropZone>();
     types.Add<Game::UpgradeZone>();
     types.Add<Game::UpgradeZoneWithExtras>();

@@ -23,6 +23,8 @@
 #include "game/world/camera/camera_manager.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
+#include "game/world/zones/land_gate_zones.h"
+#include "game/world/zones/scene_changer_zone.h"
 #include "platform/input.h"
 
 namespace Game {
@@ -41,7 +43,8 @@ void LandSystemContainer::Describe(Fields& fields) {
     fields("buildingManager", buildingManager)("economyManager", economyManager)("popUpCanvas", popUpCanvas);
     fields("interactableElementHandler", interactableElementHandler)("areaChecker", areaChecker);
     fields("landLevelConnector", landLevelConnector);
-    fields("targetSaveStorages", targetSaveStorages)("arrivalPoint", arrivalPoint);
+    fields("targetSaveStorages", targetSaveStorages)("sceneChangerZone", sceneChangerZone);
+    fields("diamondDropZone", diamondDropZone);
     fields("cosmeticThemeHandler", cosmeticThemeHandler);
     fields.Status("isAwakenSuccessfuly", _isAwakenSuccessfuly)
         .Status("isSceneLoadComplete", IsSceneLoadComplete())
@@ -124,7 +127,9 @@ LandParts LandSystemContainer::Parts() {
             .landLevelConnector = landLevelConnector,
             .adController = &_adController,
             .carriedStorages = &targetSaveStorages,
-            .arrivalPoint = arrivalPoint};
+            .sceneChangerZone = sceneChangerZone,
+            .diamondDropZone = diamondDropZone,
+            .arrivesAtSavedPlaceWhenPaid = ArrivesAtSavedPlaceWhenPaid()};
 }
 
 // The base container runs the land's wiring as it is, for a land with neither tables nor stands.

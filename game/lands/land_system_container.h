@@ -35,7 +35,8 @@ public:
     Ref<AreaChecker> areaChecker;
     Ref<LandLevelConnector> landLevelConnector;
     std::vector<Ref<Storage>> targetSaveStorages; // Carried to the next visit of this land in the run.
-    Ref<Object> arrivalPoint;                     // Where the player stands after coming from another land.
+    Ref<SceneChangerZone> sceneChangerZone;       // Says where a player coming from another land stands.
+    Ref<DiamondDropZone> diamondDropZone;         // The land's gate for a diamond player; the land map reads it.
     CosmeticThemeHandler cosmeticThemeHandler;
 
     void Describe(Fields& fields) override;
@@ -66,6 +67,8 @@ protected:
     virtual WiringSequence Wiring();
     // The base gives up the run on a failed wiring; the land variants play on without saving.
     virtual bool QuitsOnFailedWiring() const { return true; }
+    // Whether a player coming into a paid land stands where they last stood there, rather than at the arrival point.
+    virtual bool ArrivesAtSavedPlaceWhenPaid() const { return false; }
 
     std::optional<UserActivityTracer> _userActivityTracer; // From the wiring on.
 
@@ -87,6 +90,7 @@ public:
 protected:
     WiringSequence Wiring() override;
     bool QuitsOnFailedWiring() const override { return false; }
+    bool ArrivesAtSavedPlaceWhenPaid() const override { return true; }
 };
 
 // The container of the lands where guests eat at tables: the first and the second land.

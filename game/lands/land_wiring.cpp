@@ -24,6 +24,8 @@
 #include "game/world/indicators/indicator_system.h"
 #include "game/world/player/player.h"
 #include "game/world/player/player_area.h"
+#include "game/world/zones/land_gate_zones.h"
+#include "game/world/zones/scene_changer_zone.h"
 #include "game/world/zones/upgrade_zone.h"
 #include "services/ads/ad_controller.h"
 #include "services/events/land_event_handler.h"
@@ -83,11 +85,12 @@ void PlacePlayer(const LandParts& parts) {
             carried.LoadStorageDataToScene(map->CurrentGameScene(), *parts.carriedStorages);
         const MapConfig* config = map->GetCurrentMapConfig();
         carried.LoadRideableData(map->CurrentGameScene(), player, !config || config->Offers(kVehicle));
-        // Until lands record which of them are paid, every land receives its arrivals at the arrival point.
-        if (parts.arrivalPoint)
-            player.TeleportToTarget(parts.arrivalPoint->Position());
-        else
+        // A land not paid for receives its arrivals before its gate; a paid one where they last stood in it.
+        const SceneChangerZone* changer = parts.sceneChangerZone.Get();
+        if (!changer || (parts.arrivesAtSavedPlaceWhenPaid && changer->IsOpenedMap()))
             player.TeleportToLastPosition();
+        else
+            player.TeleportToTarget(changer->GetSpawnPosition());
         return;
     }
     if (parts.popUpCanvas)
@@ -184,6 +187,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
             parts->tracktorParking->Initialize();
     });
     wiring.Add("placement", [parts] { PlacePlayer(*parts); });
+    wiring.Add("DiamondDropZone.SetMoneyDropZone", [parts] {
+        if (parts->diamondDropZone)
+            parts->diamondDropZone->SetMoneyDropZone();
+    });
     wiring.Add("PrelandSystemContainer.OnLandStarted", [] {
         if (const Ref<PrelandSystemContainer> preland = PrelandSystemContainer::Instance())
             preland->OnLandStarted();

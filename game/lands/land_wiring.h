@@ -19,10 +19,12 @@ namespace Game {
 class AreaChecker;
 class BuildingManager;
 class CameraManager;
+class DiamondDropZone;
 class EconomyManager;
 class LandLevelConnector;
 class Player;
 class ProductStandManager;
+class SceneChangerZone;
 class StandCustomerSpawner;
 class TableManager;
 class Tracktor;
@@ -53,7 +55,9 @@ struct LandParts {
     Ref<LandLevelConnector> landLevelConnector;
     AdController* adController = nullptr;
     const std::vector<Ref<Storage>>* carriedStorages = nullptr; // Brought back after a change of land.
-    Ref<Object> arrivalPoint; // Where the player stands after coming from another land.
+    Ref<SceneChangerZone> sceneChangerZone; // Where the player stands after coming from another land.
+    Ref<DiamondDropZone> diamondDropZone;   // Writes its record for the land map once the land is wired.
+    bool arrivesAtSavedPlaceWhenPaid = false;
 };
 
 WiringSequence LandWiring(const LandParts& parts);

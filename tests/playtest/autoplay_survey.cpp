@@ -10,8 +10,10 @@
 #include "game/customers/customer_sleeping_system.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/table_customer.h"
+#include "game/lands/progression/key_spawner.h"
 #include "game/workers/tractor/tracktor.h"
 #include "game/world/stands/player_place.h"
+#include "game/world/zones/land_gate_zones.h"
 #include "game/world/zones/money_drop_zone.h"
 #include "tests/playtest/autoplay_goods.h"
 #include "tests/playtest/autoplay_upgrades.h"
@@ -30,6 +32,7 @@ constexpr float kZoneReach = 0.6f;
 constexpr float kSpotReach = 0.45f;
 // A table is wiped, and a guest woken, from beside it.
 constexpr float kTableReach = 1.4f;
+constexpr float kKeyReach = 0.6f;
 
 Job PayJob(Object& zone, int remaining, std::function<int()> remainingNow) {
     const int money = VornikStudio::IdleInventory::TotalMoney();
@@ -179,6 +182,39 @@ void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
     }
 }
 
+// A land's gate that opens with a key: the key that lies in the land is taken, then paid at the gate's zone. Nothing
+// else of the land can be reached before.
+void AddGateJobs(std::vector<Job>& jobs) {
+    for (Game::KeyDropZone* zone : Engine::FindAll<Game::KeyDropZone>()) {
+        if (zone->IsUnlocked() || !zone->GetObject().IsActive())
+            continue;
+        const Ref<Game::KeyDropZone> gate(zone);
+        if (VornikStudio::IdleInventory::TotalKey() > 0) {
+            jobs.push_back({.what = "pay " + zone->GetObject().Path(),
+                            .place = Ref<Object>(zone->GetObject()),
+                            .point = zone->GetObject().Position(),
+                            .reach = kZoneReach,
+                            .worth = Worth::kPay,
+                            .isDone = [gate] { return !gate || gate->IsUnlocked(); },
+                            .progress = [] { return static_cast<long>(VornikStudio::IdleInventory::TotalKey()); },
+                            .patienceSeconds = 3});
+            continue;
+        }
+        for (Game::Key* key : Engine::FindAll<Game::Key>()) {
+            if (!key->pickable || !key->GetObject().IsActive())
+                continue;
+            jobs.push_back({.what = "pick up " + key->GetObject().Path(),
+                            .place = Ref<Object>(key->GetObject()),
+                            .point = key->GetObject().Position(),
+                            .reach = kKeyReach,
+                            .worth = Worth::kPay,
+                            .isDone = [] { return VornikStudio::IdleInventory::TotalKey() > 0; },
+                            .progress = [] { return 0L; },
+                            .patienceSeconds = 2});
+        }
+    }
+}
+
 } // namespace
 
 std::optional<int> CheapestPriceOnOffer() {
@@ -203,6 +239,7 @@ bool IsSoldForMoney(const VornikStudio::Cost& cost) {
 std::vector<Job> Survey(const Object& player, bool isUpgradeListWanted) {
     const Hands hands(player);
     std::vector<Job> jobs;
+    AddGateJobs(jobs);
     AddPayJobs(jobs);
     AddUpgradeJobs(jobs, isUpgradeListWanted);
     AddServeJobs(jobs);

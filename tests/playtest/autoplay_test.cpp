@@ -198,8 +198,8 @@ TEST_F(Autoplay, BuysEveryBuildingAndHireOfMelvraland) {
                            "milkshake_machine", "table_8"});
 }
 
-// The second land, reached by the testers' way in before its gate is built: its own starting money, then the chain of
-// corn, hens, eggs and plommi, the packs for the cars, every table and hire.
+// The second land, reached by the testers' way in and opened with the key that lies before its gate: its own starting
+// money, then the chain of corn, hens, eggs and plommi, the packs for the cars, every table and hire.
 TEST_F(Autoplay, BuysEveryBuildingAndHireOfPlommiland) {
     ExpectWholeLandAtPace("Plommiland", true,
                           {"corn_field_1", "chicken_pack_1", "egg_band_1", "plommi_counter", "plommi_table_1",
@@ -210,13 +210,14 @@ TEST_F(Autoplay, BuysEveryBuildingAndHireOfPlommiland) {
 // A walk that runs into the second land's parked tractor puts the player on it, where the hands trade with no pile:
 // the autoplayer gets off with the ride's own button, as a player would.
 TEST_F(Autoplay, GetsOffATractorThatAWalkRanInto) {
+    // The key that lies in the forecourt opens the gate onto the farm first.
     const Played run =
-        Play("", {"ready", "travel Plommiland", "walk -20.2 -11.4", "get TractorParking/Tractor Tracktor", "autoplay 3",
-                  "get TractorParking/Tractor Tracktor"});
-    ASSERT_EQ(run.answers.size(), 6u) << run.log;
+        Play("", {"ready", "travel Plommiland", "walk Key", "walk GateKeyZone", "wait 3", "walk -20.2 -11.4",
+                  "get TractorParking/Tractor Tracktor", "autoplay 3", "get TractorParking/Tractor Tracktor"});
+    ASSERT_EQ(run.answers.size(), 9u) << run.log;
     EXPECT_EQ(run.status, 0) << run.log;
-    EXPECT_EQ(run.answers[3].at("fields").at("isActive"), true) << "the walk got on";
-    EXPECT_EQ(run.answers[5].at("fields").at("isActive"), false);
+    EXPECT_EQ(run.answers[6].at("fields").at("isActive"), true) << "the walk got on";
+    EXPECT_EQ(run.answers[8].at("fields").at("isActive"), false);
     EXPECT_THAT(run.log, HasSubstr("autoplay: get off with TractorHud/Leave"));
 }
 

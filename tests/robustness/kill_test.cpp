@@ -45,7 +45,8 @@ protected:
     // Random moves of a player who collects, buys and sends the app to the background now and then.
     std::string RandomPlay(PlaytestProcess& game, int count) {
         std::vector<std::string> places;
-        for (const char* type : {"StarterMoney", "DropZone"})
+        // The key and its zone open a gated land, so that play reaches beyond its forecourt.
+        for (const char* type : {"StarterMoney", "DropZone", "Key", "KeyDropZone"})
             for (const json& object : game.Ask(fmt::format("find {}", type)).value("objects", json::array()))
                 if (object.value("active", false))
                     places.push_back(object.at("path").get<std::string>());
