@@ -50,7 +50,8 @@ protected:
         return run;
     }
 
-    void ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy);
+    void ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy,
+                               int starsBrought = 0);
 
 private:
     Testing::TempFolder _folder;
@@ -156,14 +157,17 @@ std::vector<int> SeedsToPlay() {
 }
 
 // A land played whole from an empty data folder, for each seed to play: reached by `travel` unless it is where the
-// game starts, then every building and hire bought, among them `mustBuy`, and every starting bill picked up, at every
-// land's pace with no ad watched: the first sale within 3 minutes of arriving, never more than 2 minutes without a
-// purchase in the first 15, and everything bought in 25 to 45 minutes. Prints the figures, which
-// scripts/autoplay-pace gathers.
-void Autoplay::ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy) {
+// game starts, with `starsBrought` stars given first as the lands before would have dropped them, then every building
+// and hire bought, among them `mustBuy`, and every starting bill picked up, at every land's pace with no ad watched:
+// the first sale within 3 minutes of arriving, never more than 2 minutes without a purchase in the first 15, and
+// everything bought in 25 to 45 minutes. Prints the figures, which scripts/autoplay-pace gathers.
+void Autoplay::ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy,
+                                     int starsBrought) {
     for (const int seed : SeedsToPlay()) {
         SCOPED_TRACE(fmt::format("{}, seed {}", land, seed));
         std::vector<std::string> commands = {"ready"};
+        if (starsBrought > 0)
+            commands.push_back(fmt::format("give star {}", starsBrought));
         if (isTravelled)
             commands.push_back(fmt::format("travel {}", land));
         commands.insert(commands.end(), {"state", "autoplay 3600", "state", "get MoneyPile StarterMoney"});
@@ -221,14 +225,19 @@ TEST_F(Autoplay, GetsOffATractorThatAWalkRanInto) {
     EXPECT_THAT(run.log, HasSubstr("autoplay: get off with TractorHud/Leave"));
 }
 
-// The third land, reached the same way: the trees knocked with the bat, the tile machine fed and its tank refilled
-// from the bottles, the shelves stocked and the cashier served, every converter, shelf and hire.
+// The third land, reached the same way with the 39 stars that the first two lands drop: the trees knocked with the
+// bat, the tile machine fed and its tank refilled from the bottles, the shelves stocked and the cashier served, every
+// converter, shelf and hire, and the zones of levels 9 to 11, which alone open the second and third trees and the
+// ice-cream cart to a star player.
 TEST_F(Autoplay, BuysEveryBuildingAndHireOfCrundaland) {
+    constexpr int kStarsOfTheFirstTwoLands = 39;
     ExpectWholeLandAtPace("Crundaland", true,
                           {"crunda_trees_1", "crunda_tile_machine_1", "crunda_cookie_shelf", "crunda_cashier",
                            "crunda_farmer_hire_1", "crunda_cafe_worker_hire_1", "crunda_cupcake_producer",
                            "crunda_crundashake_converter", "crunda_icecream_converter", "crunda_cheesecake_converter",
-                           "crunda_cheesecake_shelf", "crunda_tile_machine_2"});
+                           "crunda_cheesecake_shelf", "crunda_tile_machine_2", "crundaland_level_9",
+                           "crundaland_level_10", "crundaland_level_11"},
+                          kStarsOfTheFirstTwoLands);
 }
 
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {
