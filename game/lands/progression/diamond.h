@@ -1,25 +1,17 @@
-// The diamond that a diamond player picks up: an item the player's diamond stack flies to the HUD's diamond counter.
-// Its template has a first child that faces the camera and hovers, and below that a gem that spins.
+// The diamond that a diamond player picks up, flown to the HUD's diamond counter.
 // `SpendDiamond` is the little diamond that flies into whatever diamonds are paid into, and vanishes there.
 #pragma once
 
-#include "framework/idle/items/resource_item.h"
-#include "framework/idle/stacks/swallowing_stacks.h"
-#include "game/prelude.h"
+#include "game/lands/progression/progress_token.h"
 
 namespace Game {
 
-class Diamond : public ResourceItem, public IProgressToken {
+class Diamond : public ProgressToken {
 public:
-    void Describe(Fields& fields) override;
-
     Kind TokenKind() const override { return Kind::Diamond; }
-    void PlayCollectEffect() override;
 
-private:
-    void OnEnable() override;
-
-    std::string _collectSound = "star_pick_up"; // In the sound manager's list; empty keeps it quiet.
+protected:
+    void PlaySparkle(Vec3 position) override;
 };
 
 class SpendDiamond : public Component {

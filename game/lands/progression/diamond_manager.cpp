@@ -208,10 +208,7 @@ void DiamondManager::SpawnDiamond(const Object& source) {
 }
 
 void DiamondManager::PlaySpawnParticle(Vec3 position) {
-    if (!_diamondSpawnParticle)
-        return;
-    _diamondSpawnParticle->GetObject().SetPosition(position);
-    _diamondSpawnParticle->Play();
+    PlaySparklesAt(_diamondSpawnParticle.Get(), position);
 }
 
 } // namespace Game

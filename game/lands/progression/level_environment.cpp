@@ -88,12 +88,7 @@ void LevelEnvironment::ActivateLevelObjects() {
 }
 
 void LevelEnvironment::DeactivateLevelObjects(const LevelEnvironment* keep) {
-    if (!isActive)
-        return;
-    isActive = false;
-    for (const LevelObject& levelObject : levelObjects)
-        if (!keep || !keep->Holds(*levelObject.transform))
-            levelObject.Deactivate(tweenDuration);
+    Deactivate(keep, false);
 }
 
 void LevelEnvironment::ActivateOnInstant() {
@@ -105,12 +100,21 @@ void LevelEnvironment::ActivateOnInstant() {
 }
 
 void LevelEnvironment::DeactivateOnInstant(const LevelEnvironment* keep) {
+    Deactivate(keep, true);
+}
+
+void LevelEnvironment::Deactivate(const LevelEnvironment* keep, bool isInstant) {
     if (!isActive)
         return;
     isActive = false;
-    for (const LevelObject& levelObject : levelObjects)
-        if (!keep || !keep->Holds(*levelObject.transform))
+    for (const LevelObject& levelObject : levelObjects) {
+        if (keep && keep->Holds(*levelObject.transform))
+            continue;
+        if (isInstant)
             levelObject.DeactivateOnInstant();
+        else
+            levelObject.Deactivate(tweenDuration);
+    }
 }
 
 // The manager

@@ -55,6 +55,9 @@ public:
 
     bool Holds(const Object& object) const;
     Object& Focus() { return cameraFocus ? *cameraFocus : GetObject(); }
+
+private:
+    void Deactivate(const LevelEnvironment* keep, bool isInstant);
 };
 
 struct LevelEnvironmentContainer {

@@ -1,6 +1,7 @@
 #include "game/lands/progression/progress_token_motion.h"
 
 #include "engine/content/template.h"
+#include "engine/effects/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/rendering/camera.h"
 #include "engine/tweens/tweens.h"
@@ -58,6 +59,13 @@ void FaceLandCamera(Object& token) {
 void PlayTokenSound(const std::string& sound) {
     if (const Ref<SoundManager> sounds = SoundManager::Instance(); sounds && !sound.empty())
         sounds->PlaySound(sound);
+}
+
+void PlaySparklesAt(ParticleSystem* sparkles, Vec3 position) {
+    if (!sparkles)
+        return;
+    sparkles->GetObject().SetPosition(position);
+    sparkles->Play();
 }
 
 Object& CreateProgressToken(const ObjectTemplate& source, Vec3 position) {

@@ -9,7 +9,8 @@
 
 namespace Engine {
 class ObjectTemplate;
-}
+class ParticleSystem;
+} // namespace Engine
 
 namespace VornikStudio {
 class ResourceItem;
@@ -28,6 +29,9 @@ void FaceLandCamera(Object& token);
 
 // The sound of a token taken, from the sound manager's list; none when empty.
 void PlayTokenSound(const std::string& sound);
+
+// Moves the manager's one sparkle effect to `position` and plays it there; nothing without one.
+void PlaySparklesAt(ParticleSystem* sparkles, Vec3 position);
 
 // A token of its own rather than a pooled one, so that it ends with the land it lies in; shown at `position`.
 Object& CreateProgressToken(const ObjectTemplate& source, Vec3 position);

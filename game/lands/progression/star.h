@@ -1,24 +1,16 @@
-// The star that a star player picks up: an item the player's diamond stack flies to the HUD's star counter. Its
-// template has a first child that faces the camera and hovers, and below that a model that spins.
+// The star that a star player picks up, flown to the HUD's star counter.
 #pragma once
 
-#include "framework/idle/items/resource_item.h"
-#include "framework/idle/stacks/swallowing_stacks.h"
-#include "game/prelude.h"
+#include "game/lands/progression/progress_token.h"
 
 namespace Game {
 
-class Star : public ResourceItem, public IProgressToken {
+class Star : public ProgressToken {
 public:
-    void Describe(Fields& fields) override;
-
     Kind TokenKind() const override { return Kind::Star; }
-    void PlayCollectEffect() override;
 
-private:
-    void OnEnable() override;
-
-    std::string _collectSound = "star_pick_up"; // In the sound manager's list; empty keeps it quiet.
+protected:
+    void PlaySparkle(Vec3 position) override;
 };
 
 } // namespace Game

@@ -81,10 +81,7 @@ void StarManager::SpawnCollectableStar(Vec3 spawnPosition, Vec3 dropPosition) {
 }
 
 void StarManager::PlaySpawnParticle(Vec3 position) {
-    if (!_starSpawnParticle)
-        return;
-    _starSpawnParticle->GetObject().SetPosition(position);
-    _starSpawnParticle->Play();
+    PlaySparklesAt(_starSpawnParticle.Get(), position);
 }
 
 } // namespace Game

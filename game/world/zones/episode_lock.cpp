@@ -43,22 +43,23 @@ void EpisodeLock::Load() {
 }
 
 void EpisodeLock::OpenObstacle() {
-    _isLockActive = true;
-    if (navMeshObstacle)
-        navMeshObstacle->SetActive(true);
-    SetImagesShown(true);
-    SetLights(true);
-    if (door)
-        door->SetInactive();
+    SetLockActive(true);
 }
 
 void EpisodeLock::CloseObstacle() {
-    _isLockActive = false;
+    SetLockActive(false);
+}
+
+// A standing lock bars the way and shows its sign and red lamps, and keeps the door from opening.
+void EpisodeLock::SetLockActive(bool isActive) {
+    _isLockActive = isActive;
     if (navMeshObstacle)
-        navMeshObstacle->SetActive(false);
-    SetImagesShown(false);
-    SetLights(false);
-    if (door)
+        navMeshObstacle->SetActive(isActive);
+    SetImagesShown(isActive);
+    SetLights(isActive);
+    if (door && isActive)
+        door->SetInactive();
+    else if (door)
         door->SetActive();
 }
 

@@ -41,6 +41,7 @@ public:
 
 private:
     void OnStart() override;
+    void SetLockActive(bool isActive);
     void SetLights(bool isLocked);
     void SetImagesShown(bool isShown);
 

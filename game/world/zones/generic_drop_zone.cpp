@@ -73,6 +73,16 @@ void GenericDropZone::SaveExtraData() {
     Shared<ExtraDataHandler>().SaveExtraData(ZoneID(), _isAvailable);
 }
 
+void GenericDropZone::SaveZoneRecord(MoneyDropZoneData& record, int paidAmount) const {
+    record.paidAmount = paidAmount;
+    record.isAvailable = _isAvailable;
+    Shared<ExtraDataHandler>().SaveExtraData(ZoneID(), record);
+}
+
+std::optional<MoneyDropZoneData> GenericDropZone::LoadZoneRecord() const {
+    return Shared<ExtraDataHandler>().LoadExtraData<MoneyDropZoneData>(ZoneID());
+}
+
 void GenericDropZone::LoadExtraData() {
     _isAvailable = Shared<ExtraDataHandler>().LoadExtraData<bool>(ZoneID()).value_or(_isAvailable);
 }

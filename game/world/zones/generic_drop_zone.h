@@ -47,6 +47,9 @@ protected:
 
     ZonePersistData& PersistData() const;   // Its entry in the inventory's zone table.
     void Announce(bool isCameraShowTarget); // Marks it available, activates it and says so.
+    // The record of a zone that is paid for, kept under its id: `record` takes the paid amount and the availability.
+    void SaveZoneRecord(MoneyDropZoneData& record, int paidAmount) const;
+    std::optional<MoneyDropZoneData> LoadZoneRecord() const;
 
     ZoneUI _zoneUI;
     CostType _zoneType = CostType::Currency;

@@ -144,14 +144,12 @@ void ItemDropZone::SetAsBought() {
 }
 
 void ItemDropZone::SaveExtraData() {
-    _moneyDropZoneData.paidAmount = _cost.paidAmount;
-    _moneyDropZoneData.isAvailable = _isAvailable;
-    Shared<ExtraDataHandler>().SaveExtraData(ZoneID(), _moneyDropZoneData);
+    SaveZoneRecord(_moneyDropZoneData, _cost.paidAmount);
 }
 
 // The inventory's record of the zone is the content's and the payments': loading leaves it alone.
 void ItemDropZone::LoadExtraData() {
-    const auto saved = Shared<ExtraDataHandler>().LoadExtraData<MoneyDropZoneData>(ZoneID());
+    const std::optional<MoneyDropZoneData> saved = LoadZoneRecord();
     if (!saved)
         return;
     _moneyDropZoneData = *saved;

@@ -62,13 +62,11 @@ void MoneyDropZone::InvokeMoneyDropZoneBought() {
 }
 
 void MoneyDropZone::SaveExtraData() {
-    _moneyDropZoneData.paidAmount = _cost.paidAmount;
-    _moneyDropZoneData.isAvailable = _isAvailable;
-    Shared<ExtraDataHandler>().SaveExtraData(ZoneID(), _moneyDropZoneData);
+    SaveZoneRecord(_moneyDropZoneData, _cost.paidAmount);
 }
 
 void MoneyDropZone::LoadExtraData() {
-    const auto saved = Shared<ExtraDataHandler>().LoadExtraData<MoneyDropZoneData>(ZoneID());
+    const std::optional<MoneyDropZoneData> saved = LoadZoneRecord();
     if (!saved)
         return;
     _moneyDropZoneData = *saved;
