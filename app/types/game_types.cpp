@@ -13,6 +13,7 @@
 #include "game/customers/stand_customer_spawner.h"
 #include "game/customers/table_customer.h"
 #include "game/customers/table_customer_spawner.h"
+#include "game/features/prize_granter.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/initial_event_sender.h"
@@ -152,6 +153,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::DiamondTeleportHandler>();
     types.Add<Game::GrassFieldsDiamondDropper>();
     types.Add<Game::CornFieldDiamondDropper>();
+    types.Add<Game::PrizeGranter>();
     types.Add<Game::StarManager>();
     types.Add<Game::Star>();
     types.Add<Game::StarDropper>();

@@ -13,6 +13,7 @@
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/storages/storage.h"
 #include "game/customers/stand_customer_spawner.h"
+#include "game/features/prize_granter.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
@@ -82,6 +83,9 @@ void LandSystemContainer::Wire() {
 
 void LandSystemContainer::OnDestroy() {
     Singleton::OnDestroy();
+    // Before the tweens end: a prize still flying to the HUD would otherwise never land.
+    if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
+        granter->CreditOutstanding();
     Tweens::KillAll();
     cosmeticThemeHandler.onCosmeticThemeChange.Clear();
 }
@@ -106,6 +110,8 @@ void LandSystemContainer::PrepareMapChange() {
         if (player)
             carried.SaveRideableData(map->CurrentGameScene(), *player);
     }
+    if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
+        granter->CreditOutstanding();
     if (IsSavingStopped())
         return;
     Shared<ExtraDataHandler>().Save();

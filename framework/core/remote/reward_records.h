@@ -10,6 +10,12 @@ ENGINE_ENUM_NAMES(DailyRewardType, Money, Ticket, Diamond, MoneybagRewarded, Duc
 VORNIK_ENUM_MEMBER_TEXTS(DailyRewardType, {Money, "money_prize"}, {Ticket, "ticket"}, {Diamond, "diamond"},
                          {MoneybagRewarded, "moneybag_rewarded"}, {Duck, "rewarded_duck"})
 
+// What a granted prize is paid in, as offers and the prize granter name it.
+enum class OfferValueType { Money, Diamond, Bundle, Ticket, Star };
+ENGINE_ENUM_NAMES(OfferValueType, Money, Diamond, Bundle, Ticket, Star)
+VORNIK_ENUM_MEMBER_TEXTS(OfferValueType, {Money, "money"}, {Diamond, "diamond"}, {Bundle, "bundle"}, {Ticket, "ticket"},
+                         {Star, "star"})
+
 enum class RewardedFamily { Money, Customer, Rideable, GoldenItem, Worker };
 ENGINE_ENUM_NAMES(RewardedFamily, Money, Customer, Rideable, GoldenItem, Worker)
 VORNIK_ENUM_MEMBER_TEXTS(RewardedFamily, {Money, "money"}, {Customer, "customer"}, {Rideable, "rideable"},

@@ -3,6 +3,8 @@
 #include "engine/content/fields.h"
 #include "framework/idle/economy/remote_overlay.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace VornikStudio {
@@ -104,9 +106,23 @@ void IdleData::SetAmount(const Currency& currency, int amount) {
     Persist();
 }
 
+int IdleData::PromisedAmount(const Currency& currency) const {
+    const int* promised = _promised.Find(&currency);
+    return promised ? *promised : 0;
+}
+
+void IdleData::AddPromised(const Currency& currency, int amount) {
+    const std::int64_t sum = std::int64_t{PromisedAmount(currency)} + amount;
+    _promised[currency] = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+    AddCurrency(currency);
+    Persist();
+}
+
 void IdleData::Persist() {
-    for (const auto& [currency, total] : _currencyTotals)
-        currencies[currency->id] = total;
+    for (const auto& [currency, total] : _currencyTotals) {
+        const std::int64_t saved = std::int64_t{total} + PromisedAmount(*currency);
+        currencies[currency->id] = static_cast<int>(std::min<std::int64_t>(saved, std::numeric_limits<int>::max()));
+    }
 }
 
 } // namespace VornikStudio

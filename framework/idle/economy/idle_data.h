@@ -37,11 +37,19 @@ public:
     void AddCurrency(const Currency& currency);
     void AddAmount(const Currency& currency, int amount);
     void SetAmount(const Currency& currency, int amount);
+    // Granted but not yet shown: not held, yet saved with the total, so that a run that ends while a prize is still
+    // on its way to the HUD loses none of it.
+    int PromisedAmount(const Currency& currency) const;
+    void AddPromised(const Currency& currency, int amount);
     void Persist();
-    void ClearAll() { _currencyTotals.clear(); }
+    void ClearAll() {
+        _currencyTotals.clear();
+        _promised.clear();
+    }
 
 private:
     OrderedMap<Ref<const Currency>, int> _currencyTotals;
+    OrderedMap<Ref<const Currency>, int> _promised;
 };
 
 } // namespace VornikStudio

@@ -172,6 +172,18 @@ void IdleInventory::SetCurrency(int amount, Currency& currency) {
     Data().SetAmount(currency, amount);
 }
 
+void IdleInventory::PromiseCurrency(int amount, Currency& currency) {
+    if (amount <= 0)
+        return;
+    Data().AddPromised(currency, amount);
+    onSaveRequired()();
+}
+
+void IdleInventory::EarnPromisedCurrency(int amount, Currency& currency) {
+    Data().AddPromised(currency, -std::min(amount, Data().PromisedAmount(currency)));
+    EarnCurrency(amount, currency);
+}
+
 // Records
 
 std::shared_ptr<BuildingPersistData> IdleInventory::GetBuildingData(const BuildingItem& item) {

@@ -48,6 +48,9 @@ public:
     static int SpendCurrency(int amount, Currency& currency);
     static int SpendMoney(int amount);
     static void SetCurrency(int amount, Currency& currency); // Unannounced.
+    // A grant that reaches the player later: saved at once, held and announced only when it is earned.
+    static void PromiseCurrency(int amount, Currency& currency);
+    static void EarnPromisedCurrency(int amount, Currency& currency);
 
     // Records; null for an item that has none.
     static RecordTable<BuildingPersistData>& Buildings() { return Data().buildings; }

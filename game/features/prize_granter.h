@@ -1,0 +1,87 @@
+// Where a granted currency prize becomes visible: small icons burst out from where the prize was shown, fly to the
+// currency's HUD bar and credit their shares as they land, so that the bar counts up with them. A grant is saved the
+// moment it is made (as promised currency), so that a run that ends with icons still in the air loses none of it; a
+// land change or the end of the HUD credits whatever is still flying.
+#pragma once
+
+#include "engine/math/vectors.h"
+#include "framework/core/remote/reward_records.h"
+#include "framework/core/singleton.h"
+#include "game/prelude.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Camera;
+}
+
+namespace VornikStudio {
+class CounterBar;
+class Currency;
+} // namespace VornikStudio
+
+namespace Game {
+
+// One kind of prize that can fly: what it credits and the bar it flies to.
+struct CurrencyBuyType {
+    Ref<Currency> currency; // Its icon template is what flies.
+    OfferValueType targetType = OfferValueType::Money;
+    Ref<CounterBar> targetCurrencyBar;
+
+    void Describe(Fields& fields);
+};
+
+class PrizeGranter : public Singleton<PrizeGranter> {
+public:
+    static constexpr int kIconsPerGrant = 10;
+    static constexpr float kBurstSeconds = 0.6f;
+    static constexpr float kFlightSeconds = 1.0f;
+
+    // How far an icon springs out before it flies, in pixels.
+    struct Burst {
+        int minPixels = 0;
+        int maxPixelsExcluded = 0;
+        bool isOutBack = false;
+    };
+
+    std::vector<CurrencyBuyType> currencyBuyTypes; // The first entry of a kind serves it.
+    Ref<Camera> camera;                            // The land's; the land camera when not set.
+
+    void Describe(Fields& fields) override;
+
+    // From a screen element (a reward card, a prize cell): ten icons of a tenth each, one a frame, then one more with
+    // the remainder, even when that is 0.
+    void FloatToTargetUI(const Object& spawnTransform, OfferValueType type, int amount);
+    // From a point in the world, seen through the land camera at the call, with `spawnedMoneyCount` icons and one
+    // more for the remainder when there is one.
+    void FloatToTargetUI(Vec3 worldPoint, OfferValueType type, int amount, int spawnedMoneyCount);
+    // One icon from a point in the world; on arrival `onComplete` runs and one unit is credited, whatever `amount`.
+    void SpawnStar(Vec3 worldPoint, OfferValueType type, int amount, std::function<void()> onComplete = {});
+
+    // Credits every icon still in the air and takes it off the screen: before a land is left, and when the HUD ends.
+    void CreditOutstanding();
+    int IconsInFlight() const { return static_cast<int>(_icons.size()); }
+
+private:
+    struct Icon;
+
+    const CurrencyBuyType* Find(OfferValueType type) const;
+    Camera* ViewCamera() const;
+    Vec3 ScreenPoint(const Object& onCanvas, Vec3 worldPoint) const;
+    Routine FlyFromElement(Ref<const Object> element, CurrencyBuyType entry, int amount);
+    Routine FlyFromWorld(Vec3 worldPoint, CurrencyBuyType entry, int amount, int iconCount);
+    void Launch(const CurrencyBuyType& entry, Object& target, Vec3 start, int share, Burst burst,
+                std::function<void()> onArrived = {});
+    void Land(const std::shared_ptr<Icon>& icon);
+    void Credit(Icon& icon);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    std::vector<std::shared_ptr<Icon>> _icons;
+};
+
+} // namespace Game
