@@ -1,5 +1,6 @@
 // The game killed at random moments of play in each land, some of them inside a save, and started again each time on
-// the same data folder: it must always start, keep all that its last completed save held, and play on. MELVRA_KILLS
+// the same data folder: it must always start, keep all that its last completed save held, and play on. The same
+// again on the road between lands: killed during a land change, and during a diamond player's teleport. MELVRA_KILLS
 // sets how many kills (10 by default) and MELVRA_KILL_SEED the seed; scripts/kill-test runs the long form in one land.
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
@@ -34,12 +35,15 @@ bool HasUnfinishedWrites(const fs::path& folder) {
     return false;
 }
 
-// The land played, by name. The game opens the first land whatever was played last, so every start travels there.
-class KillTest : public testing::TestWithParam<std::string_view> {
+class KilledGame : public testing::Test {
 protected:
-    std::vector<std::string> Arguments() const {
-        return {"--data-dir", (_folder.Path() / "data").string(), "--content",
-                fs::path(MELVRA_SOURCE_FOLDER) / "content"};
+    std::vector<std::string> Arguments(const std::string& data = "data") const {
+        std::vector<std::string> arguments{"--data-dir", (_folder.Path() / data).string(), "--content",
+                                           fs::path(MELVRA_SOURCE_FOLDER) / "content"};
+        if (_isDiamondPlayer)
+            arguments.insert(arguments.end(), {"--remote", fs::path(MELVRA_SOURCE_FOLDER) /
+                                                               "tests/playtest/remote/diamond_player.json"});
+        return arguments;
     }
 
     // Random moves of a player who collects, buys and sends the app to the background now and then.
@@ -72,7 +76,11 @@ protected:
 
     Testing::TempFolder _folder;
     std::mt19937 _random{static_cast<std::mt19937::result_type>(FromEnvironment("MELVRA_KILL_SEED", 1))};
+    bool _isDiamondPlayer = false;
 };
+
+// The land played, by name. The game opens the first land whatever was played last, so every start travels there.
+class KillTest : public KilledGame, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
     const std::string land(GetParam());
@@ -126,6 +134,89 @@ TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
     std::cout << fmt::format("{} kills: {} inside a write, {} of them on a write held halfway\n", kills,
                              killsInsideWrites, killsOnHeldWrites);
     EXPECT_EQ(killsOnHeldWrites, kills / 3);
+}
+
+// Killed while it changes land: inside the change's save for certain every other time, at any moment of it the rest.
+// Each start must find the lands' records, the gates' and all the rest as the last finished save left them.
+TEST_F(KilledGame, ALandChangeKilledAnywhereLosesNothing) {
+    const int kills = std::max(3, FromEnvironment("MELVRA_KILLS", 10) / 2);
+    GameProgress saved;
+    int killsOnHeldWrites = 0;
+    for (int kill = 0; kill <= kills; ++kill) {
+        SCOPED_TRACE(fmt::format("start {} of {}", kill + 1, kills + 1));
+        PlaytestProcess game(Arguments(), _folder.Path() / "log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        const GameProgress found = ReadProgress(game);
+        EXPECT_EQ(saved.LostIn(found), "") << found.Describe() << "\n" << game.Log();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+        const std::string land = kill % 4 < 2 ? "Plommiland" : "Crundaland";
+        if (kill == kills) {
+            const json travelled = game.Ask("travel " + land);
+            EXPECT_TRUE(travelled.value("ok", false)) << travelled.dump() << "\n" << game.Log();
+            game.Ask("pause");
+            EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
+            game.Finish();
+            EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+            break;
+        }
+
+        game.Send(RandomPlay(game, 3));
+        ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
+        saved = ReadProgress(game);
+        game.Ask("resume");
+        if (kill % 2 == 0) {
+            game.Ask(fmt::format("disk hold {}", 1 + _random() % 3));
+            game.Send("travel " + land + "\n");
+            killsOnHeldWrites += game.AwaitLog("holding the write", 30);
+        } else {
+            game.Send("travel " + land + "\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(_random() % 1200));
+        }
+        game.Kill();
+    }
+    EXPECT_GT(killsOnHeldWrites, 0) << "no kill fell inside the save of a land change";
+}
+
+// A diamond player who holds enough diamonds for the next land is teleported there. Killed anywhere on the way, each
+// time from a fresh install, the next start keeps the diamonds and brings the player to the second land all the same.
+TEST_F(KilledGame, ATeleportKilledAnywhereStillEndsInTheNextLandWithItsDiamonds) {
+    _isDiamondPlayer = true;
+    const int trials = std::max(3, FromEnvironment("MELVRA_KILLS", 10) / 3);
+    for (int trial = 0; trial < trials; ++trial) {
+        SCOPED_TRACE(fmt::format("trial {} of {}", trial + 1, trials));
+        const std::string data = fmt::format("data{}", trial);
+        GameProgress saved;
+        {
+            PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+            ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+            ASSERT_EQ(game.Ask("state").value("land", ""), "Melvraland");
+            if (trial % 2 == 0)
+                game.Ask(fmt::format("disk hold {}", 1 + _random() % 4));
+            ASSERT_TRUE(game.Ask("give diamond 15").value("ok", false)) << game.Log();
+            saved.diamonds = 15;
+            std::string waits;
+            for (int step = 0; step < 16; ++step)
+                waits += "wait 0.5\n";
+            game.Send(waits);
+            if (trial % 2 == 0)
+                game.AwaitLog("holding the write", 30);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(_random() % 2500));
+            game.Kill();
+        }
+        PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        bool arrived = false;
+        for (int second = 0; second < 30 && !arrived; ++second)
+            arrived = game.Ask("wait 1").value("ok", false) && game.Ask("state").value("land", "") == "Plommiland";
+        EXPECT_TRUE(arrived) << game.Log();
+        const GameProgress found = ReadProgress(game);
+        EXPECT_EQ(saved.LostIn(found), "") << found.Describe();
+        EXPECT_EQ(found.diamonds, 15) << "the journey itself costs nothing";
+        EXPECT_TRUE(found.openedLands.size() >= 2) << found.Describe();
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland", "Crundaland"),

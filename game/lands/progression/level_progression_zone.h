@@ -16,6 +16,7 @@ class Label;
 namespace Game {
 
 class LandLevelConnector;
+class ZoneLockedPopUpZone;
 
 class LevelProgressionZone : public MoneyDropZone {
 public:
@@ -41,6 +42,8 @@ protected:
 
 private:
     Ref<Label> _lockLevelText;
+    // The hint that stands where the zone will appear until its level is reached; its bubble names the level.
+    Ref<ZoneLockedPopUpZone> _levelLockZone;
     int _level = 0;
     int _costOverride = -1;
     bool _isOpening = false;
