@@ -42,9 +42,8 @@ void LandLevelConnector::Initialize(LevelProgressionHandler& levels, bool isStar
     _levels = &levels;
     if (!isStarPlayer)
         return InitializeLevelEnvironment(false);
-    // Before the zones are bound, which name their own hints' levels over this.
-    LevelLockIndicator::NameLandOpeningLevel(*this, *this);
     SetUnlockedLevels();
+    LevelLockIndicator::NameLevelsOfHints(*this);
     // Each level already reached opens its zone, whatever land it was reached in. The zones start after the wiring
     // and show themselves as their records say.
     const int reached = levels.Level();

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "game/lands/progression/land_level_connector.h"
+#include "game/lands/progression/level_progression_zone.h"
 #include "game/world/zones/locked_pop_up_zone.h"
 
 #include <fmt/format.h>
@@ -22,30 +23,33 @@ void LevelLockIndicator::SetLevelText(int level) {
 
 namespace {
 
-std::optional<int> LandOpeningLevel(const LandLevelConnector& connector) {
-    for (const LevelProgressionData& record : connector.Records())
-        if (record.isLandOpener)
+// The level of the expansion that stands behind `hint`, or else the level that opens the next land.
+std::optional<int> LevelOf(const LandLevelConnector& connector, const ZoneLockedPopUpZone& hint) {
+    std::optional<int> landOpening;
+    for (const LevelProgressionData& record : connector.Records()) {
+        if (const LevelProgressionZone* zone = record.targetProgressionZone.Get();
+            zone && zone->LevelLockZone() == &hint)
             return record.level;
-    return std::nullopt;
+        if (record.isLandOpener && !landOpening)
+            landOpening = record.level;
+    }
+    return landOpening;
 }
 
-void Name(StorageInputIndicator& indicator, int level) {
-    if (auto* levelLock = dynamic_cast<LevelLockIndicator*>(&indicator))
-        levelLock->SetLevelText(level);
+void Name(const LandLevelConnector& connector, ZoneLockedPopUpZone& hint) {
+    auto* indicator = dynamic_cast<LevelLockIndicator*>(hint.Indicator());
+    if (const std::optional<int> level = LevelOf(connector, hint); indicator && level)
+        indicator->SetLevelText(*level);
 }
 
 } // namespace
 
-// The hints start before the land is wired: those already there are named at once, and any taken later as it comes.
-void LevelLockIndicator::NameLandOpeningLevel(const LandLevelConnector& connector, Tracked& owner) {
-    const std::optional<int> level = LandOpeningLevel(connector);
-    if (!level)
-        return;
+// The hints take their bubbles as they are created, which may be before the land is wired or after.
+void LevelLockIndicator::NameLevelsOfHints(LandLevelConnector& connector) {
     for (ZoneLockedPopUpZone* hint : FindAll<ZoneLockedPopUpZone>(Search::IncludeInactive))
-        if (StorageInputIndicator* indicator = hint->Indicator())
-            Name(*indicator, *level);
+        Name(connector, *hint);
     ZoneLockedPopUpZone::onStarIndicatorTaken().Subscribe(
-        &owner, [level = *level](StorageInputIndicator& indicator) { Name(indicator, level); });
+        &connector, [&connector](ZoneLockedPopUpZone& hint) { Name(connector, hint); });
 }
 
 } // namespace Game

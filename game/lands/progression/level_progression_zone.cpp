@@ -9,7 +9,6 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "game/lands/preland_system_container.h"
 #include "game/lands/progression/land_level_connector.h"
-#include "game/lands/progression/level_lock_indicator.h"
 #include "game/lands/progression/map_progression_recorder.h"
 #include "game/world/zones/locked_pop_up_zone.h"
 #include "game/world/zones/progression_mode.h"
@@ -35,9 +34,6 @@ void LevelProgressionZone::Bind(LandLevelConnector& connector, int level) {
     _level = level;
     if (_lockLevelText)
         _lockLevelText->SetText(fmt::format("{}", level));
-    if (_levelLockZone)
-        if (auto* indicator = dynamic_cast<LevelLockIndicator*>(_levelLockZone->Indicator()))
-            indicator->SetLevelText(level);
 }
 
 void LevelProgressionZone::SetCost(int money) {

@@ -31,6 +31,7 @@ public:
     void SetCost(int money); // In place of its zone data's price, from remote configuration.
     // Its level was reached before this land started: available from the start, without a reveal.
     virtual void OpenOnLandStart();
+    const ZoneLockedPopUpZone* LevelLockZone() const { return _levelLockZone.Get(); }
 
 protected:
     void InvokeMoneyDropZoneBought() override;
