@@ -61,10 +61,10 @@ std::string GameProgress::LostIn(const GameProgress& later) const {
 }
 
 std::string GameProgress::Describe() const {
-    return fmt::format("money {}, diamonds {}, stars {}, paid in {}, bills {}, bought [{}], lands opened [{}] and "
-                       "paid [{}]",
-                       money, diamonds, stars, paidIn, billsPickedUp, fmt::join(unlocked, " "),
-                       fmt::join(openedLands, " "), fmt::join(paidLands, " "));
+    // Stars and diamonds left lying are credited at the next start, so a description that must read the same after
+    // a restart leaves them out; what is lost of them is checked apart.
+    return fmt::format("money {}, paid in {}, bills {}, bought [{}], lands opened [{}] and paid [{}]", money, paidIn,
+                       billsPickedUp, fmt::join(unlocked, " "), fmt::join(openedLands, " "), fmt::join(paidLands, " "));
 }
 
 GameProgress ReadProgress(PlaytestProcess& game) {

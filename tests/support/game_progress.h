@@ -23,7 +23,7 @@ struct GameProgress {
     long Worth() const { return money + diamonds + paidIn; }
     // What `later` has less of than this, in words; empty when nothing.
     std::string LostIn(const GameProgress& later) const;
-    std::string Describe() const;
+    std::string Describe() const; // All but the stars and diamonds, which a restart may add to.
 };
 
 // Asks the game; a pause just before makes it what the last save holds.
