@@ -28,15 +28,21 @@ long PaidIn(PlaytestProcess& game, std::string_view file, std::string_view key) 
     return saved.value("ok", false) ? SumOfPaid(saved.at("value")) : 0;
 }
 
-// The lands marked in one of the save's two lists of lands.
-std::set<std::string> MarkedLands(PlaytestProcess& game, std::string_view key) {
+// The lands marked in one of the two lists of lands, as the game holds them: each mark is saved the moment it is made,
+// and they are read from the save at the start.
+std::set<std::string> MarkedLands(const json& recorder, std::string_view list) {
     std::set<std::string> lands;
-    const json saved = game.Ask(fmt::format("saved SaveFile {}", key));
-    if (saved.value("ok", false) && saved.at("value").is_array())
-        for (const json& land : saved.at("value"))
-            if (land.value("isMapOpened", false))
-                lands.insert(land.at("progressedMap").dump());
+    for (const json& land : recorder.value(list, json::array()))
+        if (land.value("isMapOpened", false))
+            lands.insert(land.at("progressedMap").dump());
     return lands;
+}
+
+json MapRecords(PlaytestProcess& game) {
+    for (const json& recorder : game.Ask("find MapProgressionRecorder").value("objects", json::array()))
+        return game.Ask(fmt::format("get {} MapProgressionRecorder", recorder.at("path").get<std::string>()))
+            .value("fields", json::object());
+    return json::object();
 }
 
 } // namespace
@@ -78,8 +84,9 @@ GameProgress ReadProgress(PlaytestProcess& game) {
     for (const json& id : state.at("unlocked"))
         progress.unlocked.insert(id.get<std::string>());
     progress.paidIn = PaidIn(game, "Vornik/V1_Buildings", "Buildings") + PaidIn(game, "Vornik/V1_Zones", "Zones");
-    progress.openedLands = MarkedLands(game, "map_progressions");
-    progress.paidLands = MarkedLands(game, "map_progressionsdiamond");
+    const json lands = MapRecords(game);
+    progress.openedLands = MarkedLands(lands, "progressedMaps");
+    progress.paidLands = MarkedLands(lands, "boughtMaps");
     for (const json& pile : game.Ask("find StarterMoney").value("objects", json::array())) {
         const json fields = game.Ask(fmt::format("get {} StarterMoney", pile.at("path").get<std::string>()));
         progress.billsPickedUp += fields.value("fields", json::object()).value("pickedUpCount", 0L);
