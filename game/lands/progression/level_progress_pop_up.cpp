@@ -8,6 +8,7 @@
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/idle_references.h"
+#include "game/features/prize_granter.h"
 #include "services/ads/ads_manager.h"
 #include "services/events/land_event_handler.h"
 #include "services/events/other_event_sender.h"
@@ -31,9 +32,14 @@ void SendOffer(const Send& send) {
         send(events->GetOtherEventSender());
 }
 
-void PayMoney(int amount) {
+// The money flies from the window to the money bar and counts up as it lands; where nothing can fly it is paid at once.
+void PayMoney(const Object& from, int amount) {
+    if (amount <= 0)
+        return;
+    if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
+        return granter->FloatToTargetUI(from, OfferValueType::Money, amount);
     const IdleData& data = IdleInventory::Data();
-    if (amount > 0 && data.references && data.references->moneyCurrency)
+    if (data.references && data.references->moneyCurrency)
         IdleInventory::EarnCurrency(amount, *data.references->moneyCurrency);
 }
 
@@ -123,13 +129,13 @@ void LevelProgressPopUp::ClaimPrize() {
     if (std::exchange(_isPrizeClaimed, true))
         return;
     SendOffer([this](const auto& sender) { sender.SendLevelPopUpEvents(_eventString, CostType::Currency); });
-    PayMoney(_prize);
+    PayMoney(*_popUpTransform, _prize);
 }
 
 void LevelProgressPopUp::ClaimDoublePrize() {
     if (std::exchange(_isPrizeClaimed, true))
         return;
-    PayMoney(2 * _prize);
+    PayMoney(*_popUpTransform, 2 * _prize);
     SendOffer([this](const auto& sender) { sender.SendLevelPopUpEvents(_eventString, CostType::Rewarded); });
 }
 
