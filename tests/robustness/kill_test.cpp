@@ -74,6 +74,24 @@ protected:
         return commands;
     }
 
+    // A few random moves, then a save that is known to finish (the pause answers once it is down): what it holds.
+    GameProgress PlayThenSave(PlaytestProcess& game, int moves) {
+        game.Send(RandomPlay(game, moves));
+        EXPECT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
+        GameProgress saved = ReadProgress(game);
+        game.Ask("resume");
+        return saved;
+    }
+
+    // The last start: it still holds `saved` after what it has played, and closes cleanly.
+    static void ExpectKeptToTheEnd(PlaytestProcess& game, const GameProgress& saved) {
+        game.Ask("pause");
+        EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
+        game.Ask("resume");
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+    }
+
     Testing::TempFolder _folder;
     std::mt19937 _random{static_cast<std::mt19937::result_type>(FromEnvironment("MELVRA_KILL_SEED", 1))};
     bool _isDiamondPlayer = false;
@@ -105,19 +123,11 @@ TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
         if (kill == kills) {
             // Play on: the game must go on paying and saving as before.
             game.Send(RandomPlay(game, 12));
-            game.Ask("pause");
-            EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
-            game.Ask("resume");
-            game.Finish();
-            EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+            ExpectKeptToTheEnd(game, saved);
             break;
         }
 
-        // A save that is known to finish: the pause answers once it is down.
-        game.Send(RandomPlay(game, 4));
-        ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
-        saved = ReadProgress(game);
-        game.Ask("resume");
+        saved = PlayThenSave(game, 4);
 
         if (kill % 3 == 2) {
             // Inside a save for certain: one write of the next one stops halfway, wherever it falls in the save.
@@ -156,17 +166,11 @@ TEST_F(KilledGame, ALandChangeKilledAnywhereLosesNothing) {
                 const json travelled = game.Ask("travel " + to);
                 EXPECT_TRUE(travelled.value("ok", false)) << travelled.dump() << "\n" << game.Log();
             }
-            game.Ask("pause");
-            EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
-            game.Finish();
-            EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+            ExpectKeptToTheEnd(game, saved);
             break;
         }
 
-        game.Send(RandomPlay(game, 3));
-        ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
-        saved = ReadProgress(game);
-        game.Ask("resume");
+        saved = PlayThenSave(game, 3);
         if (kill % 2 == 0) {
             game.Ask(fmt::format("disk hold {}", 1 + _random() % 3));
             game.Send("travel " + land + "\n");
