@@ -34,6 +34,7 @@
 #include "game/lands/progression/key_spawner.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/level_environment.h"
+#include "game/lands/progression/level_lock_indicator.h"
 #include "game/lands/progression/level_progress_pop_up.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/level_progression_zone.h"
@@ -171,6 +172,7 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::PassiveLevelZone>();
     types.Add<Game::MapProgressionZone>();
     types.Add<Game::LevelZoneIndicator>();
+    types.Add<Game::LevelLockIndicator>();
     types.Add<Game::LevelEnvironment>();
     types.Add<Game::LevelEnvironmentManager>();
     types.Add<Game::SceneChangeButton>();

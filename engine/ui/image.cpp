@@ -52,7 +52,7 @@ Box Image::FittedPicture(Box box) const {
 void Image::DrawPicture(DrawList& list, Box box) const {
     const Vec2 natural = picture->Size();
     if (_slice <= 0) {
-        list.AddPicture(box, *picture, color);
+        list.AddPicture(box, *picture, color, {Vec2(0), Vec2(1)}, _radius);
         return;
     }
 

@@ -1,5 +1,5 @@
 // Fills its rectangle with a picture or, when it has none, with a rounded panel. Either can be filled part of the way,
-// which makes bars and progress circles.
+// which makes bars and progress circles, and a whole picture can have its corners rounded as a panel's are.
 #pragma once
 
 #include "engine/math/color.h"
@@ -45,7 +45,7 @@ private:
     bool _keepAspect = true;
     float _slice = 0; // A margin that keeps its size while the middle stretches.
 
-    // Panels
+    // Panels; a picture that is not sliced takes the radius too.
     float _radius = 0;
     float _border = 0;
     Color _borderColor;

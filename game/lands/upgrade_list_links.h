@@ -1,5 +1,5 @@
-// Lends a land's upgrade list word of the land being left. Zone hires and what a waiting worker's hire zone already
-// holds reach the list from the worker manager itself.
+// Lends a land's upgrade list word of the land being left and of the player's level. Zone hires and what a waiting
+// worker's hire zone already holds reach the list from the worker manager itself.
 #pragma once
 
 #include "engine/scene/component.h"

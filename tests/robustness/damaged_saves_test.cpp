@@ -35,8 +35,11 @@ std::vector<std::string> ActivePlaces(PlaytestProcess& game, std::string_view ty
 // A level reached on the way opens its window, which holds the player until its button is pressed.
 void CloseTheLevelWindow(PlaytestProcess& game) {
     const json window = game.Ask("get PopUpCanvas/LevelUp LevelProgressPopUp");
-    if (window.value("fields", json::object()).value("isOpenedTotally", false))
-        game.Ask("tap PopUpCanvas/LevelUp/Window/Close");
+    if (!window.value("fields", json::object()).value("isOpenedTotally", false))
+        return;
+    game.Ask("tap PopUpCanvas/LevelUp/Window/Close");
+    // Its prize flies to the money bar, and counts once it has landed.
+    game.Ask("wait 2");
 }
 
 // Picks the bills up and pays what is offered: a purchase, and the save it asks for.

@@ -1,5 +1,6 @@
 // The game killed at random moments of play in each land, some of them inside a save, and started again each time on
-// the same data folder: it must always start, keep all that its last completed save held, and play on. MELVRA_KILLS
+// the same data folder: it must always start, keep all that its last completed save held, and play on. The same
+// again on the road between lands: killed during a land change, and during a diamond player's teleport. MELVRA_KILLS
 // sets how many kills (10 by default) and MELVRA_KILL_SEED the seed; scripts/kill-test runs the long form in one land.
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
@@ -34,12 +35,15 @@ bool HasUnfinishedWrites(const fs::path& folder) {
     return false;
 }
 
-// The land played, by name. The game opens the first land whatever was played last, so every start travels there.
-class KillTest : public testing::TestWithParam<std::string_view> {
+class KilledGame : public testing::Test {
 protected:
-    std::vector<std::string> Arguments() const {
-        return {"--data-dir", (_folder.Path() / "data").string(), "--content",
-                fs::path(MELVRA_SOURCE_FOLDER) / "content"};
+    std::vector<std::string> Arguments(const std::string& data = "data") const {
+        std::vector<std::string> arguments{"--data-dir", (_folder.Path() / data).string(), "--content",
+                                           fs::path(MELVRA_SOURCE_FOLDER) / "content"};
+        if (_isDiamondPlayer)
+            arguments.insert(arguments.end(), {"--remote", fs::path(MELVRA_SOURCE_FOLDER) /
+                                                               "tests/playtest/remote/diamond_player.json"});
+        return arguments;
     }
 
     // Random moves of a player who collects, buys and sends the app to the background now and then.
@@ -70,9 +74,31 @@ protected:
         return commands;
     }
 
+    // A few random moves, then a save that is known to finish (the pause answers once it is down): what it holds.
+    GameProgress PlayThenSave(PlaytestProcess& game, int moves) {
+        game.Send(RandomPlay(game, moves));
+        EXPECT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
+        GameProgress saved = ReadProgress(game);
+        game.Ask("resume");
+        return saved;
+    }
+
+    // The last start: it still holds `saved` after what it has played, and closes cleanly.
+    static void ExpectKeptToTheEnd(PlaytestProcess& game, const GameProgress& saved) {
+        game.Ask("pause");
+        EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
+        game.Ask("resume");
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+    }
+
     Testing::TempFolder _folder;
     std::mt19937 _random{static_cast<std::mt19937::result_type>(FromEnvironment("MELVRA_KILL_SEED", 1))};
+    bool _isDiamondPlayer = false;
 };
+
+// The land played, by name. The game opens the first land whatever was played last, so every start travels there.
+class KillTest : public KilledGame, public testing::WithParamInterface<std::string_view> {};
 
 TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
     const std::string land(GetParam());
@@ -97,19 +123,11 @@ TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
         if (kill == kills) {
             // Play on: the game must go on paying and saving as before.
             game.Send(RandomPlay(game, 12));
-            game.Ask("pause");
-            EXPECT_EQ(saved.LostIn(ReadProgress(game)), "");
-            game.Ask("resume");
-            game.Finish();
-            EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+            ExpectKeptToTheEnd(game, saved);
             break;
         }
 
-        // A save that is known to finish: the pause answers once it is down.
-        game.Send(RandomPlay(game, 4));
-        ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
-        saved = ReadProgress(game);
-        game.Ask("resume");
+        saved = PlayThenSave(game, 4);
 
         if (kill % 3 == 2) {
             // Inside a save for certain: one write of the next one stops halfway, wherever it falls in the save.
@@ -126,6 +144,92 @@ TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
     std::cout << fmt::format("{} kills: {} inside a write, {} of them on a write held halfway\n", kills,
                              killsInsideWrites, killsOnHeldWrites);
     EXPECT_EQ(killsOnHeldWrites, kills / 3);
+}
+
+// Killed while it changes land: inside the change's save for certain every other time, at any moment of it the rest.
+// Each start must find the lands' records, the gates' and all the rest as the last finished save left them.
+TEST_F(KilledGame, ALandChangeKilledAnywhereLosesNothing) {
+    const int kills = std::max(3, FromEnvironment("MELVRA_KILLS", 10) / 2);
+    GameProgress saved;
+    int killsOnHeldWrites = 0;
+    for (int kill = 0; kill <= kills; ++kill) {
+        SCOPED_TRACE(fmt::format("start {} of {}", kill + 1, kills + 1));
+        PlaytestProcess game(Arguments(), _folder.Path() / "log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        const GameProgress found = ReadProgress(game);
+        EXPECT_EQ(saved.LostIn(found), "") << found.Describe() << "\n" << game.Log();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+        const std::string land = kill % 4 < 2 ? "Plommiland" : "Crundaland";
+        if (kill == kills) {
+            // There and back, and the first land is as it was.
+            for (const std::string& to : {land, std::string("Melvraland")}) {
+                const json travelled = game.Ask("travel " + to);
+                EXPECT_TRUE(travelled.value("ok", false)) << travelled.dump() << "\n" << game.Log();
+            }
+            ExpectKeptToTheEnd(game, saved);
+            break;
+        }
+
+        saved = PlayThenSave(game, 3);
+        if (kill % 2 == 0) {
+            game.Ask(fmt::format("disk hold {}", 1 + _random() % 3));
+            game.Send("travel " + land + "\n");
+            killsOnHeldWrites += game.AwaitLog("holding the write", 30);
+        } else {
+            game.Send("travel " + land + "\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(_random() % 1200));
+        }
+        game.Kill();
+    }
+    EXPECT_GT(killsOnHeldWrites, 0) << "no kill fell inside the save of a land change";
+}
+
+// A diamond player who holds enough diamonds for the next land is teleported there. Killed anywhere on the way, each
+// time from a fresh install, the next start keeps the diamonds and has the second land opened all the same.
+TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) {
+    _isDiamondPlayer = true;
+    const int trials = std::max(3, FromEnvironment("MELVRA_KILLS", 10) / 3);
+    for (int trial = 0; trial < trials; ++trial) {
+        SCOPED_TRACE(fmt::format("trial {} of {}", trial + 1, trials));
+        const std::string data = fmt::format("data{}", trial);
+        GameProgress saved;
+        {
+            PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+            ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+            ASSERT_EQ(game.Ask("state").value("land", ""), "Melvraland");
+            ASSERT_TRUE(game.Ask("give diamond 15").value("ok", false)) << game.Log();
+            // The gain starts the teleport; the pause's save is known to hold the diamonds.
+            ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
+            saved.diamonds = 15;
+            game.Ask("resume");
+            std::string waits;
+            for (int step = 0; step < 16; ++step)
+                waits += "wait 0.5\n";
+            // The whole journey takes well under a second of real time.
+            if (trial % 2 == 0)
+                game.Ask(fmt::format("disk hold {}", 1 + _random() % 3));
+            game.Send(waits);
+            if (trial % 2 == 0)
+                game.AwaitLog("holding the write", 10);
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(_random() % 700));
+            game.Kill();
+        }
+        PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        // A journey that had opened the land before the kill is over: the game opens in the first land, as every
+        // launch does, and the map leads back. One cut short before that goes on at the start.
+        GameProgress found = ReadProgress(game);
+        for (int second = 0; second < 30 && found.openedLands.size() < 2; ++second) {
+            game.Ask("wait 1");
+            found = ReadProgress(game);
+        }
+        EXPECT_EQ(found.openedLands.size(), 2u) << "the second land is opened beside the first: " << found.Describe();
+        EXPECT_EQ(saved.LostIn(found), "") << found.Describe();
+        EXPECT_EQ(found.diamonds, 15) << "the journey itself costs nothing";
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland", "Crundaland"),

@@ -54,9 +54,19 @@ void DrawList::AddShape(Box box, const ShapeStyle& style) {
          {isPlain ? half + kFringe : half, radius, style.stroke}});
 }
 
-void DrawList::AddPicture(Box box, const Picture& picture, Color color, Box part) {
-    if (const Box uv = _atlas.Find(picture); uv.min != uv.max)
-        Add({box, {uv.At(part.min), uv.At(part.max)}, color, color, Kind::Picture});
+// A rounded picture tells the shader where its atlas patch lies (centre and half size) and its corner in shares of its
+// half width, with its height against its width, so that the corners are cut out of the patch as it is sampled.
+void DrawList::AddPicture(Box box, const Picture& picture, Color color, Box part, float radius) {
+    const Box uv = _atlas.Find(picture);
+    if (uv.min == uv.max)
+        return;
+    Quad quad{box, {uv.At(part.min), uv.At(part.max)}, color, color, Kind::Picture};
+    const Vec2 half = box.Size() * 0.5f;
+    if (radius > 0 && half.x > 0 && half.y > 0) {
+        quad.shape = {quad.uv.Center(), quad.uv.Size() * 0.5f};
+        quad.style = {std::min(radius, std::min(half.x, half.y)) / half.x, half.y / half.x};
+    }
+    Add(quad);
 }
 
 void DrawList::AddGlyph(char32_t code, Vec2 pen, float size, float weight, Color color) {

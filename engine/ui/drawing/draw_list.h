@@ -42,7 +42,8 @@ public:
     void SetFill(FillMethod method, float amount, Box across);
 
     void AddShape(Box box, const ShapeStyle& style);
-    void AddPicture(Box box, const Picture& picture, Color color, Box part = {Vec2(0), Vec2(1)});
+    // A `radius` above 0 rounds the picture's corners, in the widget's own units.
+    void AddPicture(Box box, const Picture& picture, Color color, Box part = {Vec2(0), Vec2(1)}, float radius = 0);
     // `weight` thickens the strokes, as a share of `size`.
     void AddGlyph(char32_t code, Vec2 pen, float size, float weight, Color color);
 

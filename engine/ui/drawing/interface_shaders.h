@@ -66,6 +66,15 @@ float ShapeCoverage() {
     return coverage;
 }
 
+// A picture with rounded corners: its place in its atlas patch, in half widths, against a rounded box of that shape.
+float RoundedPictureCoverage() {
+    vec2 halfBox = vec2(1.0, vStyle.z);
+    vec2 place = (vUv - vShape.xy) / vShape.zw * halfBox;
+    float pixel = length(fwidth(place)) * 0.7 + 1e-6;
+    vec2 beyond = abs(place) - halfBox + vStyle.y;
+    return Inside(length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - vStyle.y, pixel);
+}
+
 void main() {
     vec4 paint;
     if (vStyle.x < 0.5) {
@@ -74,6 +83,8 @@ void main() {
         paint = texture(uAtlas, vUv, -0.4);
         if (vStyle.x > 1.5)
             paint = vec4(Inside(vStyle.y - paint.a, length(vec2(dFdx(paint.a), dFdy(paint.a))) * 1.1 + 1e-3));
+        else if (vStyle.y > 0.0)
+            paint *= RoundedPictureCoverage();
     }
     float kept = step(0.0, min(min(vInsideClip.x, vInsideClip.y), min(vInsideClip.z, vInsideClip.w)));
     oColor = paint * vec4(vColor.rgb, 1.0) * (vColor.a * kept);

@@ -11,11 +11,12 @@ void LevelProgressBar::Describe(Fields& fields) {
                                                                                                        _slider);
 }
 
-void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex) {
+void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex, bool hasNextLevel) {
     if (_currentLevelIndexText)
         _currentLevelIndexText->SetText(std::to_string(displayingLevelIndex));
     if (_nextLevelIndexText)
-        _nextLevelIndexText->SetText(std::to_string(displayingLevelIndex + 1));
+        _nextLevelIndexText->SetText(hasNextLevel ? std::to_string(displayingLevelIndex + 1)
+                                                  : std::string(kTopLevelText));
 }
 
 void LevelProgressBar::UpdateProgressBar(float newProgress) {

@@ -19,7 +19,10 @@ public:
 
     void Describe(Fields& fields) override;
 
-    void UpdateLevelIndex(int displayingLevelIndex);
+    static constexpr std::string_view kTopLevelText = "MAX";
+
+    // At the top level there is no next level to name: the second circle says so instead.
+    void UpdateLevelIndex(int displayingLevelIndex, bool hasNextLevel = true);
     void UpdateProgressBar(float newProgress);
 
 private:

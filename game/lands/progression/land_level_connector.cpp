@@ -7,6 +7,7 @@
 #include "framework/core/remote/remote_config_data.h"
 #include "game/lands/map_controller.h"
 #include "game/lands/progression/level_environment.h"
+#include "game/lands/progression/level_lock_indicator.h"
 #include "game/lands/progression/level_progress_pop_up.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/level_progression_zone.h"
@@ -42,6 +43,7 @@ void LandLevelConnector::Initialize(LevelProgressionHandler& levels, bool isStar
     if (!isStarPlayer)
         return InitializeLevelEnvironment(false);
     SetUnlockedLevels();
+    LevelLockIndicator::NameLevelsOfHints(*this);
     // Each level already reached opens its zone, whatever land it was reached in. The zones start after the wiring
     // and show themselves as their records say.
     const int reached = levels.Level();
@@ -55,8 +57,19 @@ void LandLevelConnector::Initialize(LevelProgressionHandler& levels, bool isStar
         onLevelZoneReached(record.level);
     }
     InitializeLevelEnvironment(true);
+    if (const Ref<CameraManager> camera = CameraManager::Instance())
+        camera->availableZoneShower.onCollectTargets.Subscribe(this, &LandLevelConnector::CollectLevelZones);
     levels.onLevelChanged.Subscribe(this, &LandLevelConnector::CheckLevel);
     MapController::onMapChange().Subscribe(this, &LandLevelConnector::StopListening);
+}
+
+// The opening flight and the compass show the level zones that wait to be bought ahead of the buildings. A map zone
+// counts as bought once revealed, so it is never among them.
+void LandLevelConnector::CollectLevelZones(std::vector<Ref<Object>>& targets) const {
+    for (const LevelProgressionData& record : _levelProgressions)
+        if (const LevelProgressionZone* zone = record.targetProgressionZone.Get();
+            zone && zone->IsAvailable() && !zone->IsUnlocked())
+            targets.emplace_back(&zone->GetObject());
 }
 
 void LandLevelConnector::SetUnlockedLevels() {

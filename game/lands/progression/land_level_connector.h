@@ -3,7 +3,8 @@
 // has closed, flies the camera to the level's zone and makes it available to be bought. At every land start every
 // zone whose level is already reached is available from the start, so that a level reached in another land, or by
 // stars credited at launch, still opens its zone here; and the dressing of the highest bought zone is shown at once.
-// The land's wiring initialises it once the buildings and the saved extra data have loaded.
+// The camera's opening flight over the land shows the zones that wait to be bought first. The land's wiring
+// initialises it once the buildings and the saved extra data have loaded.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -67,6 +68,7 @@ private:
     void Announce(const LevelProgressionData& record, int level);
     void StopListening();
     void SetUnlockedLevels();
+    void CollectLevelZones(std::vector<Ref<Object>>& targets) const;
     void InitializeLevelEnvironment(bool isStarPlayer);
     void Reveal(const LevelProgressionData& record);
 

@@ -8,6 +8,8 @@
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/idle_references.h"
+#include "game/features/prize_granter.h"
+#include "services/ads/ads_manager.h"
 #include "services/events/land_event_handler.h"
 #include "services/events/other_event_sender.h"
 
@@ -30,12 +32,29 @@ void SendOffer(const Send& send) {
         send(events->GetOtherEventSender());
 }
 
+// The money flies from the window to the money bar and counts up as it lands; where nothing can fly it is paid at once.
+void PayMoney(const Object& from, int amount) {
+    if (amount <= 0)
+        return;
+    if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
+        return granter->FloatToTargetUI(from, OfferValueType::Money, amount);
+    const IdleData& data = IdleInventory::Data();
+    if (data.references && data.references->moneyCurrency)
+        IdleInventory::EarnCurrency(amount, *data.references->moneyCurrency);
+}
+
 } // namespace
 
 void LevelProgressPopUp::Describe(Fields& fields) {
     BasePopUp::Describe(fields);
-    fields("levelText", _levelText)("givenMoneyText", _givenMoneyText);
-    fields.Status("prize", _prize)("isOpenedTotally", _isOpenedTotally);
+    fields("levelText", _levelText)("givenMoneyText", _givenMoneyText)("doublePrizeButton", _doublePrizeButton);
+    fields.Status("prize", _prize)("isOpenedTotally", _isOpenedTotally)("isWaitingForAd", _isWaitingForAd);
+}
+
+void LevelProgressPopUp::Initialize(PopUpCanvas& canvas) {
+    BasePopUp::Initialize(canvas);
+    if (_doublePrizeButton)
+        _doublePrizeButton->onClick.Subscribe(this, [this] { AskForDoublePrize(); });
 }
 
 void LevelProgressPopUp::OnDestroy() {
@@ -107,13 +126,35 @@ void LevelProgressPopUp::ClosePopUp() {
 }
 
 void LevelProgressPopUp::ClaimPrize() {
-    if (_isPrizeClaimed)
+    if (std::exchange(_isPrizeClaimed, true))
         return;
-    _isPrizeClaimed = true;
     SendOffer([this](const auto& sender) { sender.SendLevelPopUpEvents(_eventString, CostType::Currency); });
-    const IdleData& data = IdleInventory::Data();
-    if (_prize > 0 && data.references && data.references->moneyCurrency)
-        IdleInventory::EarnCurrency(_prize, *data.references->moneyCurrency);
+    PayMoney(*_popUpTransform, _prize);
+}
+
+void LevelProgressPopUp::ClaimDoublePrize() {
+    if (std::exchange(_isPrizeClaimed, true))
+        return;
+    PayMoney(*_popUpTransform, 2 * _prize);
+    SendOffer([this](const auto& sender) { sender.SendLevelPopUpEvents(_eventString, CostType::Rewarded); });
+}
+
+// One ad at a time: a second press while the first waits for its answer asks for nothing. A refused or unwatched ad
+// leaves the window open with its prize still to take.
+void LevelProgressPopUp::AskForDoublePrize() {
+    const Ref<AdsManager> ads = AdsManager::Instance();
+    if (!ads || !CanClaim() || _isWaitingForAd)
+        return;
+    _isWaitingForAd = true;
+    ads->DisplayRewardedAd([self = Ref<LevelProgressPopUp>(this)](bool isRewarded) {
+        if (!self)
+            return;
+        self->_isWaitingForAd = false;
+        if (!isRewarded || !self->CanClaim())
+            return;
+        self->ClaimDoublePrize();
+        self->ClosePopUp();
+    });
 }
 
 } // namespace Game

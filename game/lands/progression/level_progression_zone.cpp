@@ -10,6 +10,7 @@
 #include "game/lands/preland_system_container.h"
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/map_progression_recorder.h"
+#include "game/world/zones/locked_pop_up_zone.h"
 #include "game/world/zones/progression_mode.h"
 #include "services/events/land_event_handler.h"
 #include "services/events/other_event_sender.h"
@@ -24,7 +25,7 @@ using BrindelleEvents::LandEventHandler;
 
 void LevelProgressionZone::Describe(Fields& fields) {
     MoneyDropZone::Describe(fields);
-    fields("lockLevelText", _lockLevelText);
+    fields("lockLevelText", _lockLevelText)("levelLockZone", _levelLockZone);
     fields.Status("level", _level);
 }
 
@@ -47,6 +48,9 @@ void LevelProgressionZone::Initialize() {
     }
     if (IsUnlocked())
         HideZone(0);
+    // A diamond player never reaches a level, so its hint would stand there for good.
+    if (_levelLockZone && !Shared<ProgressionMode>().isStarSystemActive)
+        _levelLockZone->GetObject().SetActive(false);
 }
 
 // Whether or not the zone has started yet: a started zone hid itself while it was not available.

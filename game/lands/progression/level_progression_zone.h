@@ -16,6 +16,7 @@ class Label;
 namespace Game {
 
 class LandLevelConnector;
+class ZoneLockedPopUpZone;
 
 class LevelProgressionZone : public MoneyDropZone {
 public:
@@ -30,6 +31,7 @@ public:
     void SetCost(int money); // In place of its zone data's price, from remote configuration.
     // Its level was reached before this land started: available from the start, without a reveal.
     virtual void OpenOnLandStart();
+    const ZoneLockedPopUpZone* LevelLockZone() const { return _levelLockZone.Get(); }
 
 protected:
     void InvokeMoneyDropZoneBought() override;
@@ -41,6 +43,8 @@ protected:
 
 private:
     Ref<Label> _lockLevelText;
+    // The hint that stands where the zone will appear until its level is reached; its bubble names the level.
+    Ref<ZoneLockedPopUpZone> _levelLockZone;
     int _level = 0;
     int _costOverride = -1;
     bool _isOpening = false;

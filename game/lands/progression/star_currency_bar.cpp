@@ -69,17 +69,22 @@ void StarCurrencyBar::UpdateCurrencyAmount(int amount) {
     }
     const auto [current, next] = levels->GetStarCounts();
     const int level = levels->Level();
+    // Past the top threshold there is nothing to count towards: the counter shows the total alone and the bar is full.
+    const bool hasNext = next != LevelProgressionHandler::kNoNextLevel;
     if (text)
-        text->SetText(fmt::format("{}/{}", StringExtensions::ToKiloFormat(amount), next));
+        text->SetText(hasNext ? fmt::format("{}/{}", StringExtensions::ToKiloFormat(amount), next)
+                              : StringExtensions::ToKiloFormat(amount));
     if (_levelText)
-        _levelText->SetText(fmt::format("Level {}", level));
+        _levelText->SetText(hasNext ? fmt::format("Level {}", level) : fmt::format("Level {} - Max", level));
     if (_levelBar)
-        _levelBar->UpdateLevelIndex(level);
+        _levelBar->UpdateLevelIndex(level, hasNext);
     SetFillAmount(amount, current, next);
     AnimatePunch(true);
 }
 
 float StarCurrencyBar::FillRatio(int currentAmount, int currentLevel, int starCountForNextLevel) {
+    if (starCountForNextLevel == LevelProgressionHandler::kNoNextLevel)
+        return 1;
     const float span = static_cast<float>(starCountForNextLevel - currentLevel);
     if (span <= 0)
         return 0;
@@ -92,8 +97,11 @@ void StarCurrencyBar::SetFillAmount(int currentAmount, int currentLevel, int sta
         return;
     Slider& slider = *_fillImage;
     Tweens::Kill(slider);
-    const float shown = std::clamp(FillRatio(currentAmount, currentLevel, starCountForNextLevel),
-                                   LevelProgressBar::kMinShown, LevelProgressBar::kMaxShown);
+    const float ratio = FillRatio(currentAmount, currentLevel, starCountForNextLevel);
+    // Only the top level reads as full.
+    const float shown = starCountForNextLevel == LevelProgressionHandler::kNoNextLevel
+                            ? 1.0f
+                            : std::clamp(ratio, LevelProgressBar::kMinShown, LevelProgressBar::kMaxShown);
     Tweens::Value(
         &slider, [&slider] { return slider.Value(); }, shown, kFillSeconds,
         [&slider](float value) { slider.SetValue(value); });

@@ -36,6 +36,8 @@ void CameraManager::Describe(Fields& fields) {
     fields("closeUpCam", closeUpCam)("defaultTarget", defaultTarget);
     fields("onCloseUpCameraOrthoSize", onCloseUpCameraOrthoSize)("cameraProgressionHandler", _cameraProgressionHandler);
     fields.Status("cameraState", _cameraState).Status("wantedSize", WantedSize());
+    // What the camera is after now: the player, or a place it is being shown.
+    fields.Status("following", _follower.targetTransform ? _follower.targetTransform->Path() : std::string());
 }
 
 void CameraManager::Initialize() {

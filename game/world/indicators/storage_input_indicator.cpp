@@ -20,12 +20,14 @@ constexpr float kTailInset = 64;    // Layout pixels from the card's side to the
 
 void StorageInputIndicator::Describe(Fields& fields) {
     fields.Required("indicatorType", _indicatorType);
+    fields("descriptionText", _descriptionText); // The bubble's first label when not named.
     fields.Status("isOpen", _isOpen);
 }
 
 void StorageInputIndicator::OnCreate() {
     Group().alpha = 0;
-    _descriptionText = GetObject().GetInChildren<Label>(Search::IncludeInactive);
+    if (!_descriptionText)
+        _descriptionText = GetObject().GetInChildren<Label>(Search::IncludeInactive);
     if (Object* bubble = GetObject().Find("Bubble")) {
         _bubble = bubble->Get<Rect>();
         _bubbleHeight = bubble->LocalPosition().y;

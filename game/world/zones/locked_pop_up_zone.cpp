@@ -114,11 +114,11 @@ void ZoneLockedPopUpZone::OnCreate() {
     _targetIndicatorType = isStarMode ? _starIndicatorType : _diamondIndicatorType;
     TakeIndicator();
     if (isStarMode && _indicator)
-        onStarIndicatorTaken()(*_indicator);
+        onStarIndicatorTaken()(*this);
 }
 
-Event<StorageInputIndicator&>& ZoneLockedPopUpZone::onStarIndicatorTaken() {
-    struct StarIndicatorTaken : Event<StorageInputIndicator&> {};
+Event<ZoneLockedPopUpZone&>& ZoneLockedPopUpZone::onStarIndicatorTaken() {
+    struct StarIndicatorTaken : Event<ZoneLockedPopUpZone&> {};
     return Shared<StarIndicatorTaken>();
 }
 

@@ -60,9 +60,9 @@ private:
 
 class ZoneLockedPopUpZone : public LockedHintZone {
 public:
-    // In the star mode a hint says at which level its zone opens. The levels of a land are not built in yet: whoever
-    // knows the land's opening level writes it on the bubble handed here.
-    static Event<StorageInputIndicator&>& onStarIndicatorTaken();
+    // In the star mode a hint says at which level its zone opens: the land's levels write it on the hint's bubble when
+    // the hint has taken it.
+    static Event<ZoneLockedPopUpZone&>& onStarIndicatorTaken();
 
     void Describe(Fields& fields) override;
     IndicatorType TargetIndicatorType() const { return _targetIndicatorType; }

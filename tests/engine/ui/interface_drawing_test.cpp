@@ -155,5 +155,23 @@ TEST_F(InterfaceDrawingTest, APictureThatKeepsItsShapeFillsWhatIsSeenOfIt) {
     EXPECT_FALSE(IsRed(SeenAt(kCentre + Vec2(-20, 0)))) << "beside the picture";
 }
 
+// A picture's corners are cut round as a panel's are, where it is given a radius; the middle of each side stays.
+TEST_F(InterfaceDrawingTest, APictureWithARadiusHasRoundCorners) {
+    Image& image = AddSquare(AddCanvas("Hud", 0).GetObject(), "Card", Color{1, 1, 1, 1});
+    image.GetObject().Require<Rect>().SetSize({540, 400}); // 54 by 40 pixels, stretched.
+    Picture square(R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <rect width="64" height="64" fill="#ff0000"/></svg>)");
+    image.picture = square;
+    Testing::SetFields(image, {{"keepAspect", 0}});
+    const Vec2 corner{-25, -18}, side{-25, 0}, top{0, -18};
+    for (const int radius : {0, 150}) {
+        Testing::SetFields(image, {{"radius", radius}});
+        EXPECT_EQ(IsRed(SeenAt(kCentre + corner)), radius == 0) << "radius " << radius;
+        EXPECT_TRUE(IsRed(SeenAt(kCentre + side))) << "radius " << radius;
+        EXPECT_TRUE(IsRed(SeenAt(kCentre + top))) << "radius " << radius;
+        EXPECT_TRUE(IsRed(SeenAtCentre()));
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -10,6 +10,7 @@
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/level_progression_zone.h"
 #include "game/world/zones/progression_mode.h"
+#include "services/ads/ads_manager.h"
 #include "tests/game/idle_references.h"
 #include "tests/support/content_world.h"
 
@@ -90,6 +91,7 @@ protected:
     static void EarnStars(int amount) { IdleInventory::EarnCurrency(amount, *GameSettings::Current().starCurrency); }
     static int Money() { return IdleInventory::TotalMoney(); }
     void PressClose() const { ContentWorld::Find("PopUps/LevelUp/Window/Close").Require<Button>().onClick(); }
+    void PressDouble() const { ContentWorld::Find("PopUps/LevelUp/Window/Double").Require<Button>().onClick(); }
     void Seconds(float seconds) { run.Step(static_cast<int>(seconds * kFramesPerSecond + 0.5f)); }
     static bool Shown(std::string_view name) { return ContentWorld::Find(name).IsActive(); }
 
@@ -187,6 +189,66 @@ TEST_F(LandLevelsInPlay, TheOpenersZoneCountsAsBoughtWhenRevealedAndAsksForTheJo
     EXPECT_TRUE(mapZone->IsUnlocked());
     EXPECT_FALSE(mapZone->GetObject().IsActive());
     EXPECT_FALSE(zone->IsAvailable()) << "level 2 was passed over in the same credit";
+}
+
+// An ad layer that answers each show when the test says, as a player who watches or closes the ad.
+class HeldAds : public VornikStudio::AdsManager {
+public:
+    bool IsInitialized() const override { return true; }
+    bool IsRewardedAdsReady() const override { return true; }
+    void InitAds() override {}
+    void InitRewardedAds() override {}
+    void LoadRewarded() override {}
+    void DisplayRewardedAd(Completion callback) override {
+        ++shows;
+        if (IsShowing())
+            return callback(false);
+        StoreCompletion(std::move(callback));
+    }
+    void SetGdprConsent(bool) override {}
+    void Answer(bool isRewarded) { Complete(isRewarded); }
+
+    int shows = 0;
+};
+
+// The double button pays twice the prize for a watched ad and closes the window; an ad closed early pays nothing and
+// leaves the window open; either way the prize is paid once, whichever button is pressed and however often.
+TEST_F(LandLevelsInPlay, AWatchedAdDoublesThePrizeOnceAndAnUnwatchedOneLeavesItToTake) {
+    Open();
+    auto& ads = Engine::Object::Create("Ads").Add<HeldAds>();
+    ads.dontDestroy = false;
+    VornikStudio::AdsManager::Init(ads);
+    const int prize = LandLevelConnector::kDefaultLevelPrize;
+
+    EarnStars(10);
+    PressDouble();
+    EXPECT_EQ(ads.shows, 0) << "not while it opens";
+    Seconds(0.7f);
+    PressDouble();
+    PressDouble();
+    EXPECT_EQ(ads.shows, 1) << "one ad at a time";
+    ads.Answer(false);
+    EXPECT_TRUE(popUp->IsOpen());
+    EXPECT_EQ(Money(), 0);
+
+    PressDouble();
+    PressClose(); // Taken while the ad is still up: the ad's reward finds the prize paid.
+    ads.Answer(true);
+    EXPECT_EQ(Money(), prize);
+    Seconds(1);
+    EXPECT_TRUE(zone->GetObject().IsActive());
+
+    EarnStars(15);
+    Seconds(0.7f);
+    PressDouble();
+    ads.Answer(true);
+    EXPECT_FALSE(popUp->IsOpen());
+    PressClose();
+    PressDouble();
+    Seconds(1);
+    EXPECT_EQ(Money(), prize + 2 * prize);
+    EXPECT_EQ(ads.shows, 3);
+    EXPECT_TRUE(run.TakeErrors().empty());
 }
 
 } // namespace

@@ -214,7 +214,7 @@ TEST_F(Stars, TheEntryOfAStarTotalIsTheLastReachedOrElseTheFirst) {
     EXPECT_EQ(levels->DetermineCurrentLevel(100).level, 3);
 }
 
-TEST(StarBarFill, RunsFromTheCurrentLevelsThresholdToTheNextAndStaysWithinTheBar) {
+TEST(StarBarFill, RunsFromTheCurrentLevelsThresholdToTheNextAndIsFullAtTheTop) {
     const struct {
         int amount, current, next;
         float ratio;
@@ -222,7 +222,7 @@ TEST(StarBarFill, RunsFromTheCurrentLevelsThresholdToTheNextAndStaysWithinTheBar
                  {100, 100, 150, 0},
                  {90, 100, 150, 0},
                  {170, 100, 150, 1},
-                 {40, 30, LevelProgressionHandler::kNoNextLevel, 0}};
+                 {40, 30, LevelProgressionHandler::kNoNextLevel, 1}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(StarCurrencyBar::FillRatio(c.amount, c.current, c.next), c.ratio)
             << c.amount << " of " << c.current << ".." << c.next;
