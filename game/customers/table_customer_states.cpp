@@ -78,8 +78,12 @@ void OnTableSellingStandState::OnUpdate() {
         UpdateCountText();
         return;
     }
+    HeadForTableSoon(*dataPool->customer);
+}
+
+void OnTableSellingStandState::HeadForTableSoon(TableCustomer& served) {
     // On the clock that ignores the time scale; a guest put back in the pool meanwhile stays put.
-    const Ref<TableCustomer> customer = dataPool->customer;
+    const Ref<TableCustomer> customer = served;
     Tweens::Delay(customer, kLeaveDelay, [customer] {
         if (customer && customer->GetObject().IsActive() &&
             customer->GetStateMachine().CurrentStateKey() == CustomerStateMachine::OnSellingStandStateKey)
@@ -114,7 +118,7 @@ void OnGoToTableState::OnEnter() {
     onCustomerGoesToTable()();
     _isTargetSet = false;
     dataPool->agent->avoidance = Avoidance::None;
-    _timer = kWalkLimit;
+    _timer = WalkLimit();
     if (FindChair())
         return;
     onNoSellingStand()();

@@ -32,6 +32,8 @@ public:
     static constexpr float kLeaveDelay = 0.3f;
 
     static Event<>& onSellingStand();
+    // The guest has all it wanted: it sets off for a chair a moment later.
+    static void HeadForTableSoon(TableCustomer& served);
 
     using TableCustomerState::TableCustomerState;
     void OnEnter() override;
@@ -58,6 +60,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
+
+protected:
+    virtual float WalkLimit() const { return kWalkLimit; }
+    bool IsTargetSet() const { return _isTargetSet; }
 
 private:
     bool FindChair();

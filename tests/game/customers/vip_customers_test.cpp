@@ -1,0 +1,201 @@
+#include "game/customers/vip/table_vip_customer.h"
+
+#include "engine/content/content.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/scene/pool.h"
+#include "engine/ui/label.h"
+#include "framework/idle/items/resource_item.h"
+#include "framework/idle/stacks/base_stack.h"
+#include "framework/idle/stacks/stack_handler.h"
+#include "game/customers/vip/table_vip_states.h"
+#include "game/customers/vip/vip_money_thrower.h"
+#include "tests/game/customers/counter_and_table.h"
+#include "tests/support/stand_in_vip_prize.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
+
+namespace {
+
+using namespace Game;
+using Testing::ContentWorld;
+using Testing::StandInVipPrize;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kPrizeValue = 1000;
+const Vec3 kPrizePoint{6, 0, -6}; // Near where guests come in.
+
+int ValueOf(const std::vector<Ref<ResourceItem>>& bills) {
+    return std::accumulate(bills.begin(), bills.end(), 0,
+                           [](int sum, const Ref<ResourceItem>& bill) { return sum + (bill ? bill->value : 0); });
+}
+
+// The café of the table guests' tests, with a prize that calls a VIP through the counter's spawner.
+class TableVipTest : public Testing::TableCustomersTest {
+protected:
+    StandInVipPrize& CallVip(float value = kPrizeValue) {
+        StandInVipPrize& prize =
+            StandInVipPrize::Create(kPrizePoint, LoadAsset<ObjectTemplate>("customers/vips/vip_old_1"), value);
+        prize.Call([this](VipPrize& called) -> IVipCustomer& {
+            vip = &spawner->SpawnVipCustomer(called);
+            return *vip;
+        });
+        return prize;
+    }
+    std::string VipState() const { return vip->GetStateMachine().CurrentStateKey(); }
+    bool WaitForState(std::string_view state, float seconds) {
+        return RunUntil([&] { return VipState() == state; }, seconds);
+    }
+    VipMoneyThrower& Money() const { return vip->DataPool().money; }
+
+    TableVipCustomer* vip = nullptr;
+};
+
+TEST_F(TableVipTest, TheVipWaitsOnItsPrizeThenPushesIntoTheQueueBuysAndPaysItsTipInBills) {
+    ASSERT_TRUE(RunUntil([this] { return Queued() == 3; }, 10));
+    int arrivals = 0;
+    const Tracked tracker;
+    OnGoToRewardZone::onReachedRewardedZone().Subscribe(&tracker, [&] { ++arrivals; });
+    StandInVipPrize& prize = CallVip();
+    EXPECT_EQ(VipState(), "OnGoToReward");
+    EXPECT_EQ(std::ranges::count(spawner->ActiveCustomers(), vip, &Ref<TableCustomer>::Get), 0)
+        << "until it joins the queue the VIP ticks itself";
+
+    ASSERT_TRUE(WaitForState("OnRewardState", 10));
+    EXPECT_EQ(prize.zoneActivations, 1);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(vip->GetObject().Parent(), &prize.GetObject()) << "it stands on the prize and goes with it";
+    EXPECT_TRUE(vip->DataPool().vipZoneImage->IsActive());
+    run.Step(120, kFrame);
+    EXPECT_TRUE(Money().SpawnedMoneys().empty()) << "the money thrown in the air on the prize is only for show";
+
+    // Taken: it pushes the second guest out of line and takes that place.
+    TableCustomer& second = *spawner->FindCustomerOnTargetIndex(1);
+    prize.Grant();
+    EXPECT_TRUE(spawner->isQueueFrozen);
+    EXPECT_FALSE(vip->DataPool().vipZoneImage->IsActive());
+    ASSERT_TRUE(WaitForState("OnQueue", 20));
+    EXPECT_FALSE(spawner->isQueueFrozen);
+    EXPECT_EQ(vip->DataPool().queueIndex, 1);
+    EXPECT_EQ(spawner->FindCustomerOnTargetIndex(1), vip);
+    EXPECT_EQ(second.GetStateMachine().CurrentStateKey(), "OnTakeHit");
+    ASSERT_TRUE(RunUntil([&] { return !second.GetObject().IsActive(); }, 30)) << "the pushed guest falls and leaves";
+
+    // It buys three items once the guest ahead has been served, and walks to a chair dropping bills.
+    counter->chocolateStorage->GenerateItem(6);
+    WorkTheCounter();
+    ASSERT_TRUE(WaitForState("OnSellingStand", 30));
+    EXPECT_EQ(vip->DataPool().customerOrderCountText->Text(), "3");
+    ASSERT_TRUE(WaitForState("OnGoToTable", 5));
+    EXPECT_EQ(vip->stackHandler->Stacks().front()->ItemCount(), 3);
+    ASSERT_TRUE(RunUntil([this] { return !Money().SpawnedMoneys().empty(); }, 2));
+    EXPECT_EQ(Money().SpawnedMoneys().front()->value, 22) << "a 45th of the prize";
+    EXPECT_EQ(vip->Agent().speed, TableVipCustomer::kSlapSpeed);
+    ResourceItem& first = *Money().SpawnedMoneys().front();
+    EXPECT_FALSE(first.pickable) << "a bill in the air cannot be picked up";
+    run.Step(60, kFrame);
+    EXPECT_TRUE(first.pickable) << "it can once it has landed";
+
+    ASSERT_TRUE(WaitForState("OnTable", 30));
+    ASSERT_TRUE(RunUntil([&] { return prize.exits == 1; }, 90)) << "it eats, leaves and goes back to its pool";
+    EXPECT_FALSE(vip->GetObject().IsActive());
+    EXPECT_EQ(ValueOf(Money().SpawnedMoneys()) + Money().LeftMoneyAmount(), static_cast<int>(kPrizeValue))
+        << "what it threw and what it had left add up to the prize";
+}
+
+// With nobody on the second slot there is no one to push: the VIP takes the first free slot and the queue goes on.
+TEST_F(TableVipTest, WithNobodyToPushTheVipQueuesAtTheFirstFreeSlot) {
+    run.Step();
+    ASSERT_EQ(Queued(), 1);
+    StandInVipPrize& prize = CallVip();
+    ASSERT_TRUE(WaitForState("OnRewardState", 2));
+    ASSERT_EQ(spawner->FindCustomerOnTargetIndex(1), nullptr);
+    prize.Grant();
+    EXPECT_EQ(VipState(), "OnQueue");
+    EXPECT_FALSE(spawner->isQueueFrozen);
+    EXPECT_EQ(vip->DataPool().queueIndex, 1);
+    EXPECT_EQ(std::ranges::count(spawner->ActiveCustomers(), vip, &Ref<TableCustomer>::Get), 1);
+
+    counter->chocolateStorage->GenerateItem(6);
+    WorkTheCounter();
+    ASSERT_TRUE(WaitForState("OnGoToTable", 30)) << "the queue moves it up, and it buys";
+}
+
+TEST_F(TableVipTest, AnUntakenPrizeSendsTheVipStraightHomeWithItsMoney) {
+    StandInVipPrize& prize = CallVip();
+    ASSERT_TRUE(WaitForState("OnRewardState", 10));
+    prize.Expire();
+    EXPECT_EQ(VipState(), "OnToFinishReward");
+    ASSERT_TRUE(RunUntil([&] { return prize.exits == 1; }, 30));
+    EXPECT_FALSE(vip->GetObject().IsActive());
+    EXPECT_TRUE(Money().SpawnedMoneys().empty());
+    EXPECT_EQ(Money().LeftMoneyAmount(), static_cast<int>(kPrizeValue));
+}
+
+// A prize's value is thrown in 45ths, the last bill carrying the rest; a value under 45 still pays, a bill of one at
+// a time.
+TEST(VipMoneyThrowerTest, TheValueIsSharedAmongBillsThatAddUpToIt) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([{ "name": "Floor", "components": { "NavFloor": { "size": [20, 20] } } },
+                 { "name": "Vip", "components": { "NavAgent": {} } }])");
+    Object& vip = ContentWorld::Find("Vip");
+    NavAgent& agent = vip.Require<NavAgent>();
+    struct Row {
+        float value;
+        std::map<int, int> billsByValue;
+    };
+    for (const Row& row :
+         {Row{1000, {{22, 45}, {10, 1}}}, Row{90, {{2, 45}}}, Row{100, {{2, 50}}}, Row{30, {{1, 30}}}, Row{0, {}}}) {
+        SCOPED_TRACE(row.value);
+        VipMoneyThrower money;
+        money.SetLeftMoneyAmount(row.value);
+        agent.speed = TableVipCustomer::kSlapSpeed;
+        for (int throws = 0; throws < 200 && money.LeftMoneyAmount() > 0; ++throws)
+            money.DropMoney(vip, agent);
+        std::map<int, int> thrown;
+        for (const Ref<ResourceItem>& bill : money.SpawnedMoneys())
+            ++thrown[bill->value];
+        EXPECT_EQ(thrown, row.billsByValue);
+        EXPECT_EQ(agent.speed, TableVipCustomer::kSlapSpeed);
+        money.DropMoney(vip, agent);
+        EXPECT_EQ(agent.speed, VipMoneyThrower::kSpeedWhenSpent) << "with the money spent the VIP walks briskly";
+        for (const Ref<ResourceItem>& bill : money.SpawnedMoneys())
+            Pool::Despawn(*bill);
+    }
+}
+
+// Bills land about a metre behind the VIP on the floor; where no floor lies within reach they land at its feet, and
+// can be picked up all the same.
+TEST(VipMoneyThrowerTest, ABillLandsBehindTheVipOrAtItsFeetAndCanBePickedUp) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([{ "name": "Floor", "position": [0, 0, -1], "components": { "NavFloor": { "size": [4, 4] } } },
+                 { "name": "Vip", "components": { "NavAgent": {} } },
+                 { "name": "Astray", "position": [40, 0, 40] }])");
+    for (const std::string_view where : {"Vip", "Astray"}) {
+        SCOPED_TRACE(where);
+        Object& vip = ContentWorld::Find(where);
+        VipMoneyThrower money;
+        money.SetLeftMoneyAmount(kPrizeValue);
+        money.DropMoney(vip, ContentWorld::Find("Vip").Require<NavAgent>());
+        ResourceItem& bill = *money.SpawnedMoneys().front();
+        EXPECT_FALSE(bill.pickable);
+        run.Step(60, kFrame);
+        EXPECT_TRUE(bill.pickable);
+        const Vec3 landed = bill.GetObject().Position();
+        if (where == "Vip") {
+            EXPECT_NEAR(landed.z, -1, 0.3f) << "behind it";
+            EXPECT_LE(landed.y, 0.36f);
+        } else {
+            EXPECT_NEAR(landed.x, 40, 0.01f);
+            EXPECT_NEAR(landed.z, 40, 0.01f);
+        }
+        bill.onPickedUp(bill);
+        EXPECT_TRUE(money.SpawnedMoneys().empty()) << "a bill picked up is forgotten";
+    }
+}
+
+} // namespace
