@@ -32,6 +32,7 @@ const Template<>& BillTemplate() {
 } // namespace
 
 void VipMoneyThrower::SetLeftMoneyAmount(float rewardValue) {
+    ForgetBills(); // Those of the pooled VIP's last visit.
     leftMoneyAmount = std::max(0, static_cast<int>(rewardValue));
     droppedMoneyPerThrow = std::max(1, leftMoneyAmount / kBillShares);
     _moneyDropIndex = 0;

@@ -23,7 +23,7 @@ public:
     static constexpr float kFlightSeconds = 0.8f;
     static constexpr float kSearchRadius = 3; // Metres around the landing point in which the floor is looked for.
 
-    // A value under the number of shares still pays out, a bill of one at a time.
+    // At each visit. A value under the number of shares still pays out, a bill of one at a time.
     void SetLeftMoneyAmount(float rewardValue);
     // One bill from `vip`; with nothing left it only sets the VIP's pace back.
     void DropMoney(Object& vip, NavAgent& agent);
