@@ -7,13 +7,16 @@
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/stacks/base_stack.h"
 #include "framework/idle/stacks/stack_handler.h"
+#include "game/customers/vip/rich_table_vip_customer.h"
 #include "game/customers/vip/table_vip_states.h"
+#include "game/customers/vip/vip_car.h"
 #include "game/customers/vip/vip_money_thrower.h"
 #include "tests/game/customers/counter_and_table.h"
 #include "tests/support/stand_in_vip_prize.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <numeric>
 
@@ -35,9 +38,8 @@ int ValueOf(const std::vector<Ref<ResourceItem>>& bills) {
 // The café of the table guests' tests, with a prize that calls a VIP through the counter's spawner.
 class TableVipTest : public Testing::TableCustomersTest {
 protected:
-    StandInVipPrize& CallVip(float value = kPrizeValue) {
-        StandInVipPrize& prize =
-            StandInVipPrize::Create(kPrizePoint, LoadAsset<ObjectTemplate>("customers/vips/vip_old_1"), value);
+    StandInVipPrize& CallVip(float value = kPrizeValue, std::string_view look = "customers/vips/vip_old_1") {
+        StandInVipPrize& prize = StandInVipPrize::Create(kPrizePoint, LoadAsset<ObjectTemplate>(look), value);
         prize.Call([this](VipPrize& called) -> IVipCustomer& {
             vip = &spawner->SpawnVipCustomer(called);
             return *vip;
@@ -49,6 +51,7 @@ protected:
         return RunUntil([&] { return VipState() == state; }, seconds);
     }
     VipMoneyThrower& Money() const { return vip->DataPool().money; }
+    void Wait(float seconds) { run.Step(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
 
     TableVipCustomer* vip = nullptr;
 };
@@ -132,6 +135,35 @@ TEST_F(TableVipTest, AnUntakenPrizeSendsTheVipStraightHomeWithItsMoney) {
     EXPECT_FALSE(vip->GetObject().IsActive());
     EXPECT_TRUE(Money().SpawnedMoneys().empty());
     EXPECT_EQ(Money().LeftMoneyAmount(), static_cast<int>(kPrizeValue));
+}
+
+// The rich VIP rides in to the bay, hops out as its get-out clip ends and walks to its prize; the car leaves after
+// its wait.
+TEST_F(TableVipTest, TheRichVipArrivesByCarAndTheCarDrivesOffAfterItsWait) {
+    Object& bay = LoadAsset<ObjectTemplate>("vehicles/vip_car").Instantiate();
+    bay.SetPosition(Vec3(6, 0, -10));
+    VipCar& car = bay.Require<VipCar>();
+    CallVip(kPrizeValue, "customers/vips/vip_gold_1");
+    ASSERT_NE(dynamic_cast<RichTableVipCustomer*>(vip), nullptr);
+    EXPECT_EQ(vip->GetObject().Parent(), car.frontSeat.Get());
+    const auto& riding =
+        dynamic_cast<RidingCarState&>(*vip->GetStateMachine().StateAt(CustomerStateMachine::OnGoToRewardStateKey));
+    EXPECT_GT(riding.clipLenght, RidingCarState::kJumpDelay) << "the clip's own length";
+
+    Wait(VipCar::kDriveSeconds + riding.clipLenght - 0.1f);
+    EXPECT_EQ(VipState(), "OnGoToReward") << "it is still getting out";
+    EXPECT_NEAR(glm::distance(car.modelTransform->Position(), car.WorldPoint(car.parkingPoint)), 0, 0.01f);
+    Wait(0.2f);
+    EXPECT_EQ(VipState(), "onGoToRewardAfterCar");
+    EXPECT_EQ(vip->GetObject().Parent(), nullptr);
+    EXPECT_NEAR(glm::distance(vip->GetObject().Position(), car.landingPoint->Position()), 0, 0.5f);
+
+    Wait(VipCar::kWaitBeforeLeaving - 0.5f);
+    EXPECT_EQ(VipState(), "OnRewardState") << "it walked on to its prize";
+    EXPECT_NEAR(glm::distance(car.modelTransform->Position(), car.WorldPoint(car.parkingPoint)), 0, 0.01f)
+        << "the car waits in the bay";
+    Wait(0.5f + VipCar::kDriveSeconds + 0.1f);
+    EXPECT_NEAR(glm::distance(car.modelTransform->Position(), car.WorldPoint(car.exitPoint)), 0, 0.01f);
 }
 
 // A prize's value is thrown in 45ths, the last bill carrying the rest; a value under 45 still pays, a bill of one at
