@@ -53,6 +53,11 @@ void Answer(Platform::Json& answer) {
 void CallVip(const Arguments& arguments, Platform::Json& answer) {
     const auto& source = Engine::LoadAsset<Engine::ObjectTemplate>(arguments.words[0]);
     Testing::StandInVipPrize& called = Testing::StandInVipPrize::Create(PrizePoint(arguments), source, kTip);
+    // The prize's type is the look's name, with the third land's prefix dropped: "vip_prince_1".
+    std::string type(arguments.words[0].substr(arguments.words[0].rfind('/') + 1));
+    if (type.starts_with("stand_"))
+        type.erase(0, std::string_view("stand_").size());
+    called.rewardType = type;
     if (auto* tables = FindSpawner<Game::TableCustomerSpawner>())
         called.Call([&](Game::VipPrize& it) -> Game::IVipCustomer& {
             Game::TableVipCustomer& table = tables->SpawnVipCustomer(it);

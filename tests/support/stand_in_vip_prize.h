@@ -5,6 +5,7 @@
 
 #include "engine/content/template.h"
 #include "engine/scene/object.h"
+#include "engine/scene/time.h"
 #include "game/customers/vip/vip_prize.h"
 
 #include <string>
@@ -46,6 +47,12 @@ public:
     void Expire() {
         onWaitEnded();
         vip->ExpireReward();
+    }
+
+    // Its clock runs from the VIP's arrival.
+    void OnUpdate() override {
+        if (zoneActivations > 0 && leftDuration > 0)
+            leftDuration -= Engine::Time::Delta();
     }
 
     Engine::Object& PrizeObject() override { return GetObject(); }

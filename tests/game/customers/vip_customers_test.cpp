@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/pool.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/stacks/base_stack.h"
@@ -10,6 +11,7 @@
 #include "game/customers/vip/rich_table_vip_customer.h"
 #include "game/customers/vip/table_vip_states.h"
 #include "game/customers/vip/vip_car.h"
+#include "game/customers/vip/vip_duration_timer.h"
 #include "game/customers/vip/vip_money_thrower.h"
 #include "tests/game/customers/counter_and_table.h"
 #include "tests/support/stand_in_vip_prize.h"
@@ -228,6 +230,57 @@ TEST(VipMoneyThrowerTest, ABillLandsBehindTheVipOrAtItsFeetAndCanBePickedUp) {
         bill.onPickedUp(bill);
         EXPECT_TRUE(money.SpawnedMoneys().empty()) << "a bill picked up is forgotten";
     }
+}
+
+TEST(VipDurationTimerTest, TheTimeLeftReadsInMinutesAndSecondsRoundedUp) {
+    struct Row {
+        float seconds;
+        std::string_view text;
+    };
+    for (const Row row : {Row{30, "00:30"}, Row{0.2f, "00:01"}, Row{0, "00:00"}, Row{-3, "00:00"}, Row{75.5f, "01:16"}})
+        EXPECT_EQ(VipDurationTimer::FormatLeftTime(row.seconds), row.text) << row.seconds;
+}
+
+// The HUD's countdown opens as a VIP reaches its prize, with that VIP's face, counts the prize's wait down and closes
+// when the prize is taken; a second VIP while it is open changes nothing.
+TEST(VipDurationTimerTest, ItShowsTheWaitOfTheVipOnItsPrizeUntilThePrizeIsTaken) {
+    ContentWorld run;
+    run.UseGameContent();
+    run.Load(R"([{ "name": "Timer", "components": { "VipDurationTimer": {
+                     "fillImage": "Timer/Fill:Image", "leftTimeText": "Timer/Time:Label", "targetImage": "Timer/Face:Image",
+                     "customerSprite": [{ "customerType": "vip_old_1", "targetSprite": "icons/vip_old.svg" },
+                                        { "customerType": "vip_gold_2", "targetSprite": "icons/vip_gold.svg" }] } },
+                   "children": [{ "name": "Fill", "components": { "Image": {} } },
+                                { "name": "Time", "components": { "Label": {} } },
+                                { "name": "Face", "components": { "Image": {} } }] },
+                 { "name": "Prize" }])");
+    Object& widget = ContentWorld::Find("Timer");
+    auto& timer = widget.Require<VipDurationTimer>();
+    EXPECT_FALSE(widget.IsActive()) << "hidden until a VIP waits";
+
+    const auto& look = LoadAsset<ObjectTemplate>("customers/vips/vip_gold_2");
+    StandInVipPrize& prize = StandInVipPrize::Create(Vec3(0), look, kPrizeValue);
+    prize.rewardType = "vip_gold_2";
+    prize.duration = 20;
+    prize.leftDuration = 15;
+    VipPrize::onVipArrived()(prize);
+    run.Step();
+    EXPECT_TRUE(widget.IsActive());
+    EXPECT_EQ(ContentWorld::Find("Timer/Face").Require<Image>().picture.Get(),
+              &LoadAsset<Picture>("icons/vip_gold.svg"));
+    EXPECT_FLOAT_EQ(ContentWorld::Find("Timer/Fill").Require<Image>().fillAmount, 0.75f);
+    EXPECT_EQ(ContentWorld::Find("Timer/Time").Require<Label>().Text(), "00:15");
+
+    StandInVipPrize& second = StandInVipPrize::Create(Vec3(0), look, kPrizeValue);
+    second.leftDuration = 3;
+    VipPrize::onVipArrived()(second);
+    run.Step(40, kFrame);
+    EXPECT_EQ(ContentWorld::Find("Timer/Time").Require<Label>().Text(), "00:15") << "it keeps to the first VIP";
+
+    prize.onWaitEnded();
+    EXPECT_FALSE(timer.IsOpen());
+    run.Step(40, kFrame);
+    EXPECT_FALSE(widget.IsActive());
 }
 
 } // namespace
