@@ -5,11 +5,14 @@
 #include "engine/scene/pool.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "framework/core/saves/saves.h"
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/stacks/base_stack.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "game/customers/vip/rich_table_vip_customer.h"
+#include "game/customers/vip/stand_customer_vip.h"
 #include "game/customers/vip/table_vip_states.h"
+#include "game/customers/vip/vip_arrival_tracker.h"
 #include "game/customers/vip/vip_car.h"
 #include "game/customers/vip/vip_duration_timer.h"
 #include "game/customers/vip/vip_money_thrower.h"
@@ -281,6 +284,35 @@ TEST(VipDurationTimerTest, ItShowsTheWaitOfTheVipOnItsPrizeUntilThePrizeIsTaken)
     EXPECT_FALSE(timer.IsOpen());
     run.Step(40, kFrame);
     EXPECT_FALSE(widget.IsActive());
+}
+
+// The first table VIP on its prize is heard once and saved for the land; a listener that comes later, in this run
+// or the next, is called at once. A stand VIP's arrival is not the moment.
+TEST(VipArrivalTrackerTest, TheFirstTableVipOfALandIsHeardOnceAndRemembered) {
+    ContentWorld run;
+    run.Load("[]");
+    VipArrivalTracker tracker;
+    tracker.Initialize(GameScenes::MelvraLand);
+    EXPECT_EQ(tracker.SaveKey(), "MelvralandisVipArrived");
+    int heard = 0;
+    tracker.AddOnVipArrived([&] { ++heard; });
+    OnGoToStandRewardZone::onReachedRewardedZone()();
+    EXPECT_EQ(heard, 0);
+    OnGoToRewardZone::onReachedRewardedZone()();
+    OnGoToRewardZone::onReachedRewardedZone()();
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(Saves::Load(tracker.SaveKey(), false));
+    tracker.Teardown();
+
+    VipArrivalTracker nextRun;
+    nextRun.Initialize(GameScenes::MelvraLand);
+    nextRun.AddOnVipArrived([&] { ++heard; });
+    EXPECT_EQ(heard, 2) << "a land whose VIP came long ago tells a new listener at once";
+    VipArrivalTracker otherLand;
+    otherLand.Initialize(GameScenes::PlommiLand);
+    EXPECT_FALSE(otherLand.isFirstVipArrived);
+    nextRun.Teardown();
+    otherLand.Teardown();
 }
 
 } // namespace
