@@ -99,13 +99,8 @@ void TableCustomer::ShowInBubble(BubbleContent content) {
 }
 
 void TableCustomer::ShowBubble() {
-    Object* bubble = DataPool().customerBackgroundImage.Get();
-    if (!bubble)
-        return;
-    Tweens::Kill(*bubble);
-    bubble->SetActive(true);
-    bubble->SetLocalScale(0);
-    Tweens::Scale(*bubble, 1, kBubbleSeconds);
+    if (Object* bubble = DataPool().customerBackgroundImage.Get())
+        PopBubble(*bubble, kBubbleSeconds);
 }
 
 void TableCustomer::HideBubble(bool isShrinking) {

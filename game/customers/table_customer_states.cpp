@@ -53,8 +53,7 @@ Event<>& OnTableSellingStandState::onSellingStand() {
 void OnTableSellingStandState::OnEnter() {
     onSellingStand()();
     SellingStand& stand = *dataPool->sellingStand;
-    requiredChocolateCount =
-        dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(stand.soldItemType);
+    requiredChocolateCount = RequestOrderAmount();
     if (dataPool->desiredItemImage)
         dataPool->desiredItemImage->picture = ItemSprite::Find(dataPool->desiredItemSprites, stand.soldItemType);
     dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::Order);
@@ -89,6 +88,11 @@ void OnTableSellingStandState::HeadForTableSoon(TableCustomer& served) {
             customer->GetStateMachine().CurrentStateKey() == CustomerStateMachine::OnSellingStandStateKey)
             customer->GetStateMachine().SetState(CustomerStateMachine::OnGoToTableStateKey);
     }).Unscaled();
+}
+
+int OnTableSellingStandState::RequestOrderAmount() {
+    return dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(
+        dataPool->sellingStand->soldItemType);
 }
 
 void OnTableSellingStandState::UpdateCountText() const {

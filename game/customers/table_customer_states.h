@@ -41,9 +41,13 @@ public:
 
     int requiredChocolateCount = 1;
 
+protected:
+    // How many items the guest wants, asked once as it reaches the counter; and what it pays for one.
+    virtual int RequestOrderAmount();
+    virtual void DropMoney(const ResourceItem& item);
+
 private:
     void UpdateCountText() const;
-    void DropMoney(const ResourceItem& item);
 
     float _timer = 0;
 };

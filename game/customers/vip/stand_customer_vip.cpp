@@ -113,21 +113,8 @@ void OnCrundaRewardPointState::OnExit() {
     dataPool->agent->isStopped = false;
 }
 
-void OnVipGoToCrundaExitDoor::OnEnter() {
-    if (dataPool->vipZoneImage)
-        dataPool->vipZoneImage->SetActive(false);
-    _trail.Reset();
-    NavAgent& agent = *dataPool->agent;
-    agent.SetEnabled(true);
-    agent.isStopped = false;
-    _targetPoint = dataPool->standCustomerSpawner->RandomSpawnPoint();
-    agent.SetDestination(_targetPoint);
-}
-
-void OnVipGoToCrundaExitDoor::OnUpdate() {
-    _trail.Tick(*dataPool, *dataPool->transform, *dataPool->agent);
-    if (SquaredDistance(dataPool->transform->Position(), _targetPoint) <= kArrivalDistance)
-        dataPool->stateMachine->SetState(CustomerStateMachine::OnGoToFinishRewardKey);
+Vec3 OnVipGoToCrundaExitDoor::WalkOutPoint() const {
+    return dataPool->standCustomerSpawner->RandomSpawnPoint();
 }
 
 void OnCrundaVipFinishRewarded::OnEnter() {

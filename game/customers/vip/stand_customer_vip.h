@@ -66,18 +66,15 @@ public:
     void OnExit() override;
 };
 
-class OnVipGoToCrundaExitDoor : public StandVipCustomerState {
+// To one of the shop's spawn points, dropping bills four times a second.
+class OnVipGoToCrundaExitDoor : public VipWalkOut<VipStandCustomerDataPool> {
 public:
     static constexpr float kTrailCooldown = 0.25f;
-    static constexpr float kArrivalDistance = 0.5f; // Squared metres.
 
-    using StandVipCustomerState::StandVipCustomerState;
-    void OnEnter() override;
-    void OnUpdate() override;
+    explicit OnVipGoToCrundaExitDoor(VipStandCustomerDataPool& pool) : VipWalkOut(pool, kTrailCooldown) {}
 
-private:
-    Vec3 _targetPoint{0};
-    VipMoneyTrail _trail{kTrailCooldown};
+protected:
+    Vec3 WalkOutPoint() const override;
 };
 
 // The VIP goes back to its pool where it stands, at the first tick.

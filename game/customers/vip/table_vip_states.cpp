@@ -124,38 +124,8 @@ void OnSlapCustomer::HitAction() {
 
 // Buying
 
-void OnVipSellingStandState::OnEnter() {
-    SellingStand& stand = *dataPool->sellingStand;
-    requiredChocolateCount = dataPool->tableCustomerSpawner->customerOrderHandler.RequestVipOrderAmount();
-    if (dataPool->desiredItemImage)
-        dataPool->desiredItemImage->picture = ItemSprite::Find(dataPool->desiredItemSprites, stand.soldItemType);
-    dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::Order);
-    dataPool->agent->avoidance = Avoidance::None;
-    dataPool->customer->ShowBubble();
-    _timer = kCooldown;
-    UpdateCountText();
-    dataPool->agent->SetDestination(dataPool->queueData.position);
-}
-
-void OnVipSellingStandState::OnUpdate() {
-    if (requiredChocolateCount <= 0)
-        return;
-    ResourceItem* item = dataPool->sellingStand->ServeOne(CharacterType::Player, *dataPool->stackHandler,
-                                                          *dataPool->inputStorage, _timer);
-    if (!item)
-        return;
-    DropMoney(*item);
-    _timer = kCooldown;
-    if (--requiredChocolateCount > 0) {
-        UpdateCountText();
-        return;
-    }
-    OnTableSellingStandState::HeadForTableSoon(*dataPool->customer);
-}
-
-void OnVipSellingStandState::UpdateCountText() const {
-    if (dataPool->customerOrderCountText)
-        dataPool->customerOrderCountText->SetText(std::to_string(requiredChocolateCount));
+int OnVipSellingStandState::RequestOrderAmount() {
+    return dataPool->tableCustomerSpawner->customerOrderHandler.RequestVipOrderAmount();
 }
 
 void OnVipSellingStandState::DropMoney(const ResourceItem& item) {
@@ -179,21 +149,8 @@ void OnVipGoToTableState::OnUpdate() {
     OnGoToTableState::OnUpdate();
 }
 
-void OnVipGoToExitDoor::OnEnter() {
-    if (dataPool->vipZoneImage)
-        dataPool->vipZoneImage->SetActive(false);
-    _trail.Reset();
-    NavAgent& agent = *dataPool->agent;
-    agent.SetEnabled(true);
-    agent.isStopped = false;
-    _targetPoint = dataPool->tableCustomerSpawner->vipFirstExitPoint;
-    agent.SetDestination(_targetPoint);
-}
-
-void OnVipGoToExitDoor::OnUpdate() {
-    _trail.Tick(*dataPool, *dataPool->transform, *dataPool->agent);
-    if (SquaredDistance(dataPool->transform->Position(), _targetPoint) <= kArrivalDistance)
-        dataPool->stateMachine->SetState(CustomerStateMachine::OnGoToFinishRewardKey);
+Vec3 OnVipGoToExitDoor::WalkOutPoint() const {
+    return dataPool->tableCustomerSpawner->vipFirstExitPoint;
 }
 
 Vec3 OnVipFinishRewarded::ExitPoint() const {

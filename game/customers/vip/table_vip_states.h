@@ -43,23 +43,14 @@ private:
     OnEarlyQueueLeft* _earlyQueueLeft = nullptr;
 };
 
-class OnVipSellingStandState : public VipCustomerState {
+// Buys the spawner's VIP order, and pays only for golden goods: the rest it takes for nothing.
+class OnVipSellingStandState : public OnTableSellingStandState {
 public:
-    static constexpr float kCooldown = 0.15f;
-    static constexpr float kLeaveDelay = 0.3f;
+    using OnTableSellingStandState::OnTableSellingStandState;
 
-    using VipCustomerState::VipCustomerState;
-    void OnEnter() override;
-    void OnUpdate() override;
-
-    int requiredChocolateCount = 1;
-
-private:
-    void UpdateCountText() const;
-    // Only golden goods are paid for; the rest the VIP takes for nothing.
-    void DropMoney(const ResourceItem& item);
-
-    float _timer = 0;
+protected:
+    int RequestOrderAmount() override;
+    void DropMoney(const ResourceItem& item) override;
 };
 
 class OnVipGoToTableState : public OnGoToTableState {
@@ -78,17 +69,13 @@ private:
     VipMoneyTrail _trail{kTrailCooldown};
 };
 
-class OnVipGoToExitDoor : public VipCustomerState {
+// Out through the VIP's own way, then home.
+class OnVipGoToExitDoor : public VipWalkOut<VipCustomerDataPool> {
 public:
-    static constexpr float kArrivalDistance = 0.5f; // Squared metres.
+    explicit OnVipGoToExitDoor(VipCustomerDataPool& pool) : VipWalkOut(pool, kTrailCooldown) {}
 
-    using VipCustomerState::VipCustomerState;
-    void OnEnter() override;
-    void OnUpdate() override;
-
-private:
-    Vec3 _targetPoint{0};
-    VipMoneyTrail _trail{kTrailCooldown};
+protected:
+    Vec3 WalkOutPoint() const override;
 };
 
 class OnVipFinishRewarded : public CustomerExitState<VipCustomerDataPool> {

@@ -2,7 +2,6 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/time.h"
-#include "engine/tweens/tweens.h"
 
 namespace Game {
 namespace {
@@ -33,12 +32,8 @@ void VipMoneyTrail::Tick(VipParts& parts, Object& vip, NavAgent& agent) {
 void ShowVipBubble(Object* bubble, Object* orderPart) {
     if (orderPart)
         orderPart->SetActive(false);
-    if (!bubble)
-        return;
-    Tweens::Kill(*bubble);
-    bubble->SetActive(true);
-    bubble->SetLocalScale(0);
-    Tweens::Scale(*bubble, 1, kBubbleSeconds);
+    if (bubble)
+        PopBubble(*bubble, kBubbleSeconds);
 }
 
 } // namespace Game

@@ -40,6 +40,41 @@ private:
 // The VIP's bubble without the order in it: over a VIP on its prize, it holds only the crown.
 void ShowVipBubble(Object* bubble, Object* orderPart);
 
+// The VIP's walk out, dropping what is left of its tip as it goes; at the end of it the VIP leaves for good.
+template <class Pool>
+class VipWalkOut : public CustomerState<Pool> {
+public:
+    static constexpr float kArrivalDistance = 0.5f; // Squared metres.
+
+    VipWalkOut(Pool& pool, float trailCooldown) : CustomerState<Pool>(pool), _trail(trailCooldown) {}
+
+    void OnEnter() override {
+        Pool& pool = *this->dataPool;
+        if (pool.vipZoneImage)
+            pool.vipZoneImage->SetActive(false);
+        _trail.Reset();
+        NavAgent& agent = *pool.agent;
+        agent.SetEnabled(true);
+        agent.isStopped = false;
+        _targetPoint = WalkOutPoint();
+        agent.SetDestination(_targetPoint);
+    }
+
+    void OnUpdate() override {
+        Pool& pool = *this->dataPool;
+        _trail.Tick(pool, *pool.transform, *pool.agent);
+        if (SquaredDistance(pool.transform->Position(), _targetPoint) <= kArrivalDistance)
+            pool.stateMachine->SetState(CustomerStateMachine::OnGoToFinishRewardKey);
+    }
+
+protected:
+    virtual Vec3 WalkOutPoint() const = 0;
+
+private:
+    Vec3 _targetPoint{0};
+    VipMoneyTrail _trail;
+};
+
 template <class Pool>
 class VipGoToRewardZone : public CustomerState<Pool> {
 public:
