@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
+#include "framework/idle/items/resource_item.h"
 #include "game/customers/stand_customer_spawner.h"
 #include "game/customers/table_customer_spawner.h"
 #include "game/customers/vip/stand_customer_vip.h"
@@ -48,6 +49,18 @@ void Answer(Platform::Json& answer) {
     answer["vip"] = vip ? Platform::Json(UniquePath(vip->GetObject())) : Platform::Json();
     answer["state"] = vip && vip->GetObject().IsActive() ? vip->GetStateMachine().CurrentStateKey() : "";
     answer["exits"] = prize ? prize->exits : 0;
+    // The tip: what is still to be thrown, and what lies thrown and not yet picked up.
+    const Game::VipParts* parts = nullptr;
+    if (auto* table = dynamic_cast<Game::TableVipCustomer*>(vip.Get()))
+        parts = &table->DataPool();
+    else if (auto* stand = dynamic_cast<Game::StandCustomerVip*>(vip.Get()))
+        parts = &stand->DataPool();
+    int lying = 0;
+    if (parts)
+        for (const Engine::Ref<VornikStudio::ResourceItem>& bill : parts->money.SpawnedMoneys())
+            lying += bill ? bill->value : 0;
+    answer["leftMoney"] = parts ? parts->money.LeftMoneyAmount() : 0;
+    answer["moneyLying"] = lying;
 }
 
 void CallVip(const Arguments& arguments, Platform::Json& answer) {
