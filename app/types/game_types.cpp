@@ -13,6 +13,11 @@
 #include "game/customers/stand_customer_spawner.h"
 #include "game/customers/table_customer.h"
 #include "game/customers/table_customer_spawner.h"
+#include "game/customers/vip/rich_table_vip_customer.h"
+#include "game/customers/vip/stand_customer_vip.h"
+#include "game/customers/vip/table_vip_customer.h"
+#include "game/customers/vip/vip_car.h"
+#include "game/customers/vip/vip_duration_timer.h"
 #include "game/features/prize_granter.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
@@ -307,6 +312,11 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::StandCustomer>();
     types.Add<Game::StandCustomerSpawner>();
     types.Add<Game::CustomerSleepingSystem>();
+    types.Add<Game::TableVipCustomer>();
+    types.Add<Game::RichTableVipCustomer>();
+    types.Add<Game::StandCustomerVip>();
+    types.Add<Game::VipCar>();
+    types.Add<Game::VipDurationTimer>();
     types.Add<Game::Chair>();
     types.Add<Game::Table>();
     types.Add<Game::TutorialTable>();

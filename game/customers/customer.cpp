@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/time.h"
+#include "engine/tweens/tweens.h"
 #include "framework/idle/characters/character_animation_handler.h"
 #include "framework/idle/stacks/stack_handler.h"
 
@@ -19,6 +20,13 @@ void TurnToward(Object& customer, Vec3 point) {
     if (glm::dot(direction, direction) < 1e-6f)
         return;
     customer.SetRotation(Slerp(customer.Rotation(), Facing(direction), kTurnRate * Time::Delta()));
+}
+
+void PopBubble(Object& bubble, float seconds) {
+    Tweens::Kill(bubble);
+    bubble.SetActive(true);
+    bubble.SetLocalScale(0);
+    Tweens::Scale(bubble, 1, seconds);
 }
 
 void Customer::Describe(Fields& fields) {

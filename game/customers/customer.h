@@ -32,6 +32,8 @@ struct CustomerDataPool {
 
 // Turns a customer toward a point, a little each frame.
 void TurnToward(Object& customer, Vec3 point);
+// Shows a customer's bubble growing from nothing over `seconds`.
+void PopBubble(Object& bubble, float seconds);
 
 template <class Pool>
 class CustomerState : public BaseState {

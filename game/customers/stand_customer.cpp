@@ -23,12 +23,12 @@ void StandCustomer::Describe(Fields& fields) {
 }
 
 void StandCustomer::OnCreate() {
-    standCustomerDataPool.customer = this;
+    DataPool().customer = this;
     Customer::OnCreate();
 }
 
 void StandCustomer::InitializeStateMachine(CustomerStateMachine& machine) {
-    StandCustomerDataPool& pool = standCustomerDataPool;
+    StandCustomerDataPool& pool = DataPool();
     machine.Register<OnGoToProductStandState>(CustomerStateMachine::OnGoToProductStand, pool);
     _onProductStand = &machine.Register<OnProductStandState>(CustomerStateMachine::OnProductStand, pool);
     machine.Register<OnBuyQueueState>(CustomerStateMachine::OnQueueStateKey, pool);
@@ -48,7 +48,7 @@ void StandCustomer::EnterRandomSpawnState(StandCustomerSpawner& spawner, int req
 void StandCustomer::Spawn(StandCustomerSpawner& spawner, int requestedTypes, CrundaSellingStand& cashier,
                           IProductStand* firstStand) {
     _targetRequestTypeCount = _requestedTypeCount = requestedTypes;
-    StandCustomerDataPool& pool = standCustomerDataPool;
+    StandCustomerDataPool& pool = DataPool();
     pool.standCustomerSpawner = spawner;
     pool.crundaSellingStand = cashier;
     if (pool.requestBackground)
@@ -72,7 +72,7 @@ void StandCustomer::Spawn(StandCustomerSpawner& spawner, int requestedTypes, Cru
 }
 
 void StandCustomer::GoTo(IProductStand& stand) {
-    standCustomerDataPool.currentProductStand = dynamic_cast<ProductStand*>(&stand);
+    DataPool().currentProductStand = dynamic_cast<ProductStand*>(&stand);
     AddToAcquiredItemTypes(stand.SoldItemType());
     GetStateMachine().SetState(CustomerStateMachine::OnGoToProductStand);
 }
@@ -83,7 +83,7 @@ void StandCustomer::OnStandingProductOrderFulfilled() {
         return;
     }
     IProductStand* next = nullptr;
-    if (standCustomerDataPool.productStandManager->GetLeastFilledProductStandExcluding(_acquiredItemTypes, next)) {
+    if (DataPool().productStandManager->GetLeastFilledProductStandExcluding(_acquiredItemTypes, next)) {
         GoTo(*next);
         return;
     }

@@ -60,6 +60,8 @@ public:
     void AddToAcquiredItemTypes(SoldItemType kind) { _acquiredItemTypes.push_back(kind); }
     void GetItemFromProductStand() override;
 
+    // Whether the shopper counts against the spawner's limits of shoppers by kinds wanted: a VIP never does.
+    virtual bool IsCountedByKinds() const { return true; }
     int TargetRequestTypeCount() const { return _targetRequestTypeCount; }
     int RequestedTypeCount() const { return _requestedTypeCount; }
     const std::vector<SoldItemType>& AcquiredItemTypes() const { return _acquiredItemTypes; }
@@ -67,11 +69,11 @@ public:
 protected:
     void OnCreate() override;
     void InitializeStateMachine(CustomerStateMachine& machine) override;
-
-private:
-    // What both ways in share: the shopper is ready and sets off for `firstStand`.
+    // What every way in shares: the shopper is ready and sets off for `firstStand`.
     void Spawn(StandCustomerSpawner& spawner, int requestedTypes, CrundaSellingStand& cashier,
                IProductStand* firstStand);
+
+private:
     void GoTo(IProductStand& stand);
 
     StandCustomerDataPool standCustomerDataPool;

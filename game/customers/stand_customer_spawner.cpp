@@ -8,6 +8,7 @@
 #include "framework/idle/buildings/building.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/stand_customer.h"
+#include "game/customers/vip/stand_customer_vip.h"
 #include "game/lands/product_stand_manager.h"
 #include "game/world/naming/unique_name.h"
 #include "game/world/stands/crunda_selling_stand.h"
@@ -193,6 +194,18 @@ void StandCustomerSpawner::SpawnCustomer(int kinds) {
         customer.EnterSpawnState(*this, kinds, *_crundaSellingStand);
     else
         customer.EnterRandomSpawnState(*this, kinds, *_crundaSellingStand);
+}
+
+StandCustomerVip& StandCustomerSpawner::SpawnVipCustomer(VipPrize& prize) {
+    const Template<>& source = prize.VipTemplate();
+    const Vec3 spawnPoint = RandomSpawnPoint();
+    auto& vip = PartOf<StandCustomerVip>(Pool::Spawn(source.Source(), spawnPoint, kNoRotation, nullptr));
+    NameCopy(vip.GetObject(), source.Source());
+    vip.Agent().avoidance = Avoidance::Low;
+    vip.Agent().SetEnabled(true);
+    vip.Agent().Warp(spawnPoint);
+    vip.EnterVipSpawnState(prize, *this);
+    return vip;
 }
 
 void StandCustomerSpawner::RemoveCustomer(StandCustomer& customer) {

@@ -19,6 +19,8 @@ namespace Game {
 class CrundaSellingStand;
 class ProductStandManager;
 class StandCustomer;
+class StandCustomerVip;
+class VipPrize;
 
 // Shoppers by the number of kinds they want: as limits, and as the live counts held against them.
 struct RequesterCounts {
@@ -83,6 +85,10 @@ public:
     bool GetTypeRequestCount(int& kinds);
     void SpawnCustomer(int kinds);
     Vec3 RandomSpawnPoint() const;
+    // A customer prize's VIP, at a spawn point and on its way to the prize; it ticks itself and counts against no
+    // limit.
+    StandCustomerVip& SpawnVipCustomer(VipPrize& prize);
+    CrundaSellingStand& GetCrundaSellingStand() const { return *_crundaSellingStand; }
 
     ProductStandManager& GetProductStandManager() const { return *_productStandManager; }
     const std::vector<Ref<StandCustomer>>& ActiveCustomers() const { return _activeCustomers; }

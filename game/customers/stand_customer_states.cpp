@@ -222,7 +222,8 @@ void OnCrundaSellingStandState::OnExit() {
     StandCustomer& customer = *dataPool->customer;
     onOrderComplete()(customer);
     StandCustomerSpawner& spawner = *dataPool->standCustomerSpawner;
-    spawner.DecreaseTypeRequester(customer.TargetRequestTypeCount());
+    if (customer.IsCountedByKinds())
+        spawner.DecreaseTypeRequester(customer.TargetRequestTypeCount());
     spawner.queueManager.LeftTheQueue(customer);
     spawner.StartSpawn();
 }

@@ -29,13 +29,13 @@ void TableCustomer::Describe(Fields& fields) {
 }
 
 void TableCustomer::OnCreate() {
-    customerDataPool.customer = this;
+    DataPool().customer = this;
     Customer::OnCreate();
     HideBubbleAtOnce();
 }
 
 void TableCustomer::InitializeStateMachine(CustomerStateMachine& machine) {
-    TableCustomerDataPool& pool = customerDataPool;
+    TableCustomerDataPool& pool = DataPool();
     machine.Register<OnTableQueueState>(CustomerStateMachine::OnQueueStateKey, pool);
     machine.Register<OnTableSellingStandState>(CustomerStateMachine::OnSellingStandStateKey, pool);
     machine.Register<OnGoToTableState>(CustomerStateMachine::OnGoToTableStateKey, pool);
@@ -50,7 +50,7 @@ void TableCustomer::EnterSpawnState(TableManager& tableManager, TableCustomerSpa
                                     SellingStand& sellingStand, InputStorage& inputStorage,
                                     QueueHandler& queueHandler) {
     HideBubbleAtOnce();
-    TableCustomerDataPool& pool = customerDataPool;
+    TableCustomerDataPool& pool = DataPool();
     pool.tableManager = tableManager;
     pool.tableCustomerSpawner = spawner;
     pool.moneyOutputStorage = moneyPile;
@@ -69,7 +69,7 @@ void TableCustomer::SetEatingState(bool isEating) {
 
 void TableCustomer::SubcribeToChair() {
     CharacterAnimationHandler* animation = AnimationHandler();
-    Chair* chair = customerDataPool.currentChair.Get();
+    Chair* chair = DataPool().currentChair.Get();
     if (!animation || !chair)
         return;
     animation->onAnimationAction.Subscribe(chair, &Chair::MoveChairForward);
@@ -80,18 +80,18 @@ void TableCustomer::UnsubcribeFromChair() {
     CharacterAnimationHandler* animation = AnimationHandler();
     if (!animation)
         return;
-    if (Chair* chair = customerDataPool.currentChair.Get())
+    if (Chair* chair = DataPool().currentChair.Get())
         animation->onAnimationAction.Unsubscribe(chair);
     animation->onAnimationAction.Unsubscribe(this);
 }
 
 void TableCustomer::Warp(Vec3 position) {
     Agent().Warp(position);
-    Agent().SetDestination(customerDataPool.queueData.position);
+    Agent().SetDestination(DataPool().queueData.position);
 }
 
 void TableCustomer::ShowInBubble(BubbleContent content) {
-    TableCustomerDataPool& pool = customerDataPool;
+    TableCustomerDataPool& pool = DataPool();
     if (pool.noSeatBubble)
         pool.noSeatBubble->SetActive(content == BubbleContent::NoSeat);
     if (pool.requiredChocoBackground)
@@ -99,17 +99,12 @@ void TableCustomer::ShowInBubble(BubbleContent content) {
 }
 
 void TableCustomer::ShowBubble() {
-    Object* bubble = customerDataPool.customerBackgroundImage.Get();
-    if (!bubble)
-        return;
-    Tweens::Kill(*bubble);
-    bubble->SetActive(true);
-    bubble->SetLocalScale(0);
-    Tweens::Scale(*bubble, 1, kBubbleSeconds);
+    if (Object* bubble = DataPool().customerBackgroundImage.Get())
+        PopBubble(*bubble, kBubbleSeconds);
 }
 
 void TableCustomer::HideBubble(bool isShrinking) {
-    Object* bubble = customerDataPool.customerBackgroundImage.Get();
+    Object* bubble = DataPool().customerBackgroundImage.Get();
     if (!bubble)
         return;
     Tweens::Kill(*bubble);
@@ -121,7 +116,7 @@ void TableCustomer::HideBubble(bool isShrinking) {
 }
 
 void TableCustomer::HideBubbleAtOnce() {
-    if (Object* bubble = customerDataPool.customerBackgroundImage.Get()) {
+    if (Object* bubble = DataPool().customerBackgroundImage.Get()) {
         Tweens::Kill(*bubble);
         bubble->SetActive(false);
     }

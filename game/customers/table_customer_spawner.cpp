@@ -10,6 +10,7 @@
 #include "framework/idle/storages/storage.h"
 #include "game/customers/queue_handler.h"
 #include "game/customers/table_customer.h"
+#include "game/customers/vip/table_vip_customer.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/table_manager.h"
 #include "game/world/naming/unique_name.h"
@@ -125,6 +126,33 @@ TableCustomer* TableCustomerSpawner::FindCustomerOnTargetIndex(int queueIndex) c
         if (customer && customer->DataPool().queueIndex == queueIndex)
             return customer.Get();
     return nullptr;
+}
+
+TableVipCustomer& TableCustomerSpawner::SpawnVipCustomer(VipPrize& prize) {
+    const Template<>& source = prize.VipTemplate();
+    auto& vip = PartOf<TableVipCustomer>(Pool::Spawn(source.Source(), exitPoint, kNoRotation, nullptr));
+    NameCopy(vip.GetObject(), source.Source());
+    vip.Agent().avoidance = Avoidance::Low;
+    vip.Agent().SetEnabled(true);
+    vip.Agent().Warp(exitPoint);
+    vip.EnterVipSpawnState(prize, *_tableManager, *this);
+    vip.onOrderCompleted = [this](TableCustomer& left) { UpdateQueueOrder(left); };
+    return vip;
+}
+
+void TableCustomerSpawner::TakePlaceOf(TableCustomer& pushed, TableCustomer& vip) {
+    const auto found = std::ranges::find(_activeCustomers, &pushed, &Ref<TableCustomer>::Get);
+    if (found == _activeCustomers.end()) {
+        JoinActiveCustomers(vip);
+        return;
+    }
+    *found = vip;
+    _activeCustomers.emplace_back(pushed);
+}
+
+void TableCustomerSpawner::JoinActiveCustomers(TableCustomer& vip) {
+    if (std::ranges::find(_activeCustomers, &vip, &Ref<TableCustomer>::Get) == _activeCustomers.end())
+        _activeCustomers.emplace_back(vip);
 }
 
 void TableCustomerSpawner::RemoveCustomer(TableCustomer& customer) {

@@ -22,6 +22,8 @@ class QueueHandler;
 class SellingStand;
 class TableCustomer;
 class TableManager;
+class TableVipCustomer;
+class VipPrize;
 
 // How the queue grows with the land's open tables, and how quickly guests follow one another.
 struct GuestPacing {
@@ -55,6 +57,14 @@ public:
     void UpdateQueueOrder(TableCustomer& left);
     void ResumeQueue();
     TableCustomer* FindCustomerOnTargetIndex(int queueIndex) const;
+
+    // A customer prize's VIP, at the exit point and on its way to the prize; it ticks itself.
+    TableVipCustomer& SpawnVipCustomer(VipPrize& prize);
+    // The VIP's calls as it joins the queue: in the pushed guest's place in the list, the guest moving to its end; or,
+    // with nobody to push, at the end.
+    void TakePlaceOf(TableCustomer& pushed, TableCustomer& vip);
+    void JoinActiveCustomers(TableCustomer& vip);
+    const std::vector<Ref<TableCustomer>>& ActiveCustomers() const { return _activeCustomers; }
 
     QueueHandler& GetQueueHandler() const { return *queueHandler; }
 

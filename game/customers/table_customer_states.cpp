@@ -53,8 +53,7 @@ Event<>& OnTableSellingStandState::onSellingStand() {
 void OnTableSellingStandState::OnEnter() {
     onSellingStand()();
     SellingStand& stand = *dataPool->sellingStand;
-    requiredChocolateCount =
-        dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(stand.soldItemType);
+    requiredChocolateCount = RequestOrderAmount();
     if (dataPool->desiredItemImage)
         dataPool->desiredItemImage->picture = ItemSprite::Find(dataPool->desiredItemSprites, stand.soldItemType);
     dataPool->customer->ShowInBubble(TableCustomer::BubbleContent::Order);
@@ -78,13 +77,22 @@ void OnTableSellingStandState::OnUpdate() {
         UpdateCountText();
         return;
     }
+    HeadForTableSoon(*dataPool->customer);
+}
+
+void OnTableSellingStandState::HeadForTableSoon(TableCustomer& served) {
     // On the clock that ignores the time scale; a guest put back in the pool meanwhile stays put.
-    const Ref<TableCustomer> customer = dataPool->customer;
+    const Ref<TableCustomer> customer = served;
     Tweens::Delay(customer, kLeaveDelay, [customer] {
         if (customer && customer->GetObject().IsActive() &&
             customer->GetStateMachine().CurrentStateKey() == CustomerStateMachine::OnSellingStandStateKey)
             customer->GetStateMachine().SetState(CustomerStateMachine::OnGoToTableStateKey);
     }).Unscaled();
+}
+
+int OnTableSellingStandState::RequestOrderAmount() {
+    return dataPool->tableCustomerSpawner->customerOrderHandler.RequestOrderAmount(
+        dataPool->sellingStand->soldItemType);
 }
 
 void OnTableSellingStandState::UpdateCountText() const {
@@ -114,7 +122,7 @@ void OnGoToTableState::OnEnter() {
     onCustomerGoesToTable()();
     _isTargetSet = false;
     dataPool->agent->avoidance = Avoidance::None;
-    _timer = kWalkLimit;
+    _timer = WalkLimit();
     if (FindChair())
         return;
     onNoSellingStand()();

@@ -32,6 +32,8 @@ public:
     static constexpr float kLeaveDelay = 0.3f;
 
     static Event<>& onSellingStand();
+    // The guest has all it wanted: it sets off for a chair a moment later.
+    static void HeadForTableSoon(TableCustomer& served);
 
     using TableCustomerState::TableCustomerState;
     void OnEnter() override;
@@ -39,9 +41,13 @@ public:
 
     int requiredChocolateCount = 1;
 
+protected:
+    // How many items the guest wants, asked once as it reaches the counter; and what it pays for one.
+    virtual int RequestOrderAmount();
+    virtual void DropMoney(const ResourceItem& item);
+
 private:
     void UpdateCountText() const;
-    void DropMoney(const ResourceItem& item);
 
     float _timer = 0;
 };
@@ -58,6 +64,10 @@ public:
     void OnEnter() override;
     void OnUpdate() override;
     void OnExit() override;
+
+protected:
+    virtual float WalkLimit() const { return kWalkLimit; }
+    bool IsTargetSet() const { return _isTargetSet; }
 
 private:
     bool FindChair();

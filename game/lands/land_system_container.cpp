@@ -79,10 +79,12 @@ void LandSystemContainer::Wire() {
         return;
     }
     _isAwakenSuccessfuly = true;
+    vipArrivalTracker.Initialize(gameScene);
 }
 
 void LandSystemContainer::OnDestroy() {
     Singleton::OnDestroy();
+    vipArrivalTracker.Teardown();
     // Before the tweens end: a prize still flying to the HUD would otherwise never land.
     if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
         granter->CreditOutstanding();

@@ -6,6 +6,7 @@
 
 #include "framework/core/game_scenes.h"
 #include "framework/core/singleton.h"
+#include "game/customers/vip/vip_arrival_tracker.h"
 #include "game/lands/cosmetic_theme_handler.h"
 #include "game/lands/land_indicators.h"
 #include "game/lands/land_wiring.h"
@@ -38,6 +39,7 @@ public:
     Ref<SceneChangerZone> sceneChangerZone;       // Says where a player coming from another land stands.
     Ref<DiamondDropZone> diamondDropZone;         // The land's gate for a diamond player; the land map reads it.
     CosmeticThemeHandler cosmeticThemeHandler;
+    VipArrivalTracker vipArrivalTracker; // Wired with the land.
 
     void Describe(Fields& fields) override;
 

@@ -35,6 +35,7 @@ void AddInspectCommands(CommandTable& commands); // find, census, get, texts, st
 void AddPictureCommands(CommandTable& commands); // shot
 void AddDiskCommands(CommandTable& commands);    // disk
 void AddTesterCommands(CommandTable& commands);  // travel, give
+void AddVipCommands(CommandTable& commands);     // vip
 
 // Runs one line: {"ok":true,...} or {"ok":false,"error":"..."}. Nothing for a blank line or a "#" comment.
 std::optional<Platform::Json> Answer(Session& session, const CommandTable& commands, std::string_view line);

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         Playtest::AddPictureCommands(commands);
         Playtest::AddDiskCommands(commands);
         Playtest::AddTesterCommands(commands);
+        Playtest::AddVipCommands(commands);
 
         for (std::string line; std::getline(std::cin, line);) {
             if (const std::optional<Platform::Json> answer = Playtest::Answer(session, commands, line)) {

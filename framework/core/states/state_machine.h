@@ -31,6 +31,11 @@ public:
 
     BaseState* CurrentState() const { return _currentState.get(); }
     const std::string& CurrentStateKey() const { return _currentStateKey; }
+    // The state registered under `key`, or null: for one owner to reach into another's state.
+    BaseState* StateAt(std::string_view key) const {
+        const auto found = _states.find(key);
+        return found == _states.end() ? nullptr : found->second.get();
+    }
 
 protected:
     // Replaces any state of that key.

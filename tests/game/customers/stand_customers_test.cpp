@@ -1,5 +1,6 @@
 #include "game/customers/stand_customer.h"
 
+#include "engine/content/content.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/time.h"
 #include "framework/idle/economy/idle_inventory.h"
@@ -7,12 +8,14 @@
 #include "game/customers/queue_handler.h"
 #include "game/customers/stand_customer_spawner.h"
 #include "game/customers/stand_customer_states.h"
+#include "game/customers/vip/stand_customer_vip.h"
 #include "game/lands/product_stand_manager.h"
 #include "game/world/stands/crunda_customer_box.h"
 #include "game/world/stands/crunda_selling_stand.h"
 #include "game/world/storages/money_storage.h"
 #include "tests/framework/idle/zone_visitor.h"
 #include "tests/support/content_world.h"
+#include "tests/support/stand_in_vip_prize.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +124,7 @@ protected:
     static std::string StateOf(const StandCustomer& shopper) { return shopper.GetStateMachine().CurrentStateKey(); }
     int Paid() const { return dynamic_cast<MoneyStorage&>(*cashier->moneyOutputStorage).TotalValue(); }
     void WorkTheCashier() { visitor->MoveTo(cashier->OnStandPlace()->GetTransform().Position()); }
+    int ActiveTypeRequesterSum() const { return spawner->ActiveTypeRequesterCounts().Sum(); }
 
     ContentWorld run;
     ProductStand* cookies = nullptr;
@@ -258,6 +262,54 @@ TEST_F(StandCustomersTest, InFastModeAShopperComesEachFrameAndWalksFaster) {
         EXPECT_FLOAT_EQ(shopper->Agent().speed, StandCustomerSpawner::kFastSpeed);
     run.Step(3, kFrame);
     EXPECT_FALSE(spawner->IsSpawning()) << "the limits allow nobody more";
+}
+
+// The stand VIP waits on its prize; taken, it shops for one kind like any shopper and pays at the cashier, but it
+// was never counted against the spawner's limits, so leaving the cashier lowers none of them; then it walks off
+// dropping its tip. Untaken, it goes where it stands, without a bill.
+TEST_F(StandCustomersTest, TheStandVipShopsForOneKindWithoutTouchingTheLimitsAndDropsItsTipOnTheWayOut) {
+    Load();
+    cookies->inputGridStorage->GenerateItem(4);
+    shakes->inputGridStorage->GenerateItem(4);
+    for (const bool isTaken : {true, false}) {
+        SCOPED_TRACE(isTaken ? "taken" : "untaken");
+        auto& prize = Testing::StandInVipPrize::Create(Vec3(6, 0, -6),
+                                                       LoadAsset<ObjectTemplate>("customers/vips/stand_vip_old_1"), 90);
+        StandCustomerVip* vip = nullptr;
+        prize.Call([&](VipPrize& called) -> IVipCustomer& {
+            vip = &spawner->SpawnVipCustomer(called);
+            return *vip;
+        });
+        EXPECT_EQ(std::ranges::count(spawner->ActiveCustomers(), vip, &Ref<StandCustomer>::Get), 0)
+            << "it ticks itself";
+        ASSERT_TRUE(RunUntil([&] { return StateOf(*vip) == "OnRewardState"; }, 10));
+        EXPECT_EQ(prize.zoneActivations, 1);
+        if (!isTaken) {
+            prize.Expire();
+            run.Step();
+            EXPECT_EQ(prize.exits, 1) << "it goes at once, on the prize";
+            EXPECT_FALSE(vip->GetObject().IsActive());
+            EXPECT_TRUE(vip->DataPool().money.SpawnedMoneys().empty());
+            continue;
+        }
+        const int before = ActiveTypeRequesterSum();
+        prize.Grant();
+        EXPECT_EQ(vip->GetObject().Parent(), nullptr) << "it steps off the prize";
+        ASSERT_TRUE(RunUntil([&] { return StateOf(*vip) == "OnSellingStand"; }, 30));
+        EXPECT_EQ(vip->AcquiredItemTypes().size(), 1u);
+        WorkTheCashier();
+        ASSERT_TRUE(RunUntil([&] { return StateOf(*vip) == "OnGoToExit"; }, 20));
+        EXPECT_EQ(ActiveTypeRequesterSum(), before) << "the limits are as they were";
+        EXPECT_GT(Paid(), 0) << "it paid for its goods";
+        ASSERT_TRUE(RunUntil([&] { return prize.exits == 1; }, 30));
+        const VipMoneyThrower& money = vip->DataPool().money;
+        int thrown = 0;
+        for (const Ref<ResourceItem>& bill : money.SpawnedMoneys())
+            thrown += bill->value;
+        EXPECT_GT(thrown, 0);
+        EXPECT_EQ(thrown + money.LeftMoneyAmount(), 90);
+        EXPECT_FALSE(vip->GetObject().IsActive());
+    }
 }
 
 } // namespace
