@@ -21,4 +21,9 @@ std::optional<DailyRewardType> ReadDailyRewardType(std::string_view text);
 bool IsTapToClaimPrize(DailyRewardType type);
 void GrantDailyPrize(Object& from, DailyRewardType type, int amount, Picture* picture);
 
+// A money bag (its money) or a duck ride (its seconds) waiting to be handed over, with its picture. The tap-to-claim
+// window listens: it shows the picture, opens in place of the window the prize was claimed in, and when it closes
+// drops the bag in front of the player or starts the ride, once.
+Event<DailyRewardType, int, Picture*>& onTapToClaimPrizeRequested();
+
 } // namespace Game

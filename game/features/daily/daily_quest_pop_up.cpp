@@ -63,6 +63,7 @@ void DailyQuestPanel::SetQuest(const std::string& description, const QuestData& 
 void DailyQuestPanel::SetTargetReward(int amount, const std::string& prizeType) {
     _questPanelElements.rewardText->SetText(fmt::format("{}", amount));
     _questPanelElements.rewardImage->picture = _popUp ? _popUp->GetMappedSprite(prizeType) : nullptr;
+    _questPanelElements.rewardImage->GetObject().SetActive(_questPanelElements.rewardImage->picture != nullptr);
 }
 
 void DailyQuestPanel::SetProgress(int progress, int target) {
@@ -188,6 +189,9 @@ void DailyQuestPopUp::ShowGrandPrize() {
     const bool isClaimed = controller && controller->IsGrandPrizeClaimed();
     _grandPrizeRewardAmountText->SetText(fmt::format("{}", day ? day->PrizeAmount : 0));
     _grandPrizeRewardImage->picture = day ? GetMappedSprite(day->PrizeType) : nullptr;
+    // A day that the list lacks has no prize to show.
+    if (Object* pill = _grandPrizeRewardImage->GetObject().Parent())
+        pill->SetActive(day != nullptr);
     // A mark for each quest of the set, filled for each prize claimed.
     for (std::size_t i = 0; i < _grandPrizeFillImages.size(); ++i)
         if (Object* fill = _grandPrizeFillImages[i].Get()) {
