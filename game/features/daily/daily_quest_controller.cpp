@@ -8,9 +8,10 @@
 #include "framework/core/saves/persist_manager.h"
 #include "framework/core/utilities/string_extensions.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/features/daily/daily_hud.h"
 #include "game/features/daily/daily_prizes.h"
 #include "game/features/daily/daily_quest_pop_up.h"
-#include "services/events/land_event_handler.h"
+#include "services/events/daily_objective_event_sender.h"
 
 #include <algorithm>
 
@@ -22,11 +23,6 @@ constexpr int kLastQuestDay = 7;
 
 PersistManager* Settings() {
     return PersistManager::Instance().Get();
-}
-
-BrindelleEvents::DailyObjectiveEventSender* DailySender() {
-    const Ref<BrindelleEvents::LandEventHandler> handler = BrindelleEvents::LandEventHandler::Instance();
-    return handler && handler->HasSenders() ? handler->dailyObjectiveEventSender.get() : nullptr;
 }
 
 } // namespace
@@ -223,7 +219,7 @@ void DailyQuestController::OnQuestPrizeClaimed(DailyQuest& quest) {
     if (panel)
         panel->SetState(QuestPanelState::PrizeClaimed);
     const auto index = std::ranges::find_if(_dailyQuests, [&quest](const auto& each) { return each.get() == &quest; });
-    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailySender())
+    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailyEventSender())
         sender->SendQuestEvent(_currentQuestDay, static_cast<int>(index - _dailyQuests.begin()) + 1,
                                EventOutcome::No_Level);
     // Written before the prize goes, so that a kill while it flies cannot leave it claimable again.
@@ -250,7 +246,7 @@ void DailyQuestController::ClaimGrandPrize() {
             GrantDailyPrize(_popUp->GrandPrizeButtonObject(), *type, day->PrizeAmount, _popUp->GrandPrizePicture());
     if (_popUp)
         _popUp->ShowGrandPrize();
-    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailySender())
+    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailyEventSender())
         sender->SendGrandPrizeEvent(_currentQuestDay, EventOutcome::No_Level);
 }
 
@@ -326,7 +322,7 @@ void DailyQuestController::HandleButtonExclamation() const {
 }
 
 void DailyQuestController::SendQuestEvents() const {
-    BrindelleEvents::DailyObjectiveEventSender* sender = DailySender();
+    BrindelleEvents::DailyObjectiveEventSender* sender = DailyEventSender();
     if (!sender)
         return;
     sender->SendGrandPrizeEvent(_currentQuestDay, EventOutcome::Show);

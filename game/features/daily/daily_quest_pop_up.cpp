@@ -226,9 +226,8 @@ Routine DailyQuestPopUp::ScaleQuests() {
 
 void DailyQuestButton::Describe(Fields& fields) {
     fields("isAvailable", isAvailable).Required("questPopUpButton", _questPopUpButton).Required("shown", _shown);
-    fields("exclamationMark", _exclamationMark)("remainingTimeText", _remainingTimeText);
-    fields("remainingTimeImage", _remainingTimeImage);
-    fields("timerActiveHeight", _timerActiveHeight)("timerClosedHeight", _timerClosedHeight);
+    fields("exclamationMark", _exclamationMark);
+    _timer.Describe(fields);
     fields.Method("MakeAvailable", [this] { MakeAvailable(); });
 }
 
@@ -293,25 +292,9 @@ void DailyQuestButton::SendClickEvent() {
 Routine DailyQuestButton::CountDown() {
     for (;;) {
         co_await Seconds(kButtonStepSeconds);
-        const Ref<PersistManager> settings = PersistManager::Instance();
-        if (!settings)
-            continue;
-        const Platform::Duration left = settings->NextDailyQuestDate() - TimeManager::GetServerTime();
-        const bool isInLastHour = left > Platform::Duration::zero() && left < std::chrono::hours(1);
-        SetTimerOpen(isInLastHour);
-        if (isInLastHour && _remainingTimeText)
-            _remainingTimeText->SetText(StringExtensions::GetDateTimeString(left));
+        if (const Ref<PersistManager> settings = PersistManager::Instance())
+            _timer.Show(GetObject(), settings->NextDailyQuestDate() - TimeManager::GetServerTime());
     }
-}
-
-void DailyQuestButton::SetTimerOpen(bool isOpen) {
-    if (_isTimerOpen == isOpen)
-        return;
-    _isTimerOpen = isOpen;
-    if (Rect* rect = GetObject().Get<Rect>(); rect && _timerActiveHeight > 0)
-        rect->SetSize({rect->OwnSize().x, isOpen ? _timerActiveHeight : _timerClosedHeight});
-    if (_remainingTimeImage)
-        _remainingTimeImage->SetActive(isOpen);
 }
 
 void DailyQuestButton::SaveExtraData() {

@@ -117,17 +117,12 @@ private:
     void OnEnable() override;
     void OnDestroy() override;
     Routine CountDown();
-    void SetTimerOpen(bool isOpen);
 
     Ref<DailyQuestController> _controller;
     Ref<Object> _exclamationMark;
     Ref<Engine::Button> _questPopUpButton;
     Ref<Object> _shown;
-    Ref<Label> _remainingTimeText;
-    Ref<Object> _remainingTimeImage;
-    float _timerActiveHeight = 0;
-    float _timerClosedHeight = 0;
-    bool _isTimerOpen = false;
+    LastHourTimer _timer;
     bool _isClicked = false;
 };
 

@@ -19,7 +19,7 @@
 #include "game/lands/map_controller.h"
 #include "game/world/camera/camera_manager.h"
 #include "services/ads/ads_manager.h"
-#include "services/events/land_event_handler.h"
+#include "services/events/daily_objective_event_sender.h"
 
 #include <fmt/format.h>
 
@@ -37,17 +37,7 @@ bool IsFeatureOn() {
     return RemoteConfigData::Configs().isDailyRewardsActive;
 }
 
-BrindelleEvents::DailyObjectiveEventSender* DailySender() {
-    const Ref<BrindelleEvents::LandEventHandler> handler = BrindelleEvents::LandEventHandler::Instance();
-    return handler && handler->HasSenders() ? handler->dailyObjectiveEventSender.get() : nullptr;
-}
-
 } // namespace
-
-void SendDailyPanelEvent(std::string_view id, EventCategory category, EventOutcome outcome) {
-    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailySender())
-        sender->SendPanelInteractionEvent(id, category, outcome);
-}
 
 void DailyRewardTypeSpriteContainer::Describe(Fields& fields) {
     fields("dailyRewardType", dailyRewardType)("sprite", sprite);
@@ -298,7 +288,7 @@ void DailyRewardController::AfterClaim(int count, CostType costType) {
     if (costType != CostType::Rewarded)
         onDailyRewardClaimed();
     SetButtonParams();
-    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailySender())
+    if (BrindelleEvents::DailyObjectiveEventSender* sender = DailyEventSender())
         sender->SendDailyRewardEvent(count, costType);
     for (const Ref<DailyReward>& slot : _dailyRewards) {
         const DailyRewardState state = slot->GetTargetState();
@@ -407,10 +397,8 @@ void DailyRewardPopUp::SendOfferClaimedEvent() {
 
 void DailyRewardButton::Describe(Fields& fields) {
     fields("isAvailable", isAvailable).Required("rewardButton", _rewardButton).Required("shown", _shown);
-    fields("remainingTimeText", _remainingTimeText)("remainingTimeImage", _remainingTimeImage);
-    fields("timerActiveHeight", _timerActiveHeight)("timerClosedHeight", _timerClosedHeight);
+    _timer.Describe(fields);
     fields.Method("MakeAvailable", [this] { MakeAvailable(); });
-    fields.Status("isTimerOpen", _isTimerOpen);
 }
 
 bool DailyRewardButton::IsFeatureOn() {
@@ -460,25 +448,9 @@ void DailyRewardButton::OpenRewardPopUp() {
 Routine DailyRewardButton::CountDown() {
     for (;;) {
         co_await Seconds(kButtonStepSeconds);
-        const Ref<PersistManager> settings = PersistManager::Instance();
-        if (!settings)
-            continue;
-        const Platform::Duration left = settings->NextDailyRewardDate() - Service<Platform::Clock>().LocalNow();
-        const bool isInLastHour = left > Platform::Duration::zero() && left < std::chrono::hours(1);
-        SetTimerOpen(isInLastHour);
-        if (isInLastHour && _remainingTimeText)
-            _remainingTimeText->SetText(StringExtensions::GetDateTimeString(left));
+        if (const Ref<PersistManager> settings = PersistManager::Instance())
+            _timer.Show(GetObject(), settings->NextDailyRewardDate() - Service<Platform::Clock>().LocalNow());
     }
-}
-
-void DailyRewardButton::SetTimerOpen(bool isOpen) {
-    if (_isTimerOpen == isOpen)
-        return;
-    _isTimerOpen = isOpen;
-    if (Rect* rect = GetObject().Get<Rect>(); rect && _timerActiveHeight > 0)
-        rect->SetSize({rect->OwnSize().x, isOpen ? _timerActiveHeight : _timerClosedHeight});
-    if (_remainingTimeImage)
-        _remainingTimeImage->SetActive(isOpen);
 }
 
 void DailyRewardButton::SendShowEvent() const {

@@ -5,9 +5,9 @@
 
 #include "framework/core/popups/base_pop_up.h"
 #include "framework/core/saves/extra_data_handler.h"
+#include "game/features/daily/daily_hud.h"
 #include "game/features/daily/daily_reward_board.h"
 #include "game/world/zones/pop_up_zone.h"
-#include "services/analytics/event_parts.h"
 
 namespace Engine {
 class Button;
@@ -174,18 +174,13 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     Routine CountDown();
-    void SetTimerOpen(bool isOpen);
     void SendShowEvent() const;
     void SendClickEvent();
     static bool IsFeatureOn();
 
-    Ref<Label> _remainingTimeText;
-    Ref<Object> _remainingTimeImage;
+    LastHourTimer _timer;
     Ref<Engine::Button> _rewardButton;
     Ref<Object> _shown; // What hides while the button is not available.
-    float _timerActiveHeight = 0;
-    float _timerClosedHeight = 0;
-    bool _isTimerOpen = false;
     bool _isClicked = false;
     bool _isInitialized = false;
 };
@@ -206,8 +201,5 @@ private:
     std::vector<Ref<Object>> _stars;
     DailyRewardController* _controller = nullptr;
 };
-
-// The analytics of the daily features, sent only while the event senders are there.
-void SendDailyPanelEvent(std::string_view id, EventCategory category, EventOutcome outcome);
 
 } // namespace Game
