@@ -87,7 +87,9 @@ void DailyQuestController::LoadExtraData() {
 
 void DailyQuestController::OnDisable() {
     _timer.Stop();
-    DailyQuest::onQuestCompleted().Clear();
+    // Only this land's listener: the next land's button may already be listening.
+    if (_button)
+        DailyQuest::onQuestCompleted().Unsubscribe(_button.Get());
     DestroySet();
 }
 
