@@ -18,6 +18,10 @@
 #include "game/customers/vip/table_vip_customer.h"
 #include "game/customers/vip/vip_car.h"
 #include "game/customers/vip/vip_duration_timer.h"
+#include "game/features/daily/daily_features_opener.h"
+#include "game/features/daily/daily_quest_controller.h"
+#include "game/features/daily/daily_quest_pop_up.h"
+#include "game/features/daily/daily_reward.h"
 #include "game/features/prize_granter.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
@@ -342,6 +346,17 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::Templates::Door>();
     types.Add<Game::Templates::HingeDoor>();
     types.Add<Game::Templates::HingePush>();
+    // The daily login reward and the daily quests.
+    types.Add<Game::DailyReward>();
+    types.Add<Game::DailyRewardDaySeven>();
+    types.Add<Game::DailyRewardPopUp>();
+    types.Add<Game::DailyRewardButton>();
+    types.Add<Game::DailyRewardZone>();
+    types.Add<Game::DailyQuestController>();
+    types.Add<Game::DailyQuestPanel>();
+    types.Add<Game::DailyQuestPopUp>();
+    types.Add<Game::DailyQuestButton>();
+    types.Add<Game::DailyFeaturesOpener>();
 }
 
 } // namespace App

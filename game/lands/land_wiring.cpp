@@ -9,6 +9,8 @@
 #include "framework/core/utilities/string_extensions.h"
 #include "framework/idle/storages/storage.h"
 #include "game/customers/stand_customer_spawner.h"
+#include "game/features/daily/daily_features_opener.h"
+#include "game/features/daily/daily_quest_controller.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
@@ -167,6 +169,15 @@ WiringSequence LandWiring(const LandParts& landParts) {
     wiring.Add("CameraManager.Initialize", [parts] {
         if (parts->cameraManager)
             parts->cameraManager->Initialize();
+    });
+    // The day's quests of the land, before its tutorials; the first land's onboarding then offers the daily features.
+    wiring.Add("DailyQuestController.Initialize", [] {
+        if (DailyQuestController* quests = FindFirst<DailyQuestController>(Search::IncludeInactive))
+            quests->Initialize();
+    });
+    wiring.Add("DailyFeaturesOpener.Initialize", [] {
+        if (DailyFeaturesOpener* opener = FindFirst<DailyFeaturesOpener>(Search::IncludeInactive))
+            opener->Initialize();
     });
     wiring.Add("LandEventHandler.Initialize", [] {
         if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
