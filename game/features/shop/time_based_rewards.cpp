@@ -105,7 +105,7 @@ void TimeBaseReward::ClaimReward(int multiplier) {
 void TimeBasedRewardedSystem::Describe(Fields& fields) {
     fields.Required("timeBaseRewards", _timeBaseRewards)("claimButton", claimButton)("claimNowButton", claimNowButton);
     fields("timerText", _timerText)("comeTomorrowText", _comeTomorrowText)("availableText", _availableText);
-    fields("dailyRewardTypeSpriteContainers", _dailyRewardTypeSpriteContainers)("panel", _panel);
+    fields("dailyRewardTypeSpriteContainers", _dailyRewardTypeSpriteContainers)("panel", _panel)("timerGroup", _timerGroup);
     fields.Status("record", _record)("state", _state)("targetStep", _targetStep);
     fields.Method("SetLeftTimeToTenSeconds", [this] { SetLeftTimeToTenSeconds(); });
     fields.Method("SetDayToTenSeconds", [this] { SetDayToTenSeconds(); });
@@ -218,6 +218,8 @@ void TimeBasedRewardedSystem::ShowState() {
         claimNowButton->GetObject().SetActive(_state == TimeBasedRewardedStates::WaitingNextTimeBasedRewardDate);
     if (_timerText)
         _timerText->GetObject().SetActive(!isAvailable);
+    if (_timerGroup)
+        _timerGroup->SetActive(!isAvailable);
     if (_availableText)
         _availableText->GetObject().SetActive(isAvailable);
     if (_comeTomorrowText)

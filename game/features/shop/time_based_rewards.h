@@ -117,6 +117,7 @@ private:
     std::vector<Ref<TimeBaseReward>> _timeBaseRewards;
     Ref<Object> _panel; // What switching the feature off hides; the component itself sits where routines run.
     Ref<Label> _timerText, _comeTomorrowText, _availableText;
+    Ref<Object> _timerGroup; // What the timer's text sits on.
     std::vector<RewardTypeSprite> _dailyRewardTypeSpriteContainers;
     TimeBasedRewards _record;
     int _targetStep = 1;

@@ -158,6 +158,9 @@ void PassSystemPopUp::Initialize(PassSystemController& controller) {
     SetExclamationMark();
     if (LandLevelConnector* connector = LandConnector())
         connector->onLevelShowComplete.Subscribe(this, [this] { SetExclamationMark(); });
+    // After the rows, which subscribed as they were wired: the button shows with the second level.
+    if (LevelProgressionHandler* levels = controller.LevelHandler())
+        levels->onLevelChanged.Subscribe(this, [this](int level) { SetExclamationMark(level); });
     for (const Ref<PassRow>& row : _rows)
         for (const Ref<PassPrize>& prize : row->Prizes())
             prize->onPrizeClaimed.Subscribe(this, [this] { SetExclamationMark(); });
@@ -168,6 +171,8 @@ void PassSystemPopUp::TearDown() {
     MapController::onMapChange().Unsubscribe(this);
     if (LandLevelConnector* connector = LandConnector())
         connector->onLevelShowComplete.Unsubscribe(this);
+    if (_passSystemController && _passSystemController->LevelHandler())
+        _passSystemController->LevelHandler()->onLevelChanged.Unsubscribe(this);
     for (const Ref<PassRow>& row : _rows) {
         if (!row)
             continue;
@@ -538,8 +543,6 @@ void GrottlePrize::Initialize(PassSystemPopUp& popUp, PassRow& row) {
     _passRow = row;
     _claimButton->onClick.Unsubscribe(this);
     _claimButton->onClick.Subscribe(this, [this] { OnClaimClicked(); });
-    if (_prizeAmountText)
-        _prizeAmountText->SetText(fmt::format("{}", _prizeAmount));
     LoadExtraData();
     ShowClaimed(false);
     if (CosmeticThemeHandler* theme = ThemeHandler();
