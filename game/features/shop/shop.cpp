@@ -32,14 +32,15 @@ Event<bool>& ShopPopUp::onFullPopUpStateChanged() {
 
 void ShopPopUp::Describe(Fields& fields) {
     BasePopUp::Describe(fields);
-    fields("scrollRect", _scrollRect)("background", _background)("banner", _banner).Required("content", _content);
+    _window.Describe(fields);
+    fields("scrollRect", _scrollRect);
     fields("ticketRect", _ticketRect)("offerListRect", _offerListRect);
     fields("timeBasedRewardedSystem", _timeBasedRewardedSystem).Required("controller", _controller);
 }
 
 void ShopPopUp::Initialize(PopUpCanvas& canvas) {
     _popUpCanvas = canvas;
-    _contentPosition = _content->AnchoredPosition();
+    _window.RememberRestingPlace();
     if (!_closeButton) {
         VLogger::LogError("Pop up close button is null");
     } else {
@@ -56,19 +57,6 @@ void ShopPopUp::Initialize(PopUpCanvas& canvas) {
     _controller->Initialize(*this);
 }
 
-void ShopPopUp::Fade(float from, float to) {
-    for (const Ref<Image>& image : {_background, _banner}) {
-        if (!image)
-            continue;
-        Tweens::Kill(image->GetObject());
-        image->color.a = from;
-        Tweens::Value(image->GetObject(), from, to, kFadeSeconds, [image](float alpha) {
-            if (image)
-                image->color.a = alpha;
-        });
-    }
-}
-
 void ShopPopUp::OpenPopUp() {
     if (!MarkOpen())
         return;
@@ -76,13 +64,7 @@ void ShopPopUp::OpenPopUp() {
     _popUpTransform->SetActive(true);
     if (_popUpCanvas)
         _popUpCanvas->OpenOverlay(kOverlayAlpha);
-    Fade(0, 1);
-    Object& content = _content->GetObject();
-    Tweens::Kill(content);
-    _content->SetAnchoredPosition(_contentPosition - Vec2(kSlidePixels, 0));
-    Tweens::Value(content, -kSlidePixels, 0, kSlideSeconds, [this](float offset) {
-        _content->SetAnchoredPosition(_contentPosition + Vec2(offset, 0));
-    }).OnComplete(this, [this] { onPopUpOpened(); });
+    _window.SlideIn(*this, [this] { onPopUpOpened(); });
     if (_timeBasedRewardedSystem)
         _timeBasedRewardedSystem->OnPopUpOpen();
 }
@@ -93,13 +75,7 @@ void ShopPopUp::ClosePopUp() {
     onFullPopUpStateChanged()(false);
     if (_popUpCanvas)
         _popUpCanvas->CloseOverlay();
-    Fade(1, 0);
-    Object& content = _content->GetObject();
-    Tweens::Kill(content);
-    _content->SetAnchoredPosition(_contentPosition);
-    Tweens::Value(content, 0, -kSlidePixels, kSlideSeconds, [this](float offset) {
-        _content->SetAnchoredPosition(_contentPosition + Vec2(offset, 0));
-    }).OnComplete(this, [this] { FinishClosing(); });
+    _window.SlideOut(*this, [this] { FinishClosing(); });
 }
 
 void ShopPopUp::ScrollToTop() {
@@ -114,11 +90,7 @@ void ShopPopUp::ScrollToTicketRect() {
         return;
     _offerListRect->SetAnchoredPosition(_offerListRect->AnchoredPosition() - _ticketRect->AnchoredPosition());
     ScrollToTop();
-    const Ref<ScrollView> scroll = _scrollRect;
-    Tweens::Value(scroll->GetObject(), 1, 0, kTicketScrollSeconds, [scroll](float position) {
-        if (scroll)
-            scroll->SetVerticalPosition(position);
-    });
+    GlideList(_scrollRect, 1, 0, kTicketScrollSeconds);
 }
 
 // ---- The land's side ----

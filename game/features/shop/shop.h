@@ -6,6 +6,7 @@
 
 #include "framework/core/hud/interactable_button.h"
 #include "framework/core/popups/base_pop_up.h"
+#include "game/features/shop/sliding_window.h"
 #include "game/prelude.h"
 #include "services/analytics/event_parts.h"
 
@@ -27,9 +28,6 @@ class TimeBasedRewardedSystem;
 
 class ShopPopUp : public BasePopUp {
 public:
-    static constexpr float kSlidePixels = 1920;
-    static constexpr float kSlideSeconds = 0.65f;
-    static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kOverlayAlpha = 0.3f;
     static constexpr float kTicketScrollSeconds = 1;
 
@@ -49,12 +47,8 @@ public:
     ShopController* Controller() const { return _controller.Get(); }
 
 private:
-    void Fade(float from, float to);
-
+    SlidingWindow _window;
     Ref<ScrollView> _scrollRect;
-    Ref<Image> _background, _banner;
-    Ref<Rect> _content;
-    Vec2 _contentPosition{};
     Ref<Rect> _ticketRect, _offerListRect;
     Ref<TimeBasedRewardedSystem> _timeBasedRewardedSystem;
     Ref<ShopController> _controller;

@@ -105,7 +105,8 @@ void TimeBaseReward::ClaimReward(int multiplier) {
 void TimeBasedRewardedSystem::Describe(Fields& fields) {
     fields.Required("timeBaseRewards", _timeBaseRewards)("claimButton", claimButton)("claimNowButton", claimNowButton);
     fields("timerText", _timerText)("comeTomorrowText", _comeTomorrowText)("availableText", _availableText);
-    fields("dailyRewardTypeSpriteContainers", _dailyRewardTypeSpriteContainers)("panel", _panel)("timerGroup", _timerGroup);
+    fields("dailyRewardTypeSpriteContainers", _dailyRewardTypeSpriteContainers)("panel", _panel)("timerGroup",
+                                                                                                 _timerGroup);
     fields.Status("record", _record)("state", _state)("targetStep", _targetStep);
     fields.Method("SetLeftTimeToTenSeconds", [this] { SetLeftTimeToTenSeconds(); });
     fields.Method("SetDayToTenSeconds", [this] { SetDayToTenSeconds(); });

@@ -135,8 +135,8 @@ Event<bool>& PassSystemPopUp::onFullPopUpStateChanged() {
 
 void PassSystemPopUp::Describe(Fields& fields) {
     BasePopUp::Describe(fields);
-    fields("scrollRect", _scrollRect)("background", _background)("banner", _banner).Required("content", _content);
-    fields("claimParticle", _claimParticle)("passButton", _passButton);
+    _window.Describe(fields);
+    fields("scrollRect", _scrollRect)("claimParticle", _claimParticle)("passButton", _passButton);
     fields.Status("isClaimedAnything", _isClaimedAnything);
 }
 
@@ -146,7 +146,7 @@ void PassSystemPopUp::Initialize(PassSystemController& controller) {
     TearDown();
     _passSystemController = controller;
     if (!_isWired)
-        _contentPosition = _content->AnchoredPosition();
+        _window.RememberRestingPlace();
     _isWired = true;
     _rows.clear();
     for (PassRow* row : GetObject().GetAllInChildren<PassRow>(Search::IncludeInactive))
@@ -221,19 +221,6 @@ void PassSystemPopUp::PlayClaimParticle(const Object& at) {
     _claimParticle->Play();
 }
 
-void PassSystemPopUp::Fade(float from, float to) {
-    for (const Ref<Image>& image : {_background, _banner}) {
-        if (!image)
-            continue;
-        Tweens::Kill(image->GetObject());
-        image->color.a = from;
-        Tweens::Value(image->GetObject(), from, to, kFadeSeconds, [image](float alpha) {
-            if (image)
-                image->color.a = alpha;
-        });
-    }
-}
-
 void PassSystemPopUp::OpenPopUp() {
     if (IsOpen() || !_passSystemController || _passSystemController->PlayerLevel() <= 1)
         return;
@@ -246,15 +233,9 @@ void PassSystemPopUp::OpenPopUp() {
     _popUpTransform->SetActive(true);
     if (_popUpCanvas)
         _popUpCanvas->OpenOverlay(kOverlayAlpha);
-    Fade(0, 1);
     if (_scrollRect)
         _scrollRect->SetVerticalPosition(1);
-    Object& content = _content->GetObject();
-    Tweens::Kill(content);
-    _content->SetAnchoredPosition(_contentPosition - Vec2(kSlidePixels, 0));
-    Tweens::Value(content, -kSlidePixels, 0, kSlideSeconds, [this](float offset) {
-        _content->SetAnchoredPosition(_contentPosition + Vec2(offset, 0));
-    }).OnComplete(this, [this] {
+    _window.SlideIn(*this, [this] {
         ScrollToFirstClaimableRow();
         onPopUpOpened();
     });
@@ -270,13 +251,7 @@ void PassSystemPopUp::ClosePopUp() {
     onFullPopUpStateChanged()(false);
     if (_popUpCanvas)
         _popUpCanvas->CloseOverlay();
-    Fade(1, 0);
-    Object& content = _content->GetObject();
-    Tweens::Kill(content);
-    _content->SetAnchoredPosition(_contentPosition);
-    Tweens::Value(content, 0, -kSlidePixels, kSlideSeconds, [this](float offset) {
-        _content->SetAnchoredPosition(_contentPosition + Vec2(offset, 0));
-    }).OnComplete(this, [this] {
+    _window.SlideOut(*this, [this] {
         // Taken first: a callback may add another.
         auto callbacks = std::move(_closedCallbacks);
         _closedCallbacks.clear();
@@ -310,13 +285,7 @@ void PassSystemPopUp::ScrollToFirstClaimableRow() {
     const int index = FirstClaimableRowIndex();
     if (index < kFirstScrolledRow || !_scrollRect)
         return;
-    const Ref<ScrollView> scroll = _scrollRect;
-    Tweens::Value(scroll->GetObject(), scroll->NormalizedPosition().y, ScrollTargetFor(index), kScrollSeconds,
-                  [scroll](float position) {
-                      if (scroll)
-                          scroll->SetVerticalPosition(position);
-                  })
-        .Ease(Ease::InOutSine);
+    GlideList(_scrollRect, _scrollRect->NormalizedPosition().y, ScrollTargetFor(index), kScrollSeconds, true);
 }
 
 // ---- The HUD button ----

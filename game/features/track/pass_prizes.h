@@ -7,6 +7,7 @@
 
 #include "framework/core/popups/base_pop_up.h"
 #include "framework/core/remote/reward_records.h"
+#include "game/features/shop/sliding_window.h"
 #include "game/prelude.h"
 
 #include <functional>
@@ -75,9 +76,6 @@ private:
 
 class PassSystemPopUp : public BasePopUp {
 public:
-    static constexpr float kSlidePixels = 1920;
-    static constexpr float kSlideSeconds = 0.65f;
-    static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kOverlayAlpha = 0.3f;
     static constexpr float kScrollSeconds = 0.8f;
     static constexpr int kFirstScrolledRow = 3; // Rows above it are in view at the top already.
@@ -107,15 +105,12 @@ public:
 private:
     void OnDestroy() override;
     void TearDown();
-    void Fade(float from, float to);
     void ScrollToFirstClaimableRow();
 
+    SlidingWindow _window;
     Ref<ScrollView> _scrollRect;
-    Ref<Image> _background, _banner;
-    Ref<Rect> _content;
     Ref<ParticleSystem> _claimParticle;
     Ref<PassButton> _passButton;
-    Vec2 _contentPosition{};
     Ref<PassSystemController> _passSystemController;
     std::vector<Ref<PassRow>> _rows;
     std::vector<std::pair<Tracked*, std::function<void()>>> _closedCallbacks;

@@ -15,6 +15,7 @@
 #include "game/world/cafe/table.h"
 #include "services/ads/ads_manager.h"
 #include "tests/support/content_world.h"
+#include "tests/support/scripted_ads.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +23,7 @@ namespace {
 
 using namespace Game;
 using Testing::ContentWorld;
-
-// An ad layer that answers every show at once, as the test has set it.
-class ScriptedAds : public AdsManager {
-public:
-    bool isWatchedThrough = true;
-    int shows = 0;
-
-    bool IsInitialized() const override { return true; }
-    bool IsRewardedAdsReady() const override { return true; }
-    void InitAds() override {}
-    void InitRewardedAds() override {}
-    void LoadRewarded() override {}
-    void DisplayRewardedAd(Completion callback) override {
-        ++shows;
-        callback(isWatchedThrough);
-    }
-    void SetGdprConsent(bool) override {}
-};
+using Testing::ScriptedAds;
 
 // A table for sale from the game's template beside the game's card window, in a land with a table manager. Its
 // styles' cards are the shipped ones: the first free, the second for an ad or one ticket, the third for an ad or two.

@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "services/ads/ads_manager.h"
 #include "tests/support/content_world.h"
+#include "tests/support/scripted_ads.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,7 @@ namespace {
 
 using namespace Game;
 using Testing::ContentWorld;
-
-class ScriptedAds : public AdsManager {
-public:
-    bool isWatchedThrough = true;
-
-    bool IsInitialized() const override { return true; }
-    bool IsRewardedAdsReady() const override { return true; }
-    void InitAds() override {}
-    void InitRewardedAds() override {}
-    void LoadRewarded() override {}
-    void DisplayRewardedAd(Completion callback) override { callback(isWatchedThrough); }
-    void SetGdprConsent(bool) override {}
-};
+using Testing::ScriptedAds;
 
 // The game's shop window in a canvas of its own, with its HUD button beside it and the shipped steps: money 25, 50
 // and 65, then a ticket, 360 s apart, and a refresh 43200 s after the land load before the fourth claim.
