@@ -102,7 +102,7 @@ void CosmeticCardPopup::Describe(Fields& fields) {
     BasePopUp::Describe(fields);
     fields("smallPopUp", _smallPopUp)("largePopUp", _largePopUp)("panelHeight", _panelHeight);
     fields.Required("cosmeticCards", _cosmeticCards)("boostContainers", _boostContainers)("cards", _cards);
-    fields("headerText", _headerText);
+    fields("headerText", _headerText)("cameraPoint", _cameraPoint)("cameraOffset", _cameraOffset);
     fields.Status("isSelectingCow", _isSelectingCow)("isLargePanel", _isLargePanel);
 }
 
@@ -145,7 +145,17 @@ void CosmeticCardPopup::Offer(ICosmeticModelHandler& chooser) {
         throw std::runtime_error(fmt::format("{}: {} looks need as many card views, not {}", GetObject().Path(),
                                              cards.size(), _cosmeticCards.size()));
     FillCosmeticCards(chooser.HeaderText(), cards);
-    OpenCosmeticCardPanel(chooser.CameraTargetOnSelection(), chooser, chooser.CardOrthographicSize());
+    // The window covers the lower part of the screen: the camera looks a little below the building, which then
+    // stands above the cards.
+    Object* building = chooser.CameraTargetOnSelection();
+    Object* look = building;
+    if (building && _cameraPoint) {
+        _cameraPoint->SetPosition(building->Position() +
+                                  _cameraOffset * (chooser.CardOrthographicSize() / kOffsetSize));
+        look = _cameraPoint.Get();
+    }
+    OpenCosmeticCardPanel(look, chooser, chooser.CardOrthographicSize());
+    _chooserGuard = building;
 }
 
 void CosmeticCardPopup::FillCosmeticCards(const std::string& header,
@@ -156,6 +166,7 @@ void CosmeticCardPopup::FillCosmeticCards(const std::string& header,
     for (const Ref<CosmeticCard>& view : _cosmeticCards)
         view->GetObject().SetActive(false);
     const int tickets = TicketManager{}.GetTicketCount();
+    _isLargePanel = false;
     for (std::size_t j = 0; j < cards.size(); ++j) {
         const CosmeticCardData& card = *cards[j];
         CosmeticCard& view = *_cosmeticCards[j];
@@ -169,8 +180,8 @@ void CosmeticCardPopup::FillCosmeticCards(const std::string& header,
             view.image->picture = card.sprite;
         const int required = card.RequiredTicketCount();
         const bool isRewarded = card.IsRewarded();
-        // Every card in turn sets it, so the last card decides.
-        _isLargePanel = tickets >= required;
+        // The ticket row shows under any card that the player can pay for in tickets, and the window grows to hold it.
+        _isLargePanel = _isLargePanel || tickets >= required;
         SetShown(view.applyButton, !isRewarded);
         SetShown(view.rewardedButton, isRewarded);
         SetShown(view.ticketButton, isRewarded && tickets >= required);

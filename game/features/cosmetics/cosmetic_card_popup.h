@@ -102,6 +102,9 @@ private:
     std::vector<BoostContainer> _boostContainers;
     std::vector<CosmeticCardData> _cards;
     Ref<Label> _headerText;
+    Ref<Object> _cameraPoint; // Where the camera looks while the cards are up,
+    Vec3 _cameraOffset{};     // this far from the building at a camera size of `kOffsetSize`, and in proportion.
+    static constexpr float kOffsetSize = 6;
 
     ICosmeticModelHandler* _chooser = nullptr;
     Ref<Object> _chooserGuard; // The chooser's building: once it is gone, so is the chooser.

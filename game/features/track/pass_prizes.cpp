@@ -154,7 +154,7 @@ void PassSystemPopUp::Initialize(PassSystemController& controller) {
     for (const Ref<PassRow>& row : _rows)
         row->Initialize(*this);
     if (_passButton)
-        _passButton->Initialize();
+        _passButton->Initialize(controller);
     SetExclamationMark();
     if (LandLevelConnector* connector = LandConnector())
         connector->onLevelShowComplete.Subscribe(this, [this] { SetExclamationMark(); });
@@ -291,11 +291,12 @@ void PassSystemPopUp::ScrollToFirstClaimableRow() {
 // ---- The HUD button ----
 
 void PassButton::Describe(Fields& fields) {
-    fields.Required("button", _button)("exclamationMark", _exclamationMark)("controller", _controller);
+    fields.Required("button", _button)("exclamationMark", _exclamationMark);
     fields.Status("isMarked", _isMarked);
 }
 
-void PassButton::Initialize() {
+void PassButton::Initialize(PassSystemController& controller) {
+    _controller = controller;
     _button->onClick.Unsubscribe(this);
     _button->onClick.Subscribe(this, [this] {
         if (_controller)

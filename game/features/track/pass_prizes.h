@@ -122,7 +122,7 @@ private:
 class PassButton : public Component {
 public:
     void Describe(Fields& fields) override;
-    void Initialize(); // As each land's track is wired.
+    void Initialize(PassSystemController& controller); // As each land's track is wired.
     void SetExclamationMark(bool isOpen);
     bool IsMarked() const { return _isMarked; }
 

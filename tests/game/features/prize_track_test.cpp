@@ -39,7 +39,7 @@ protected:
                 {{ "spriteID": "ticket", "prizeSprite": "icons/ticket.svg" }},
                 {{ "spriteID": "moneybag", "prizeSprite": "icons/prize_moneybag.svg" }}] }} }} }} }},
             {{ "name": "TrackButton", "template": "ui/kit/icon_button", "active": false,
-              "components": {{ "PassButton": {{ "button": "/TrackButton:Button", "controller": "/Track:PassSystemController" }} }} }},
+              "components": {{ "PassButton": {{ "button": "/TrackButton:Button" }} }} }},
             {{ "name": "PopUps", "components": {{ "Canvas": {{}}, "PopUpCanvas": {{ "overlayImage": "PopUps/Overlay:Image" }} }},
               "children": [{{ "name": "Overlay", "template": "ui/kit/dim", "active": false }},
                            {{ "name": "Track", "template": "ui/popups/pass_pop_up",
