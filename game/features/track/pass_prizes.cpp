@@ -22,6 +22,7 @@
 #include "game/lands/progression/land_level_connector.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/world/zones/progression_mode.h"
+#include "platform/log.h"
 #include "services/events/land_event_handler.h"
 #include "services/events/other_event_sender.h"
 
@@ -517,7 +518,19 @@ void GrottlePrize::Initialize(PassSystemPopUp& popUp, PassRow& row) {
     ShowClaimed(false);
     if (CosmeticThemeHandler* theme = ThemeHandler();
         _isClaimed && theme && theme->currentCosmeticTheme != CosmeticTheme::GrottleFactory)
-        theme->SetCosmeticTheme(CosmeticTheme::GrottleFactory);
+        PutOnTheme(*theme, false);
+}
+
+// A land whose characters lack the themed models plays on in its own look rather than failing to start.
+void GrottlePrize::PutOnTheme(CosmeticThemeHandler& theme, bool withTween) const {
+    try {
+        if (withTween)
+            theme.SetCosmeticThemeWithTween(CosmeticTheme::GrottleFactory);
+        else
+            theme.SetCosmeticTheme(CosmeticTheme::GrottleFactory);
+    } catch (const std::exception& error) {
+        Platform::Log::Warning("{}: the factory theme cannot be put on: {}", GetObject().Path(), error.what());
+    }
 }
 
 void GrottlePrize::OnClaimClicked() {
@@ -542,7 +555,7 @@ void GrottlePrize::GrantPrize() {
     if (_popUp)
         _popUp->RemoveClosedCallback(*this);
     if (CosmeticThemeHandler* theme = ThemeHandler())
-        theme->SetCosmeticThemeWithTween(CosmeticTheme::GrottleFactory);
+        PutOnTheme(*theme, true);
 }
 
 } // namespace Game

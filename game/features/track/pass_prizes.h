@@ -243,6 +243,7 @@ public:
 
 private:
     CosmeticThemeHandler* ThemeHandler() const;
+    void PutOnTheme(CosmeticThemeHandler& theme, bool withTween) const;
 };
 
 } // namespace Game
