@@ -18,11 +18,17 @@
 #include "game/customers/vip/table_vip_customer.h"
 #include "game/customers/vip/vip_car.h"
 #include "game/customers/vip/vip_duration_timer.h"
+#include "game/features/cosmetics/cosmetic_card_popup.h"
+#include "game/features/cosmetics/table_model_handler.h"
 #include "game/features/daily/daily_features_opener.h"
 #include "game/features/daily/daily_quest_controller.h"
 #include "game/features/daily/daily_quest_pop_up.h"
 #include "game/features/daily/daily_reward.h"
 #include "game/features/prize_granter.h"
+#include "game/features/shop/reward_offers.h"
+#include "game/features/shop/shop.h"
+#include "game/features/shop/time_based_rewards.h"
+#include "game/features/track/pass_prizes.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/initial_event_sender.h"
@@ -273,6 +279,28 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::ChickenSystem>();
     types.Add<Game::LevelChickens>();
     types.Add<Game::CowModelHandler>();
+    // ---- Cosmetic cards ----
+    types.Add<Game::CosmeticCard>();
+    types.Add<Game::CosmeticCardPopup>();
+    types.Add<Game::TableModelHandler>();
+    // ---- Shop ----
+    types.Add<Game::ShopPopUp>();
+    types.Add<Game::ShopController>();
+    types.Add<Game::ShopButton>();
+    types.Add<Game::ShopButtonOpener>();
+    types.Add<Game::TimeBasedRewardedSystem>();
+    types.Add<Game::TimeBaseReward>();
+    types.Add<Game::RewardOfferManager>();
+    // ---- Prize track ----
+    types.Add<Game::PassSystemController>();
+    types.Add<Game::PassSystemPopUp>();
+    types.Add<Game::PassButton>();
+    types.Add<Game::PassRow>();
+    types.Add<Game::PlaceHolderRow>();
+    types.Add<Game::GrottleRow>();
+    types.Add<Game::PassPrize>();
+    types.Add<Game::PlaceHolderPrize>();
+    types.Add<Game::GrottlePrize>();
     types.Add<Game::MilkMachineObstacle>();
     types.Add<Game::BuildingOpener>();
     types.Add<Game::RadialDoor>();

@@ -8,6 +8,7 @@
 #include "framework/core/saves/saves.h"
 #include "framework/idle/stacks/stack_handler.h"
 #include "framework/idle/stacks/swallowing_stacks.h"
+#include "game/features/track/pass_prizes.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
@@ -39,7 +40,7 @@ void PrelandSystemContainer::Describe(Fields& fields) {
     fields.Required("mapController", mapController);
     fields("diamondManager", diamondManager)("starManager", starManager)("levelProgressionHandler",
                                                                          levelProgressionHandler);
-    fields("mapProgressionRecorder", mapProgressionRecorder);
+    fields("mapProgressionRecorder", mapProgressionRecorder)("passSystemController", passSystemController);
     fields.Status("isFirstSession", _isFirstSession);
 }
 
@@ -83,10 +84,11 @@ void PrelandSystemContainer::Initialize() {
         starManager->Initialize(isDiamondPlayer);
     if (levelProgressionHandler)
         levelProgressionHandler->Initialize(!isDiamondPlayer);
+    if (passSystemController)
+        passSystemController->Initialize();
 }
 
-// The diamond manager, then the star manager, then the prize track hear of each land start; the prize track joins as
-// it is built.
+// The diamond manager, then the star manager, then the prize track hear of each land start.
 void PrelandSystemContainer::OnLandStarted() {
     DiamondStack* playerStack = nullptr;
     const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
@@ -105,6 +107,8 @@ void PrelandSystemContainer::OnLandStarted() {
     }
     if (starManager)
         starManager->OnLandStarted(playerStack);
+    if (passSystemController)
+        passSystemController->OnLandStarted();
 }
 
 } // namespace Game

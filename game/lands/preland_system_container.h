@@ -13,6 +13,7 @@ class DiamondManager;
 class LevelProgressionHandler;
 class MapController;
 class MapProgressionRecorder;
+class PassSystemController;
 class StarManager;
 
 // One land's record in the map controller.
@@ -35,6 +36,7 @@ public:
     Ref<StarManager> starManager;                         // Empty where a scene has no stars.
     Ref<LevelProgressionHandler> levelProgressionHandler; // Likewise.
     Ref<MapProgressionRecorder> mapProgressionRecorder;   // Likewise.
+    Ref<PassSystemController> passSystemController;       // The prize track; a scene may do without.
 
     void Describe(Fields& fields) override;
 

@@ -440,9 +440,10 @@ TEST_F(Playtest, BuysAnUpgradeByTapsAndFindsItAgainAfterARestart) {
         << "the second level's price, for the first is bought";
 }
 
-// The first land from an empty data folder, by joystick and taps: the starting money buys the chain up to table 1, the
-// field is mown (the level-up window met on the way closed), the cow fed, her chocolate carried to the counter and sold
-// to a guest who eats at the table and tips.
+// The first land from an empty data folder, by joystick and taps: the starting money buys the chain up to table 1 (the
+// free first look taken on the cards of the cow, the field and the table), the field is mown (the level-up window met
+// on the way closed), the cow fed, her chocolate carried to the counter and sold to a guest who eats at the table and
+// tips.
 TEST_F(Playtest, PlaysMelvralandFromTheStartingMoneyToATippingGuestAndKeepsItAfterARestart) {
     const std::string options = fmt::format("--content {}", Quoted(kSource / "content"));
     const Outcome first = PlayGame(R"(ready
@@ -452,14 +453,20 @@ wait 1
 state
 walk Cow1/PayZone
 wait 4
+tap PopUpCanvas/CardSelection/Window/Cards/Card1/Apply
+wait 2
 walk GrassField1/PayZone
 wait 4
+tap PopUpCanvas/CardSelection/Window/Cards/Card1/Apply
+wait 2
 walk MilkBand/PayZone
 wait 5
 walk ChocolateCounter/PayZone
 wait 6
 walk Table1/PayZone
 wait 5
+tap PopUpCanvas/CardSelection/Window/Cards/Card1/Apply
+wait 2
 state
 walk -12 -8.8
 walk -8 -8.8

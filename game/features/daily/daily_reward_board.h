@@ -5,13 +5,11 @@
 #pragma once
 
 #include "framework/core/remote/reward_records.h"
+#include "game/features/reward_slot_state.h"
 #include "game/prelude.h"
 #include "platform/clock.h"
 
 namespace Game {
-
-enum class DailyRewardState { Claimable, Locked, AlreadyTaken };
-ENGINE_ENUM_NAMES(DailyRewardState, Claimable, Locked, AlreadyTaken)
 
 namespace DailyRewardBoard {
 

@@ -15,11 +15,11 @@ void OfferCosmeticChoice(ICosmeticModelHandler& chooser, const std::vector<std::
         applyFree();
 }
 
-void SendCosmeticEvent(std::string_view id, EventOutcome outcome) {
+void SendCosmeticEvent(std::string_view id, EventOutcome outcome, CostType costType) {
     if (id.empty())
         return;
     if (const auto events = BrindelleEvents::LandEventHandler::Instance())
-        events->GetOtherEventSender().SendCosmeticPopUpEvent(id, outcome, CostType::Free);
+        events->GetOtherEventSender().SendCosmeticPopUpEvent(id, outcome, costType);
 }
 
 } // namespace Game

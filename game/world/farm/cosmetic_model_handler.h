@@ -27,6 +27,18 @@ public:
     virtual std::string_view EventID() const = 0; // Names the chooser in analytics.
     virtual void ActivateStorageTrigger() = 0;    // Gives the building its input back after the choice.
     virtual void SendSkipEvent() = 0;             // The player closed the pop-up without picking.
+
+    // What the pop-up shows: a header over one card for each look, in the chooser's order, with the camera close on
+    // the building at `CardOrthographicSize`.
+    virtual std::vector<std::string> CardIds() const = 0;
+    virtual const std::string& HeaderText() const = 0;
+    virtual Object* CameraTargetOnSelection() const = 0;
+    virtual float CardOrthographicSize() const = 0;
+    // A look shown for a moment, and a look chosen and saved. Indices are into the cards; any other does nothing.
+    virtual void PreviewModel(int index) = 0;
+    virtual void ApplyCosmeticModel(int index) = 0;
+    virtual void ApplyFreeCosmetic() { ApplyCosmeticModel(0); }
+    virtual Event<>& ModelApplied() = 0; // Raised by every look applied.
 };
 
 // What every chooser does when its building is bought: it reports the offer and each of its cards, then hands itself
@@ -42,7 +54,8 @@ void OfferCosmeticChoice(ICosmeticModelHandler& chooser, const std::vector<Look>
         cardIds.push_back(look.cardId);
     OfferCosmeticChoice(chooser, cardIds, applyFree);
 }
-void SendCosmeticEvent(std::string_view id, EventOutcome outcome); // Nothing for an empty id.
+// Nothing for an empty id.
+void SendCosmeticEvent(std::string_view id, EventOutcome outcome, CostType costType = CostType::Free);
 
 // What every chooser holds: its looks, the first of which is the default, with the header and analytics id of its
 // cards, and the choice saved as `Save`, set to {index, true} once a look is chosen. A chooser shows and applies the
@@ -53,17 +66,18 @@ public:
     Event<> onModelApplied; // Tutorials and tables wait for the look to be settled.
     Save selectedModelSave;
 
-    // What the card pop-up calls: a look shown for a moment, and a look chosen. Indices are into the looks; any other
-    // does nothing.
-    virtual void PreviewModel(int index) = 0;
-    virtual void ApplyCosmeticModel(int index) = 0;
-    void ApplyFreeCosmetic() { ApplyCosmeticModel(0); }
-
     std::string_view EventID() const override { return _eventID; }
     void SendSkipEvent() override { SendCosmeticEvent(_eventID, EventOutcome::Skip); }
+    std::vector<std::string> CardIds() const override {
+        std::vector<std::string> ids;
+        for (const Look& look : _modelContainers)
+            ids.push_back(look.cardId);
+        return ids;
+    }
+    const std::string& HeaderText() const override { return _headerText; }
+    Event<>& ModelApplied() override { return onModelApplied; }
 
     int LookCount() const { return static_cast<int>(_modelContainers.size()); }
-    const std::string& HeaderText() const { return _headerText; }
 
 protected:
     void DescribeLooks(Fields& fields) {

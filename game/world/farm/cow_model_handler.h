@@ -44,7 +44,8 @@ public:
     void ApplyCosmeticModel(int index) override;
     void ActivateStorageTrigger() override;
 
-    Object* CameraTargetOnSelection() const;
+    Object* CameraTargetOnSelection() const override;
+    float CardOrthographicSize() const override { return kPanelOrthographicSize; }
 
 private:
     void OnBuildingUnlocked();

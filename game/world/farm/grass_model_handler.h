@@ -48,7 +48,8 @@ public:
     void ActivateStorageTrigger() override {} // A field has no input to hold back.
 
     GrassTextureTypes CurrentGrassTextureType() const;
-    Object* CameraTargetOnSelection() const { return _cameraTargetOnSelection.Get(); }
+    Object* CameraTargetOnSelection() const override { return _cameraTargetOnSelection.Get(); }
+    float CardOrthographicSize() const override { return kPanelOrthographicSize; }
 
 private:
     void OnBuildingUnlocked();
