@@ -44,6 +44,11 @@ TEST_F(DailyKill, AClaimIsNeitherLostNorPaidTwice) {
         for (const std::string zone : {"Cow1", "GrassField1", "MilkBand", "ChocolateCounter", "Table1"}) {
             Ask(game, "walk " + zone + "/PayZone");
             Ask(game, "wait 8");
+            // A cow, a field and a table offer their looks on cards; the free first one is taken.
+            if (zone == "Cow1" || zone == "GrassField1" || zone == "Table1") {
+                Ask(game, "tap PopUpCanvas/CardSelection/Window/Cards/Card1/Apply");
+                Ask(game, "wait 1");
+            }
         }
         Ask(game, "walk DailyRewardZone");
         Ask(game, "wait 3");
