@@ -12,17 +12,22 @@ ScenePasses::ScenePasses()
     : _lit("lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}),
       _depth("shadow", {kSceneVertexInputs, kShadowVertexShader}, {kShadowFragmentShader}) {}
 
-DrawBatches::Totals ScenePasses::DrawShadows(const ShadowMap& map, DrawBatches& casters,
-                                             const Mat4& sunViewProjection) {
-    map.BeginDrawing();
+DrawBatches::Totals ScenePasses::DrawShadows(ShadowMap& map, DrawBatches& still, std::size_t stillSignature,
+                                             DrawBatches& moving, const Mat4& sunViewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     _depth.Use();
     _depth.Set("uViewProjection", sunViewProjection);
     _depth.Set("uPoses", kPoseUnit);
-    const DrawBatches::Totals totals = casters.Draw(false);
+    DrawBatches::Totals totals;
+    if (!map.HoldsStill(sunViewProjection, stillSignature)) {
+        map.BeginDrawingStill(sunViewProjection, stillSignature);
+        totals = still.Draw(false);
+    }
+    map.BeginDrawing();
+    const DrawBatches::Totals added = moving.Draw(false);
     map.EndDrawing();
-    return totals;
+    return {.triangles = totals.triangles + added.triangles, .drawCalls = totals.drawCalls + added.drawCalls};
 }
 
 DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batches, const Mat4& viewProjection,

@@ -54,9 +54,10 @@ Vec3 UpTheScreen(const Mat4& cameraViewProjection) {
 
 } // namespace
 
-ShadowMap::ShadowMap() {
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
+ShadowMap::Target ShadowMap::MakeTarget() {
+    Target target;
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     // Sixteen bits part depths a millimetre or so apart over the sun's whole range, far finer than the shader's bias,
     // and half the bytes of a wider depth make every tap of every pixel cheaper to fetch.
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
@@ -67,21 +68,38 @@ ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
 
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture, 0);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!isComplete)
+    if (!isComplete) {
+        Release(target);
         throw std::runtime_error("the shadow map's framebuffer is incomplete");
+    }
+    return target;
+}
+
+void ShadowMap::Release(const Target& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+}
+
+ShadowMap::ShadowMap() : _live(MakeTarget()) {
+    try {
+        _still = MakeTarget();
+    } catch (...) {
+        Release(_live);
+        throw;
+    }
 }
 
 ShadowMap::~ShadowMap() {
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteTextures(1, &_texture);
+    Release(_still);
+    Release(_live);
 }
 
 Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
@@ -107,11 +125,30 @@ Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
     return glm::orthoLH_NO(low.x, high.x, low.y, high.y, inMap.min.z, inMap.max.z) * Mat4(toMap);
 }
 
-void ShadowMap::BeginDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+bool ShadowMap::HoldsStill(const Mat4& sunViewProjection, std::size_t stillSignature) const {
+    return _held && _held->stillSignature == stillSignature && _held->sunViewProjection == sunViewProjection;
+}
+
+void ShadowMap::BeginDrawingStill(const Mat4& sunViewProjection, std::size_t stillSignature) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _still.framebuffer);
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    _held = Held{sunViewProjection, stillSignature};
+}
+
+void ShadowMap::BeginDrawing() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.framebuffer);
+    glDepthMask(GL_TRUE);
+    if (_held)
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    else
+        glClear(GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, _live.framebuffer);
+    glViewport(0, 0, kSize, kSize);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
 }
@@ -122,7 +159,7 @@ void ShadowMap::EndDrawing() const {
 
 void ShadowMap::BindForReading(int textureUnit) const {
     glActiveTexture(GL_TEXTURE0 + textureUnit);
-    glBindTexture(GL_TEXTURE_2D, _texture);
+    glBindTexture(GL_TEXTURE_2D, _live.texture);
 }
 
 } // namespace Engine
