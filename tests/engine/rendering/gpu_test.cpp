@@ -132,7 +132,9 @@ TEST_F(GpuTest, TheShadowFallsAwayFromTheSunAndIsSoftAtItsEdge) {
     const Mat4 sun = ShadowMap::Fit(view, Lighting::kToSun);
     ShadowMap map;
     ScenePasses passes;
-    const DrawBatches::Totals shadowTotals = passes.DrawShadows(map, casters, sun);
+    // Cast as what stands still, whose shadow reaches the frame through the map's kept copy.
+    DrawBatches moving;
+    const DrawBatches::Totals shadowTotals = passes.DrawShadows(map, casters, 1, moving, sun);
     targets.BeginDrawing(kSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     passes.DrawLit(map, all, view, sun, kUp);

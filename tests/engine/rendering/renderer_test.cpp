@@ -232,6 +232,18 @@ TEST_F(RendererTest, StillSceneryKeepsItsShadowWhileWhatMovesCastsAnew) {
     pixels = renderer->ReadPixels();
     EXPECT_TRUE(isShaded(pixels, {-2, 0, -2}));
     EXPECT_FALSE(isShaded(pixels, {-2, 0, 0}));
+
+    // A model that has stood as it is for a moment joins the kept shadow, and leaves it as soon as it moves.
+    Renderer::Stats settled;
+    for (int frame = 0; frame < 30; ++frame)
+        settled = renderer->Draw(kScreen);
+    EXPECT_EQ(settled.shadowDrawCalls, 0);
+    EXPECT_TRUE(isShaded(renderer->ReadPixels(), {2, 0, 2}));
+    mover.GetObject().SetPosition({2, 0, -2});
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the kept shadow is drawn again without the mover";
+    pixels = renderer->ReadPixels();
+    EXPECT_TRUE(isShaded(pixels, {2, 0, -2}));
+    EXPECT_FALSE(isShaded(pixels, {2, 0, 2}));
 }
 
 TEST_F(RendererTest, GrassIsShortWherePainted) {
