@@ -19,15 +19,23 @@ DrawBatches::Totals ScenePasses::DrawShadows(ShadowMap& map, DrawBatches& still,
     _depth.Use();
     _depth.Set("uViewProjection", sunViewProjection);
     _depth.Set("uPoses", kPoseUnit);
+    const ShadowMap::Still kept = map.StillFor(sunViewProjection, stillSignature);
     DrawBatches::Totals totals;
-    if (!map.HoldsStill(sunViewProjection, stillSignature)) {
-        map.BeginDrawingStill(sunViewProjection, stillSignature);
-        totals = still.Draw(false);
+    const auto draw = [&totals](DrawBatches& casters) {
+        const DrawBatches::Totals drawn = casters.Draw(false);
+        totals.triangles += drawn.triangles;
+        totals.drawCalls += drawn.drawCalls;
+    };
+    if (kept == ShadowMap::Still::ToKeep) {
+        map.BeginDrawingStill();
+        draw(still);
     }
-    map.BeginDrawing();
-    const DrawBatches::Totals added = moving.Draw(false);
+    map.BeginDrawing(kept);
+    if (kept == ShadowMap::Still::Drawn)
+        draw(still);
+    draw(moving);
     map.EndDrawing();
-    return {.triangles = totals.triangles + added.triangles, .drawCalls = totals.drawCalls + added.drawCalls};
+    return totals;
 }
 
 DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batches, const Mat4& viewProjection,

@@ -15,8 +15,8 @@ class ScenePasses {
 public:
     ScenePasses(); // Needs a current context.
 
-    // The still casters are drawn only when the map does not hold them already (see shadow_map.h): `stillSignature`
-    // changes with any of them. Leaves the shadow map's framebuffer bound.
+    // The still casters are drawn only when the map does not keep them already (see shadow_map.h), and
+    // `stillSignature` changes with any of them. Leaves the shadow map's framebuffer bound.
     DrawBatches::Totals DrawShadows(ShadowMap& map, DrawBatches& still, std::size_t stillSignature, DrawBatches& moving,
                                     const Mat4& sunViewProjection);
 

@@ -125,28 +125,33 @@ Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
     return glm::orthoLH_NO(low.x, high.x, low.y, high.y, inMap.min.z, inMap.max.z) * Mat4(toMap);
 }
 
-bool ShadowMap::HoldsStill(const Mat4& sunViewProjection, std::size_t stillSignature) const {
-    return _held && _held->stillSignature == stillSignature && _held->sunViewProjection == sunViewProjection;
+ShadowMap::Still ShadowMap::StillFor(const Mat4& sunViewProjection, std::size_t stillSignature) {
+    const Held wanted{sunViewProjection, stillSignature};
+    if (_held == wanted)
+        return Still::Kept;
+    const bool hasStood = _wanted == wanted;
+    _wanted = wanted;
+    return hasStood ? Still::ToKeep : Still::Drawn;
 }
 
-void ShadowMap::BeginDrawingStill(const Mat4& sunViewProjection, std::size_t stillSignature) {
+void ShadowMap::BeginDrawingStill() {
     glBindFramebuffer(GL_FRAMEBUFFER, _still.framebuffer);
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
-    _held = Held{sunViewProjection, stillSignature};
+    _held = _wanted;
 }
 
-void ShadowMap::BeginDrawing() const {
+void ShadowMap::BeginDrawing(Still still) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.framebuffer);
     glDepthMask(GL_TRUE);
-    if (_held)
-        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    else
+    if (still == Still::Drawn)
         glClear(GL_DEPTH_BUFFER_BIT);
+    else
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, _live.framebuffer);
     glViewport(0, 0, kSize, kSize);
     glEnable(GL_POLYGON_OFFSET_FILL);

@@ -25,12 +25,15 @@ public:
     // heights that cast or catch shadows, together with whatever stands between there and the sun.
     static Mat4 Fit(const Mat4& cameraViewProjection, Vec3 toSun);
 
-    // Whether the still map holds the still casters of this signature, as the sun saw them with this view.
-    bool HoldsStill(const Mat4& sunViewProjection, std::size_t stillSignature) const;
-    // Binds the still map for drawing into, cleared, and takes it to hold these from now on.
-    void BeginDrawingStill(const Mat4& sunViewProjection, std::size_t stillSignature);
-    // Binds the map for drawing depth into, holding a copy of the still map.
-    void BeginDrawing() const;
+    // What a frame does with the still casters: draws them with the rest, as while the view glides and keeping them
+    // would be wasted; draws them into the still map, once the view has stood for a frame; or finds them kept there.
+    enum class Still { Drawn, ToKeep, Kept };
+    // For a frame whose still casters have this signature, as the sun sees them with this view.
+    Still StillFor(const Mat4& sunViewProjection, std::size_t stillSignature);
+    // After `Still::ToKeep`: binds the still map for drawing into, cleared, and takes it to hold them from now on.
+    void BeginDrawingStill();
+    // Binds the map for drawing depth into, holding a copy of the still map or, with `Still::Drawn`, cleared.
+    void BeginDrawing(Still still) const;
     void EndDrawing() const;
     void BindForReading(int textureUnit) const;
 
@@ -42,6 +45,8 @@ private:
     struct Held {
         Mat4 sunViewProjection;
         std::size_t stillSignature = 0;
+
+        bool operator==(const Held&) const = default;
     };
 
     static Target MakeTarget();
@@ -49,7 +54,8 @@ private:
 
     Target _live;
     Target _still;
-    std::optional<Held> _held;
+    std::optional<Held> _held;   // What the still map holds.
+    std::optional<Held> _wanted; // What the last frame asked for.
 };
 
 } // namespace Engine

@@ -132,14 +132,15 @@ TEST_F(GpuTest, TheShadowFallsAwayFromTheSunAndIsSoftAtItsEdge) {
     const Mat4 sun = ShadowMap::Fit(view, Lighting::kToSun);
     ShadowMap map;
     ScenePasses passes;
-    // Cast as what stands still, whose shadow reaches the frame through the map's kept copy.
+    // Cast as what stands still: drawn the first frame, kept from the second, and seen through the kept copy.
     DrawBatches moving;
-    const DrawBatches::Totals shadowTotals = passes.DrawShadows(map, casters, 1, moving, sun);
+    EXPECT_EQ(passes.DrawShadows(map, casters, 1, moving, sun).triangles, 12);
+    passes.DrawShadows(map, casters, 1, moving, sun);
+    EXPECT_EQ(passes.DrawShadows(map, casters, 1, moving, sun).triangles, 0);
     targets.BeginDrawing(kSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     passes.DrawLit(map, all, view, sun, kUp);
     targets.Finish();
-    EXPECT_EQ(shadowTotals.triangles, 12);
 
     const std::vector<std::uint8_t> pixels = targets.ReadPixels();
     const auto brightness = [&](Vec2 xz) {

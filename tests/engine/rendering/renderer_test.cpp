@@ -198,7 +198,7 @@ TEST_F(RendererTest, StaticSceneryIsMergedAndLooksTheSame) {
     EXPECT_LT(differing, int(still.size() / 200));
 }
 
-// The shadow of what stands still is drawn once and kept while the view stays; what moves casts anew every frame, and
+// The shadow of what stands still is kept once the view has stood for a frame; what moves casts anew every frame, and
 // a moved camera or a moved piece of scenery has the still shadows drawn again.
 TEST_F(RendererTest, StillSceneryKeepsItsShadowWhileWhatMovesCastsAnew) {
     Place("ground", Vec3(0)).SetStatic(true);
@@ -213,6 +213,7 @@ TEST_F(RendererTest, StillSceneryKeepsItsShadowWhileWhatMovesCastsAnew) {
 
     EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the still block's patch and the mover";
     const std::vector<std::uint8_t> first = renderer->ReadPixels();
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the view has stood a frame: the patch is kept";
     EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 1) << "the mover alone";
     EXPECT_EQ(renderer->ReadPixels(), first) << "the kept shadow is the one drawn";
 
