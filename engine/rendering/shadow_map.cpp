@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -18,6 +19,7 @@ constexpr float kHighest = 2.5f;   // metres
 constexpr float kCasterReach = 40; // metres toward the sun beyond the covered ground, for tall casters
 constexpr float kMargin = 1.5f;    // metres round the covered ground, for the blur of the edge taps
 constexpr float kLowestSun = 0.2f; // The height of the direction to the sun, below which shadows stretch no further.
+constexpr float kFitStep = 0.5f;   // metres by which the covered box's size and depth grow
 
 // The points where the view's four corner lines cross the slab of heights that matter.
 std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
@@ -118,11 +120,14 @@ Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
     inMap.min -= Vec3(kMargin, kMargin, kCasterReach);
     inMap.max += Vec3(kMargin, kMargin, kMargin);
 
-    // Moving the box by whole texels only keeps shadow edges from crawling as the camera glides.
-    const Vec2 texel = Vec2(inMap.Size()) / float(kSize);
+    // The box grows to whole steps and moves by whole texels only: shadow edges do not crawl as the camera glides, and
+    // a camera that drifts by a hair, as one does while it settles, keeps the very same map, whose still part is kept.
+    const Vec3 size = glm::ceil(inMap.Size() / kFitStep) * kFitStep;
+    const Vec2 texel = Vec2(size) / float(kSize);
     const Vec2 low = glm::floor(Vec2(inMap.min) / texel) * texel;
-    const Vec2 high = low + Vec2(inMap.Size());
-    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, inMap.min.z, inMap.max.z) * Mat4(toMap);
+    const Vec2 high = low + Vec2(size);
+    const float nearest = std::floor(inMap.min.z / kFitStep) * kFitStep;
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest, nearest + size.z + kFitStep) * Mat4(toMap);
 }
 
 ShadowMap::Still ShadowMap::StillFor(const Mat4& sunViewProjection, std::size_t stillSignature) {
