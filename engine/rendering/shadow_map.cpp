@@ -20,6 +20,7 @@ constexpr float kCasterReach = 40; // metres toward the sun beyond the covered g
 constexpr float kMargin = 1.5f;    // metres round the covered ground, for the blur of the edge taps
 constexpr float kLowestSun = 0.2f; // The height of the direction to the sun, below which shadows stretch no further.
 constexpr float kFitStep = 0.5f;   // metres by which the covered box's size and depth grow
+constexpr float kAxisSteps = 4096; // to each unit of the map's axes
 
 // The points where the view's four corner lines cross the slab of heights that matter.
 std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
@@ -51,7 +52,9 @@ Vec3 UpTheScreen(const Mat4& cameraViewProjection) {
     };
     const Vec3 forward = Flat(unproject(Vec3(0, 0, 1)) - unproject(Vec3(0, 0, -1)));
     const Vec3 up = Flat(unproject(Vec3(0, 1, 0)) - unproject(Vec3(0)));
-    return Direction(glm::length(forward) > glm::length(up) * 1e-3f ? forward : up);
+    // Rounded, so that the rounding errors of a camera that moves without turning leave the map's axes as they were.
+    const Vec3 level = Direction(glm::length(forward) > glm::length(up) * 1e-3f ? forward : up);
+    return Direction(glm::round(level * kAxisSteps) / kAxisSteps);
 }
 
 } // namespace

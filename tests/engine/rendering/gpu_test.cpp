@@ -17,6 +17,18 @@
 namespace Engine {
 namespace {
 
+// The map's still part is kept only while the sun's view stays exactly as it was: a camera settling by a hair must
+// not change it, and one that has moved must.
+TEST(ShadowMapTest, TheSunsViewStaysWhileTheCameraDriftsByAHair) {
+    const auto lookingDownFrom = [](Vec3 eye) {
+        return glm::perspectiveLH_NO(glm::radians(40.0f), 0.5625f, 0.3f, 200.0f) *
+               glm::lookAtLH(eye, eye + Vec3(0, -1, 1), kUp);
+    };
+    const Mat4 settled = ShadowMap::Fit(lookingDownFrom({2, 10, -8}), Lighting::kToSun);
+    EXPECT_EQ(ShadowMap::Fit(lookingDownFrom({2.0004f, 10.0003f, -8.0004f}), Lighting::kToSun), settled);
+    EXPECT_NE(ShadowMap::Fit(lookingDownFrom({2.5f, 10, -8}), Lighting::kToSun), settled);
+}
+
 TEST(FrustumTest, KeepsBoxesThatTouchTheViewAndDropsThoseBesideIt) {
     const Frustum frustum(glm::orthoLH_NO(-2.0f, 2.0f, -1.0f, 1.0f, 0.0f, 10.0f));
     const std::pair<Bounds, bool> cases[] = {
