@@ -70,9 +70,9 @@ std::optional<std::string> EntryMissingFrom(const Json& entries, const Json& cop
 // finish the rest. `written` holds the files' bytes where the batch has just encoded them, so that their last good
 // copies need not be read back; a batch finished after a restart reads them.
 void FinishWrites(DataFolder& folder, const std::vector<std::string>& files, std::span<const std::string> written) {
-    for (const std::string& file : files)
-        if (folder.FileExists(NextOf(file)))
-            folder.Rename(NextOf(file), file);
+    for (std::size_t index = 0; index < files.size(); ++index)
+        if (index < written.size() || folder.FileExists(NextOf(files[index])))
+            folder.Rename(NextOf(files[index]), files[index]);
     for (std::size_t index = 0; index < files.size(); ++index)
         if (index < written.size())
             folder.Write(CopyOf(files[index]), written[index], DataFolder::Sync::Later);
