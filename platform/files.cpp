@@ -71,6 +71,22 @@ void SyncFolder(const fs::path& folder) {
     }
 }
 
+// Whether a path is a run of plain names: no empty name, no "." or "..", no NUL. Such a path is already normal, as the
+// store's own paths always are, and spares the normalising that a path given by anyone else needs.
+bool IsPlain(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos)
+        return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = path.find('/', start);
+        const std::string_view name = path.substr(start, end - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        if (end == std::string_view::npos)
+            return true;
+        start = end + 1;
+    }
+}
+
 } // namespace
 
 std::string ReadFile(const fs::path& path) {
@@ -156,6 +172,8 @@ void DataFolder::Delete(std::string_view path) {
 }
 
 fs::path DataFolder::Resolve(std::string_view path) const {
+    if (const std::string_view root = _root.native(); IsPlain(path) && root.starts_with('/') && IsPlain(root.substr(1)))
+        return _root / path;
     const fs::path relative = fs::path(path).lexically_normal();
     const bool climbs = std::ranges::find(relative, fs::path("..")) != relative.end();
     if (relative.is_absolute() || climbs || path.find('\0') != std::string_view::npos)

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <span>
 
 namespace Platform {
 namespace {
@@ -63,6 +64,21 @@ std::optional<std::string> EntryMissingFrom(const Json& entries, const Json& cop
         if (!entries.contains(key))
             return key;
     return std::nullopt;
+}
+
+// Puts a batch's files in place. Renames only, so a death at any point leaves each file old or new, and the journal to
+// finish the rest. `written` holds the files' bytes where the batch has just encoded them, so that their last good
+// copies need not be read back; a batch finished after a restart reads them.
+void FinishWrites(DataFolder& folder, const std::vector<std::string>& files, std::span<const std::string> written) {
+    for (std::size_t index = 0; index < files.size(); ++index)
+        if (index < written.size() || folder.FileExists(NextOf(files[index])))
+            folder.Rename(NextOf(files[index]), files[index]);
+    for (std::size_t index = 0; index < files.size(); ++index)
+        if (index < written.size())
+            folder.Write(CopyOf(files[index]), written[index], DataFolder::Sync::Later);
+        else if (folder.FileExists(files[index]))
+            folder.Write(CopyOf(files[index]), folder.Read(files[index]), DataFolder::Sync::Later);
+    folder.Delete(kJournal);
 }
 
 std::string ToText(const Json& entries) {
@@ -293,7 +309,7 @@ void SaveStore::EndBatch() {
         return;
     // A batch that an earlier failure left half applied goes out first, or its files would wait for ever.
     FinishInterruptedBatch();
-    Json files = Json::array();
+    std::vector<std::string> files;
     std::vector<std::string> bytes;
     for (const auto& [file, entry] : pending) {
         bytes.push_back(Encode(entry.entries, SaveSettings{entry.password}));
@@ -301,7 +317,7 @@ void SaveStore::EndBatch() {
         files.push_back(file);
     }
     _folder.Write(kJournal, ToText(Json{{"files", files}}));
-    ApplyBatch(files.get<std::vector<std::string>>());
+    FinishWrites(_folder, files, bytes);
     auto written = bytes.begin();
     for (auto& [file, entry] : pending)
         Remember(file, std::move(*written++), SaveSettings{entry.password}, std::move(entry.entries));
@@ -328,14 +344,7 @@ void SaveStore::FinishInterruptedBatch() {
 }
 
 void SaveStore::ApplyBatch(const std::vector<std::string>& files) {
-    // Renames only, so a death at any point leaves each file old or new, and the journal to finish the rest.
-    for (const std::string& file : files)
-        if (_folder.FileExists(NextOf(file)))
-            _folder.Rename(NextOf(file), file);
-    for (const std::string& file : files)
-        if (_folder.FileExists(file))
-            _folder.Write(CopyOf(file), _folder.Read(file), DataFolder::Sync::Later);
-    _folder.Delete(kJournal);
+    FinishWrites(_folder, files, {});
 }
 
 std::string SaveStore::Encode(const Json& entries, const Settings& settings) {

@@ -25,7 +25,9 @@
 #include <GLES3/gl3.h>
 #include <glm/gtx/component_wise.hpp>
 
+#include <bit>
 #include <limits>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -38,6 +40,18 @@ constexpr float kGroundDepth = std::numeric_limits<float>::max();
 // Salts a look's key for its coarse build, which casts the shadows: blurred on the ground, its fewer segments do not
 // show, and the rasteriser's work for each corner is saved. Both builds of a look are kept in the cache side by side.
 constexpr std::size_t kCoarseKey = 0x9e3779b97f4a7c15ull;
+// Frames that a model must stand as it is before its shadow is kept with the still scenery's. Each model that joins or
+// leaves has the kept shadow drawn again, so a model that pauses only for a moment is left with what moves.
+constexpr int kFramesToSettle = 20;
+constexpr std::uint64_t kFramesBetweenForgetting = 120;
+
+std::size_t SignatureOf(const Instance& instance, std::size_t look) {
+    std::size_t signature = look;
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row)
+            signature = MixedSignature(signature, std::bit_cast<std::uint32_t>(instance.model[column][row]));
+    return signature;
+}
 
 Renderer::Stats Sum(DrawBatches::Totals view, DrawBatches::Totals shadow, InterfaceRenderer::Totals interface) {
     return {.triangles = view.triangles + interface.triangles,
@@ -61,9 +75,18 @@ struct Renderer::Passes {
         float DepthOf(const Bounds& bounds) const { return glm::dot(bounds.Center() - eye, forward); }
     };
 
+    // How long a model has stood as it is: where, in which look.
+    struct Rest {
+        std::size_t signature = 0;
+        int frames = 0;
+        std::uint64_t lastSeen = 0;
+    };
+
     void Gather(const Views& views);
     void AddModel(const ModelRenderer& renderer, const Views& views, double now);
     void AddScenery(const Views& views);
+    // Whether the unposed model has stood as it is long enough for its shadow to be kept.
+    bool HasSettled(const ModelRenderer& renderer, const Instance& instance);
 
     ScenePasses shading;
     ShadowMap shadowMap;
@@ -76,7 +99,13 @@ struct Renderer::Passes {
     InterfaceRenderer interface;
 
     DrawBatches inView;
-    DrawBatches inSunlight;
+    DrawBatches inSunlight; // What moves, or may: its shadow is drawn every frame.
+    // The merged scenery and the models at rest, whose shadow the map keeps while they and the view stay as they are;
+    // the signature tells them apart.
+    DrawBatches stillInSunlight;
+    std::size_t stillSignature = 0;
+    std::unordered_map<int, Rest> rests; // By the renderer's id.
+    std::uint64_t frameNumber = 0;
     std::vector<const ModelRenderer*> mergeable;
     std::vector<Particle> particles;
 };
@@ -110,8 +139,23 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
     if (isSeen)
         inView.Add(build(Model::Detail::Full), instance, model.CastsShadow() ? views.DepthOf(bounds) : kGroundDepth,
                    isSeeThrough);
-    if (castsShadow)
-        inSunlight.Add(build(Model::Detail::Coarse), instance);
+    if (!castsShadow)
+        return;
+    GpuMesh& coarse = build(Model::Detail::Coarse);
+    if (!isPosed && HasSettled(renderer, instance)) {
+        stillInSunlight.Add(coarse, instance);
+        stillSignature = MixedSignature(stillSignature, rests.at(renderer.Id()).signature);
+    } else {
+        inSunlight.Add(coarse, instance);
+    }
+}
+
+bool Renderer::Passes::HasSettled(const ModelRenderer& renderer, const Instance& instance) {
+    Rest& rest = rests[renderer.Id()];
+    const std::size_t signature = SignatureOf(instance, renderer.LookKey());
+    const bool isAsBefore = rest.lastSeen + 1 == frameNumber && rest.signature == signature;
+    rest = {signature, isAsBefore ? rest.frames + 1 : 0, frameNumber};
+    return rest.frames >= kFramesToSettle;
 }
 
 void Renderer::Passes::AddScenery(const Views& views) {
@@ -120,7 +164,7 @@ void Renderer::Passes::AddScenery(const Views& views) {
         if (patch.casters && views.camera.Sees(patch.casters->LocalBounds()))
             inView.Add(*patch.casters, Instance{}, views.DepthOf(patch.casters->LocalBounds()));
         if (patch.casters && views.sun.Sees(patch.casters->LocalBounds()))
-            inSunlight.Add(*patch.casters, Instance{});
+            stillInSunlight.Add(*patch.casters, Instance{});
         if (patch.receivers && views.camera.Sees(patch.receivers->LocalBounds()))
             inView.Add(*patch.receivers, Instance{}, kGroundDepth);
     }
@@ -129,6 +173,12 @@ void Renderer::Passes::AddScenery(const Views& views) {
 void Renderer::Passes::Gather(const Views& views) {
     inView.Clear();
     inSunlight.Clear();
+    stillInSunlight.Clear();
+    ++frameNumber;
+    // What has gone from the world is forgotten now and then.
+    if (frameNumber % kFramesBetweenForgetting == 0)
+        std::erase_if(rests, [this](const auto& entry) { return entry.second.lastSeen + 1 < frameNumber; });
+    stillSignature = 0;
     poses.Clear();
     mergeable.clear();
     const double now = Time::Now();
@@ -171,7 +221,9 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
             {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()});
         frame.poses.UploadAndBind(kPoseUnit);
 
-        shadow = frame.shading.DrawShadows(frame.shadowMap, frame.inSunlight, sunViewProjection);
+        shadow = frame.shading.DrawShadows(frame.shadowMap, frame.stillInSunlight,
+                                           MixedSignature(frame.stillSignature, frame.scenery.Version()),
+                                           frame.inSunlight, sunViewProjection);
     }
 
     frame.targets.BeginDrawing(_size);

@@ -12,15 +12,28 @@ ScenePasses::ScenePasses()
     : _lit("lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}),
       _depth("shadow", {kSceneVertexInputs, kShadowVertexShader}, {kShadowFragmentShader}) {}
 
-DrawBatches::Totals ScenePasses::DrawShadows(const ShadowMap& map, DrawBatches& casters,
-                                             const Mat4& sunViewProjection) {
-    map.BeginDrawing();
+DrawBatches::Totals ScenePasses::DrawShadows(ShadowMap& map, DrawBatches& still, std::size_t stillSignature,
+                                             DrawBatches& moving, const Mat4& sunViewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     _depth.Use();
     _depth.Set("uViewProjection", sunViewProjection);
     _depth.Set("uPoses", kPoseUnit);
-    const DrawBatches::Totals totals = casters.Draw(false);
+    const ShadowMap::Still kept = map.StillFor(sunViewProjection, stillSignature);
+    DrawBatches::Totals totals;
+    const auto draw = [&totals](DrawBatches& casters) {
+        const DrawBatches::Totals drawn = casters.Draw(false);
+        totals.triangles += drawn.triangles;
+        totals.drawCalls += drawn.drawCalls;
+    };
+    if (kept == ShadowMap::Still::ToKeep) {
+        map.BeginDrawingStill();
+        draw(still);
+    }
+    map.BeginDrawing(kept);
+    if (kept == ShadowMap::Still::Drawn)
+        draw(still);
+    draw(moving);
     map.EndDrawing();
     return totals;
 }

@@ -5,6 +5,8 @@
 #include "engine/rendering/draw_batches.h"
 #include "engine/rendering/gpu_program.h"
 
+#include <cstddef>
+
 namespace Engine {
 
 class ShadowMap;
@@ -13,8 +15,10 @@ class ScenePasses {
 public:
     ScenePasses(); // Needs a current context.
 
-    // Leaves the shadow map's framebuffer bound.
-    DrawBatches::Totals DrawShadows(const ShadowMap& map, DrawBatches& casters, const Mat4& sunViewProjection);
+    // The still casters are drawn only when the map does not keep them already (see shadow_map.h), and
+    // `stillSignature` changes with any of them. Leaves the shadow map's framebuffer bound.
+    DrawBatches::Totals DrawShadows(ShadowMap& map, DrawBatches& still, std::size_t stillSignature, DrawBatches& moving,
+                                    const Mat4& sunViewProjection);
 
     // Into the bound framebuffer, which has a depth buffer; `toViewer` points back along the camera's forward.
     DrawBatches::Totals DrawLit(const ShadowMap& map, DrawBatches& batches, const Mat4& viewProjection,

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 namespace Engine {
@@ -18,6 +19,8 @@ constexpr float kHighest = 2.5f;   // metres
 constexpr float kCasterReach = 40; // metres toward the sun beyond the covered ground, for tall casters
 constexpr float kMargin = 1.5f;    // metres round the covered ground, for the blur of the edge taps
 constexpr float kLowestSun = 0.2f; // The height of the direction to the sun, below which shadows stretch no further.
+constexpr float kFitStep = 0.5f;   // metres by which the covered box's size and depth grow
+constexpr float kAxisSteps = 4096; // to each unit of the map's axes
 
 // The points where the view's four corner lines cross the slab of heights that matter.
 std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
@@ -49,14 +52,17 @@ Vec3 UpTheScreen(const Mat4& cameraViewProjection) {
     };
     const Vec3 forward = Flat(unproject(Vec3(0, 0, 1)) - unproject(Vec3(0, 0, -1)));
     const Vec3 up = Flat(unproject(Vec3(0, 1, 0)) - unproject(Vec3(0)));
-    return Direction(glm::length(forward) > glm::length(up) * 1e-3f ? forward : up);
+    // Rounded, so that the rounding errors of a camera that moves without turning leave the map's axes as they were.
+    const Vec3 level = Direction(glm::length(forward) > glm::length(up) * 1e-3f ? forward : up);
+    return Direction(glm::round(level * kAxisSteps) / kAxisSteps);
 }
 
 } // namespace
 
-ShadowMap::ShadowMap() {
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
+ShadowMap::Target ShadowMap::MakeTarget() {
+    Target target;
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
     // Sixteen bits part depths a millimetre or so apart over the sun's whole range, far finer than the shader's bias,
     // and half the bytes of a wider depth make every tap of every pixel cheaper to fetch.
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
@@ -67,21 +73,38 @@ ShadowMap::ShadowMap() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
 
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture, 0);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
     const GLenum none = GL_NONE;
     glDrawBuffers(1, &none);
     glReadBuffer(GL_NONE);
     const bool isComplete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!isComplete)
+    if (!isComplete) {
+        Release(target);
         throw std::runtime_error("the shadow map's framebuffer is incomplete");
+    }
+    return target;
+}
+
+void ShadowMap::Release(const Target& target) {
+    glDeleteFramebuffers(1, &target.framebuffer);
+    glDeleteTextures(1, &target.texture);
+}
+
+ShadowMap::ShadowMap() : _live(MakeTarget()) {
+    try {
+        _still = MakeTarget();
+    } catch (...) {
+        Release(_live);
+        throw;
+    }
 }
 
 ShadowMap::~ShadowMap() {
-    glDeleteFramebuffers(1, &_framebuffer);
-    glDeleteTextures(1, &_texture);
+    Release(_still);
+    Release(_live);
 }
 
 Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
@@ -100,18 +123,45 @@ Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {
     inMap.min -= Vec3(kMargin, kMargin, kCasterReach);
     inMap.max += Vec3(kMargin, kMargin, kMargin);
 
-    // Moving the box by whole texels only keeps shadow edges from crawling as the camera glides.
-    const Vec2 texel = Vec2(inMap.Size()) / float(kSize);
+    // The box grows to whole steps and moves by whole texels only: shadow edges do not crawl as the camera glides, and
+    // a camera that drifts by a hair, as one does while it settles, keeps the very same map, whose still part is kept.
+    const Vec3 size = glm::ceil(inMap.Size() / kFitStep) * kFitStep;
+    const Vec2 texel = Vec2(size) / float(kSize);
     const Vec2 low = glm::floor(Vec2(inMap.min) / texel) * texel;
-    const Vec2 high = low + Vec2(inMap.Size());
-    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, inMap.min.z, inMap.max.z) * Mat4(toMap);
+    const Vec2 high = low + Vec2(size);
+    const float nearest = std::floor(inMap.min.z / kFitStep) * kFitStep;
+    return glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest, nearest + size.z + kFitStep) * Mat4(toMap);
 }
 
-void ShadowMap::BeginDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+ShadowMap::Still ShadowMap::StillFor(const Mat4& sunViewProjection, std::size_t stillSignature) {
+    const Held wanted{sunViewProjection, stillSignature};
+    if (_held == wanted)
+        return Still::Kept;
+    const bool hasStood = _wanted == wanted;
+    _wanted = wanted;
+    return hasStood ? Still::ToKeep : Still::Drawn;
+}
+
+void ShadowMap::BeginDrawingStill() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _still.framebuffer);
     glViewport(0, 0, kSize, kSize);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    _held = _wanted;
+}
+
+void ShadowMap::BeginDrawing(Still still) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _live.framebuffer);
+    glDepthMask(GL_TRUE);
+    if (still == Still::Drawn)
+        glClear(GL_DEPTH_BUFFER_BIT);
+    else
+        glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _live.framebuffer);
+    glViewport(0, 0, kSize, kSize);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
 }
@@ -122,7 +172,7 @@ void ShadowMap::EndDrawing() const {
 
 void ShadowMap::BindForReading(int textureUnit) const {
     glActiveTexture(GL_TEXTURE0 + textureUnit);
-    glBindTexture(GL_TEXTURE_2D, _texture);
+    glBindTexture(GL_TEXTURE_2D, _live.texture);
 }
 
 } // namespace Engine

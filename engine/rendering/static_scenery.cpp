@@ -13,15 +13,11 @@ namespace {
 // is drawn in under ninety calls.
 constexpr float kPatchSize = 5;
 
-std::size_t Mixed(std::size_t seed, std::size_t value) {
-    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
-}
-
 std::size_t SignatureOf(const ModelRenderer& member) {
-    std::size_t signature = Mixed(static_cast<std::size_t>(member.Id()), member.LookKey());
-    signature = Mixed(signature, member.GetObject().PoseVersion());
+    std::size_t signature = MixedSignature(static_cast<std::size_t>(member.Id()), member.LookKey());
+    signature = MixedSignature(signature, member.GetObject().PoseVersion());
     for (const float channel : {member.tint.r, member.tint.g, member.tint.b})
-        signature = Mixed(signature, std::bit_cast<std::uint32_t>(channel));
+        signature = MixedSignature(signature, std::bit_cast<std::uint32_t>(channel));
     return signature;
 }
 
@@ -82,6 +78,7 @@ void StaticScenery::Update(const std::vector<const ModelRenderer*>& members) {
     // Scenery rarely changes, and most frames end here.
     if (!hasChanged)
         return;
+    ++_version;
 
     std::map<Cell, std::vector<const Pieces*>> byPatch;
     for (const ModelRenderer* member : members)
@@ -92,7 +89,7 @@ void StaticScenery::Update(const std::vector<const ModelRenderer*>& members) {
     for (const auto& [cell, list] : byPatch) {
         std::size_t signature = list.size();
         for (const Pieces* pieces : list)
-            signature = Mixed(signature, pieces->signature);
+            signature = MixedSignature(signature, pieces->signature);
         Patch& patch = _patches[cell];
         if (patch.signature == signature)
             continue;

@@ -7,6 +7,7 @@
 #include "engine/models/mesh.h"
 #include "engine/rendering/gpu_mesh.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -15,6 +16,11 @@
 namespace Engine {
 
 class ModelRenderer;
+
+// Folds `value` into a signature of several, so that a change in any of them changes the whole.
+inline std::size_t MixedSignature(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
+}
 
 class StaticScenery {
 public:
@@ -32,6 +38,8 @@ public:
     // Brings the patches up to date with exactly these renderers.
     void Update(const std::vector<const ModelRenderer*>& members);
     const std::map<Cell, Patch>& Patches() const { return _patches; }
+    // Counts the updates that changed a patch: what was drawn of the scenery at one count still stands.
+    std::uint64_t Version() const { return _version; }
 
 private:
     // One member's triangles, placed in the world and cut up by patch, kept until it changes.
@@ -44,6 +52,7 @@ private:
 
     std::map<Cell, Patch> _patches;
     std::unordered_map<int, Pieces> _pieces; // By the renderer's id.
+    std::uint64_t _version = 0;
 };
 
 } // namespace Engine

@@ -169,6 +169,9 @@ TEST_F(SaveStoreTest, ABatchCutOffAtAnyWriteIsFoundWholeOrNotAtAll) {
             EXPECT_EQ(found, std::pair(2, 5));
             EXPECT_EQ(SaveStore(data).Load("hens", "Farm/Barn", kSecret), 7) << "a file saved twice keeps both entries";
             EXPECT_THAT(game.ListFiles(""), ElementsAre("Bank"));
+            for (const std::string file : {"Bank", "Farm/Barn"})
+                EXPECT_EQ(data.Read(file + std::string(SaveStore::kCopySuffix)), data.Read(file))
+                    << "each last good copy is of its own file";
             break;
         }
     }

@@ -1,14 +1,19 @@
 #include "framework/idle/economy/save_manager.h"
 
 #include "framework/core/saves/extra_data_handler.h"
+#include "framework/core/saves/saves.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "platform/log.h"
 
 namespace VornikStudio {
 
 void SaveManager::Save() {
-    Shared<ExtraDataHandler>().Save();
-    IdleInventory::Instance()->SaveData();
+    // Several holders write single entries of the default file as they hand in their values, and the inventory writes
+    // that file again: in one batch, each file is encoded and written once, and the whole save lands together.
+    Saves::Together([] {
+        Shared<ExtraDataHandler>().Save();
+        IdleInventory::Instance()->SaveData();
+    });
 }
 
 void SaveManager::OnEnable() {

@@ -17,6 +17,18 @@
 namespace Engine {
 namespace {
 
+// The map's still part is kept only while the sun's view stays exactly as it was: a camera settling by a hair must
+// not change it, and one that has moved must.
+TEST(ShadowMapTest, TheSunsViewStaysWhileTheCameraDriftsByAHair) {
+    const auto lookingDownFrom = [](Vec3 eye) {
+        return glm::perspectiveLH_NO(glm::radians(40.0f), 0.5625f, 0.3f, 200.0f) *
+               glm::lookAtLH(eye, eye + Vec3(0, -1, 1), kUp);
+    };
+    const Mat4 settled = ShadowMap::Fit(lookingDownFrom({2, 10, -8}), Lighting::kToSun);
+    EXPECT_EQ(ShadowMap::Fit(lookingDownFrom({2.0004f, 10.0003f, -8.0004f}), Lighting::kToSun), settled);
+    EXPECT_NE(ShadowMap::Fit(lookingDownFrom({2.5f, 10, -8}), Lighting::kToSun), settled);
+}
+
 TEST(FrustumTest, KeepsBoxesThatTouchTheViewAndDropsThoseBesideIt) {
     const Frustum frustum(glm::orthoLH_NO(-2.0f, 2.0f, -1.0f, 1.0f, 0.0f, 10.0f));
     const std::pair<Bounds, bool> cases[] = {
@@ -132,12 +144,15 @@ TEST_F(GpuTest, TheShadowFallsAwayFromTheSunAndIsSoftAtItsEdge) {
     const Mat4 sun = ShadowMap::Fit(view, Lighting::kToSun);
     ShadowMap map;
     ScenePasses passes;
-    const DrawBatches::Totals shadowTotals = passes.DrawShadows(map, casters, sun);
+    // Cast as what stands still: drawn the first frame, kept from the second, and seen through the kept copy.
+    DrawBatches moving;
+    EXPECT_EQ(passes.DrawShadows(map, casters, 1, moving, sun).triangles, 12);
+    passes.DrawShadows(map, casters, 1, moving, sun);
+    EXPECT_EQ(passes.DrawShadows(map, casters, 1, moving, sun).triangles, 0);
     targets.BeginDrawing(kSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     passes.DrawLit(map, all, view, sun, kUp);
     targets.Finish();
-    EXPECT_EQ(shadowTotals.triangles, 12);
 
     const std::vector<std::uint8_t> pixels = targets.ReadPixels();
     const auto brightness = [&](Vec2 xz) {

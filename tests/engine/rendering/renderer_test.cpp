@@ -198,6 +198,55 @@ TEST_F(RendererTest, StaticSceneryIsMergedAndLooksTheSame) {
     EXPECT_LT(differing, int(still.size() / 200));
 }
 
+// The shadow of what stands still is kept once the view has stood for a frame; what moves casts anew every frame, and
+// a moved camera or a moved piece of scenery has the still shadows drawn again.
+TEST_F(RendererTest, StillSceneryKeepsItsShadowWhileWhatMovesCastsAnew) {
+    Place("ground", Vec3(0)).SetStatic(true);
+    ModelRenderer& still = Place("block", Vec3(-2, 0, 0));
+    still.SetStatic(true);
+    ModelRenderer& mover = Place("block", Vec3(2, 0, -2));
+    // The shadow falls to the right and forward of a block (see the first test).
+    const auto shadowOf = [](Vec3 block) { return Vec2(block.x + 0.8f, block.z + 0.75f); };
+    const auto isShaded = [&](const std::vector<std::uint8_t>& pixels, Vec3 block) {
+        return Brightness(SeenAt(pixels, shadowOf(block))) < Brightness(SeenAt(pixels, {-4, -4})) - 60;
+    };
+
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the still block's patch and the mover";
+    const std::vector<std::uint8_t> first = renderer->ReadPixels();
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the view has stood a frame: the patch is kept";
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 1) << "the mover alone";
+    EXPECT_EQ(renderer->ReadPixels(), first) << "the kept shadow is the one drawn";
+
+    mover.GetObject().SetPosition({2, 0, 2});
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 1);
+    std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    EXPECT_TRUE(isShaded(pixels, still.GetObject().Position()));
+    EXPECT_TRUE(isShaded(pixels, {2, 0, 2}));
+    EXPECT_FALSE(isShaded(pixels, {2, 0, -2})) << "nothing of the mover is left where it stood";
+
+    camera->GetObject().SetPosition({0.5f, 20, 0});
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the sun's view follows the camera's";
+    EXPECT_TRUE(isShaded(renderer->ReadPixels(), still.GetObject().Position()));
+
+    still.GetObject().SetPosition({-2, 0, -2});
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the scenery changed";
+    pixels = renderer->ReadPixels();
+    EXPECT_TRUE(isShaded(pixels, {-2, 0, -2}));
+    EXPECT_FALSE(isShaded(pixels, {-2, 0, 0}));
+
+    // A model that has stood as it is for a moment joins the kept shadow, and leaves it as soon as it moves.
+    Renderer::Stats settled;
+    for (int frame = 0; frame < 30; ++frame)
+        settled = renderer->Draw(kScreen);
+    EXPECT_EQ(settled.shadowDrawCalls, 0);
+    EXPECT_TRUE(isShaded(renderer->ReadPixels(), {2, 0, 2}));
+    mover.GetObject().SetPosition({2, 0, -2});
+    EXPECT_EQ(renderer->Draw(kScreen).shadowDrawCalls, 2) << "the kept shadow is drawn again without the mover";
+    pixels = renderer->ReadPixels();
+    EXPECT_TRUE(isShaded(pixels, {2, 0, -2}));
+    EXPECT_FALSE(isShaded(pixels, {2, 0, 2}));
+}
+
 TEST_F(RendererTest, GrassIsShortWherePainted) {
     camera->GetObject().SetRotation(FromEuler({45, 35, 0})); // Seen from above, blades are edge on.
     camera->GetObject().SetPosition(-camera->GetObject().Forward() * 20.0f);
