@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 
 namespace VornikStudio {
@@ -9,6 +10,7 @@ namespace VornikStudio {
 void LevelProgressBar::Describe(Fields& fields) {
     fields("currentLevelIndexText", _currentLevelIndexText)("nextLevelIndexText", _nextLevelIndexText)("slider",
                                                                                                        _slider);
+    fields("currentLevelCircle", _currentLevelCircle)("nextLevelCircle", _nextLevelCircle);
 }
 
 void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex, bool hasNextLevel) {
@@ -17,6 +19,11 @@ void LevelProgressBar::UpdateLevelIndex(int displayingLevelIndex, bool hasNextLe
     if (_nextLevelIndexText)
         _nextLevelIndexText->SetText(hasNextLevel ? std::to_string(displayingLevelIndex + 1)
                                                   : std::string(kTopLevelText));
+    if (_nextLevelCircle) {
+        if (!_nextLevelColor)
+            _nextLevelColor = _nextLevelCircle->color;
+        _nextLevelCircle->color = !hasNextLevel && _currentLevelCircle ? _currentLevelCircle->color : *_nextLevelColor;
+    }
 }
 
 void LevelProgressBar::UpdateProgressBar(float newProgress) {

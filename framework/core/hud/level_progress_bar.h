@@ -1,10 +1,14 @@
 // The game panel's level bar: the current level, the next one, and how far the player is between them.
 #pragma once
 
+#include "engine/math/color.h"
 #include "engine/scene/component.h"
 #include "framework/core/prelude.h"
 
+#include <optional>
+
 namespace Engine {
+class Image;
 class Label;
 class Slider;
 } // namespace Engine
@@ -21,7 +25,8 @@ public:
 
     static constexpr std::string_view kTopLevelText = "MAX";
 
-    // At the top level there is no next level to name: the second circle says so instead.
+    // At the top level there is no next level to name: the second circle says so instead, and is reached as the
+    // first circle is, so it takes that circle's colour.
     void UpdateLevelIndex(int displayingLevelIndex, bool hasNextLevel = true);
     void UpdateProgressBar(float newProgress);
 
@@ -29,6 +34,9 @@ private:
     Ref<Label> _currentLevelIndexText;
     Ref<Label> _nextLevelIndexText;
     Ref<Slider> _slider;
+    Ref<Image> _currentLevelCircle;
+    Ref<Image> _nextLevelCircle;
+    std::optional<Color> _nextLevelColor; // The second circle's own colour, taken before it is first changed.
 };
 
 } // namespace VornikStudio
