@@ -1,7 +1,6 @@
 // The inventory's save files. Each key is read by itself, so a damaged one costs only what it held.
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/core/saves/idle_files.h"
-#include "framework/idle/economy/currency_in_flight.h"
 #include "framework/idle/economy/idle_inventory.h"
 
 namespace VornikStudio {
@@ -44,7 +43,6 @@ void IdleInventory::SaveData() {
     // A pause during start-up must not replace the player's files with an empty state.
     if (!_didInit)
         return;
-    CurrencyInFlight::CreditOutstanding();
     // Money spent in one file and what it bought in another: a save cut off between the two would lose the money.
     Saves::Together([this] {
         Saves::Save(IdleFiles::Buildings, _idleData.buildings, FileBuildingsPath());

@@ -1,7 +1,7 @@
 // How a money prize pays: it throws its amount out as twenty-one bills around itself, four rows of five and one for
 // the remainder, lets them spin in the air, then flies them into the player one a frame, each paying its share as it
-// lands. The money sack and the money bag both pay so. The shares are counted as in flight from the moment they are
-// thrown, so that a save made meanwhile pays them and nothing is lost to a land change or a quit.
+// lands. The money sack and the money bag both pay so. The whole amount is promised (saved) as the burst begins, so
+// that a quit loses none of it; a land left while bills fly pays what they still carry, through the prize granter.
 #pragma once
 
 #include "engine/routines/routine.h"
@@ -31,6 +31,10 @@ struct MoneyBurst {
 
     // Throws from `center`, then collects into `player`; ends once the last bill has set off.
     Routine Pay(Ref<Object> center, Ref<Object> player, int amount) const;
+
+    // Pays every share that has not landed yet; a bill that lands afterwards pays nothing more.
+    static void CreditOutstanding();
+    static int OutstandingShares();
 };
 
 } // namespace Game

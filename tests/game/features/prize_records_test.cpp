@@ -1,7 +1,6 @@
 // The prize system's bookkeeping that needs no world: the order in which VIP kinds come, the turn a prize takes on
-// its point, the window's text for a prize without a description, and the ledger of money still in flight.
+// its point, the window's text for a prize without a description and how a money prize splits its amount.
 #include "engine/math/vectors.h"
-#include "framework/idle/economy/currency_in_flight.h"
 #include "game/features/prizes/money_burst.h"
 #include "game/features/prizes/reward_pop_up.h"
 #include "game/features/prizes/rewarded_records.h"
@@ -49,9 +48,11 @@ TEST(RewardedPointTurn, AFamilyTakesItsOwnTurnWhereOneIsListedAndTheDefaultElsew
     const struct {
         RewardedFamily family;
         float yaw;
-    } cases[] = {{RewardedFamily::Money, 90}, {RewardedFamily::Rideable, 180},
+    } cases[] = {{RewardedFamily::Money, 90},
+                 {RewardedFamily::Rideable, 180},
                  // Listed beyond the turns, and not listed at all.
-                 {RewardedFamily::Worker, 10}, {RewardedFamily::GoldenItem, 10}};
+                 {RewardedFamily::Worker, 10},
+                 {RewardedFamily::GoldenItem, 10}};
     for (const auto& [family, yaw] : cases)
         EXPECT_NEAR(Engine::ToEuler(point.GetTargetRotation(family)).y, yaw, 0.01f) << NameOf(family);
 }
@@ -79,23 +80,6 @@ TEST(MoneyBurstShares, TwentyEqualBillsAndTheRemainderAlwaysAddUpToTheWholeAmoun
     }
     EXPECT_EQ(MoneyBurst::Shares(1005), std::pair(50, 5));
     EXPECT_EQ(MoneyBurst::Shares(19), std::pair(0, 19));
-}
-
-TEST(CurrencyInFlight, AShareIsPaidOnceWhetherItLandsFirstOrASaveComesFirst) {
-    using namespace VornikStudio;
-    CurrencyInFlight::CreditOutstanding();
-    int paid = 0;
-    const CurrencyInFlight::Share landsFirst = CurrencyInFlight::Add([&paid] { paid += 1; });
-    const CurrencyInFlight::Share savedFirst = CurrencyInFlight::Add([&paid] { paid += 10; });
-    EXPECT_TRUE(CurrencyInFlight::Land(landsFirst));
-    EXPECT_FALSE(CurrencyInFlight::Land(landsFirst));
-    EXPECT_EQ(paid, 1);
-
-    CurrencyInFlight::CreditOutstanding(); // A save while the second is in the air.
-    EXPECT_EQ(paid, 11);
-    EXPECT_FALSE(CurrencyInFlight::Land(savedFirst)); // Its arrival afterwards pays nothing more.
-    EXPECT_EQ(paid, 11);
-    EXPECT_EQ(CurrencyInFlight::OutstandingCount(), 0u);
 }
 
 } // namespace
