@@ -44,12 +44,12 @@ TEST(RewardedPointTurn, AFamilyTakesItsOwnTurnWhereOneIsListedAndTheDefaultElsew
     RewardedPoint point;
     point.localEuler = Vec3(0, 10, 0);
     point.availableRewardedType = {RewardedFamily::Money, RewardedFamily::Rideable, RewardedFamily::Worker};
-    point.localEulers = {Vec3(0, 90, 0), Vec3(0, 180, 0)};
+    point.localEulers = {Vec3(0, 90, 0), Vec3(0, 135, 0)};
     const struct {
         RewardedFamily family;
         float yaw;
     } cases[] = {{RewardedFamily::Money, 90},
-                 {RewardedFamily::Rideable, 180},
+                 {RewardedFamily::Rideable, 135},
                  // Listed beyond the turns, and not listed at all.
                  {RewardedFamily::Worker, 10},
                  {RewardedFamily::GoldenItem, 10}};
