@@ -1,5 +1,6 @@
-// The autoplayer and the world's prizes: it walks onto a live prize worth taking and, in the prize window, takes it
-// as a player would, with the free try or an ad (the offline stand-in grants as an ad does), never with tickets.
+// The autoplayer and the world's prizes: as a player does, it steps onto a live prize that turns up near where it is
+// at work, rather than crossing the land for one, and in the prize window takes it with the free try or an ad (the
+// offline stand-in grants as an ad does), never with tickets.
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
@@ -12,13 +13,15 @@ namespace Playtest::Jobs {
 namespace {
 
 constexpr float kPrizeReach = 0.6f;
+constexpr float kNearbyMetres = 7;          // Farther than this, a prize is left for the player to notice another time.
 constexpr double kPrizePatienceSeconds = 4; // The zone fills in about a second, then the window opens.
 
 } // namespace
 
-void AddPrizeJobs(std::vector<Job>& jobs) {
+void AddPrizeJobs(std::vector<Job>& jobs, const Engine::Object& player) {
     for (Game::RewardObject* prize : Engine::FindAll<Game::RewardObject>()) {
-        if (!prize->IsPrizeActive() || !prize->Zone().GetObject().IsActive())
+        if (!prize->IsPrizeActive() || !prize->Zone().GetObject().IsActive() ||
+            glm::distance(prize->Root().Position(), player.Position()) > kNearbyMetres)
             continue;
         const Engine::Ref<Game::RewardObject> live(prize);
         jobs.push_back({.what = "take the prize " + prize->Root().Path(),
