@@ -79,8 +79,14 @@ int MoneyBurst::OutstandingShares() {
 }
 
 Routine MoneyBurst::Pay(Ref<Object> center, Ref<Object> player, int amount) const {
-    if (!GameSettings::Current().rewardedMoneyPoolObject || amount <= 0)
+    if (amount <= 0)
         co_return;
+    if (!GameSettings::Current().rewardedMoneyPoolObject) {
+        // No bills to throw: the money is paid all the same.
+        if (Money())
+            IdleInventory::EarnMoney(amount);
+        co_return;
+    }
     const auto [share, rest] = Shares(amount);
     if (Currency* money = Money())
         IdleInventory::PromiseCurrency(amount, *money);
