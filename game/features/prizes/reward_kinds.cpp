@@ -159,9 +159,7 @@ void GoldenCollectableReward::ReturnItems() {
 }
 
 void GoldenCollectableReward::Deactivate() {
-    const bool takesEffect = _isActive && !_isCharacterInside;
-    FloatingReward::Deactivate();
-    if (takesEffect)
+    if (TakeAway([this] { Release(); }))
         ReturnItems();
 }
 
@@ -380,25 +378,11 @@ void WorkerReward::DeactivateRewarded() {
     StopTweens();
     if (_superWorker)
         _superWorker->Deactivate();
-    Tweens::Scale(Root(), 0, kShrinkSeconds).OnComplete(this, [this] {
-        if (_rewardedManager) {
-            _rewardedManager->rewardedSpawner.DecreaseActiveRewardedFamilyCount(Family());
-            _rewardedManager->rewardedSpawner.RemoveFromActiveRewardObjects(*this);
-        }
-        StopTweens();
-        Pool::Despawn(Root());
-    });
+    Tweens::Scale(Root(), 0, kShrinkSeconds).OnComplete(this, [this] { Release(true, false); });
 }
 
 void WorkerReward::Deactivate() {
-    if (_isCharacterInside || !_isActive)
-        return;
-    _isActive = false;
-    if (!_isOpenedPopUp)
-        SendEvents(EventOutcome::Pass, true);
-    _isOpenedPopUp = false;
-    StopTweens();
-    Shrink([this] {
+    TakeAway([this] {
         if (_superWorker)
             _superWorker->Despawn();
         Release();

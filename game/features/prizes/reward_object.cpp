@@ -174,14 +174,19 @@ void RewardObject::DeactivateAfterGrant() {
 }
 
 void RewardObject::Deactivate() {
+    TakeAway([this] { Release(); });
+}
+
+bool RewardObject::TakeAway(std::function<void()> afterShrink) {
     if (_isCharacterInside || !_isActive)
-        return;
+        return false;
     _isActive = false;
     if (!_isOpenedPopUp)
         SendEvents(EventOutcome::Pass, true);
     _isOpenedPopUp = false;
     StopTweens();
-    Shrink([this] { Release(); });
+    Shrink(std::move(afterShrink));
+    return true;
 }
 
 void RewardObject::RequestRelocation() {
@@ -228,8 +233,9 @@ void RewardObject::FreePoint() {
         _currentRewardedPoint->isOccupied = false;
 }
 
-void RewardObject::Release(bool lowersCount) {
-    FreePoint();
+void RewardObject::Release(bool lowersCount, bool freesPoint) {
+    if (freesPoint)
+        FreePoint();
     if (_rewardedManager) {
         if (lowersCount)
             _rewardedManager->rewardedSpawner.DecreaseActiveRewardedFamilyCount(Family());

@@ -109,9 +109,13 @@ protected:
     // Sends the point's and the kind's offer event.
     void SendEvents(EventOutcome outcome, bool typeFirst = false) const;
     void MarkTrialUsed();
-    // Frees the point, lowers the family's count, leaves the live list and goes back to the pool.
-    void Release(bool lowersCount = true);
+    // Frees the point, lowers the family's count, leaves the live list and goes back to the pool. A prize that gave
+    // its point up earlier leaves it alone: another prize may stand there by now.
+    void Release(bool lowersCount = true, bool freesPoint = true);
     void FreePoint();
+    // Takes an untaken prize away: ignored while the player stands in its zone or once it is no longer live; else
+    // it shrinks and then `afterShrink` runs. True when it went.
+    bool TakeAway(std::function<void()> afterShrink);
     void StartIdleFloat(Quat targetRotation);
     void Shrink(std::function<void()> then);
     void StopTweens();
