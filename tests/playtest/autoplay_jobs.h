@@ -36,7 +36,7 @@ constexpr float kServe = 30;
 constexpr float kFetch = 25;
 constexpr float kMoney = 20; // And up to 40 more.
 constexpr float kMow = 15;   // And knocking a tree, which throws out goods in the same way.
-constexpr float kPrize = 12; // A prize in the world near the player, taken for free or for an ad.
+constexpr float kPrize = 5;  // A prize in the world near the player, taken for free or for an ad.
 // Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
 // is to be done.
 constexpr float kPartPay = 1;

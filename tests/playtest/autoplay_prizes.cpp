@@ -13,7 +13,7 @@ namespace Playtest::Jobs {
 namespace {
 
 constexpr float kPrizeReach = 0.6f;
-constexpr float kNearbyMetres = 7;          // Farther than this, a prize is left for the player to notice another time.
+constexpr float kNearbyMetres = 4;          // Farther than this, a prize is left for the player to notice another time.
 constexpr double kPrizePatienceSeconds = 4; // The zone fills in about a second, then the window opens.
 
 } // namespace
