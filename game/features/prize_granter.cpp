@@ -7,11 +7,18 @@
 #include "engine/scene/random.h"
 #include "engine/tweens/tweens.h"
 #include "framework/core/hud/counter_bar.h"
+#include "framework/core/popups/pop_up_canvas.h"
 #include "framework/core/progress/world_marks.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/features/prizes/money_burst.h"
+#include "game/features/prizes/moneybag_daily_reward.h"
+#include "game/features/prizes/rewarded_spawner.h"
+#include "game/features/prizes/tap_to_claim_pop_up.h"
+#include "game/lands/land_system_container.h"
 #include "game/lands/progression/star_manager.h"
 #include "game/world/feedback/screen_marks.h"
+#include "game/world/player/player.h"
 
 #include <algorithm>
 #include <utility>
@@ -172,7 +179,30 @@ void PrizeGranter::Credit(Icon& icon) {
         IdleInventory::EarnCurrency(icon.share, *icon.currency);
 }
 
+TapToClaimPopUp* PrizeGranter::GetTapToClaimPopUp() const {
+    const Ref<PopUpCanvas> popUps = PopUpCanvas::Instance();
+    return popUps ? dynamic_cast<TapToClaimPopUp*>(popUps->GetPopUp(PopUpTypes::TapToClaimPoUp)) : nullptr;
+}
+
+void PrizeGranter::StartMoneybagReward(int rewardAmount) {
+    if (TapToClaimPopUp* popUp = GetTapToClaimPopUp())
+        popUp->onPopUpClosed.Clear();
+    DropMoneybag(rewardAmount);
+}
+
+void PrizeGranter::StartRideableDrive(int time, float speedBoost) {
+    if (TapToClaimPopUp* popUp = GetTapToClaimPopUp())
+        popUp->onPopUpClosed.Clear();
+    const Ref<LandSystemContainer> land = LandSystemContainer::Instance();
+    if (!land || !land->player)
+        return;
+    if (land->rewardedManager)
+        land->rewardedManager->rewardedSpawner.DespawnTargetRewardFamily(RewardedFamily::Rideable);
+    land->player->playerRewardedBoostHandler.StartRideable(time, speedBoost);
+}
+
 void PrizeGranter::CreditOutstanding() {
+    MoneyBurst::CreditOutstanding();
     // The routines that are still launching icons end too, and what they had not launched yet is credited with them.
     StopRoutines();
     for (const std::shared_ptr<Icon>& icon : std::exchange(_icons, {})) {

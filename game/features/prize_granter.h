@@ -24,6 +24,8 @@ class Currency;
 
 namespace Game {
 
+class TapToClaimPopUp;
+
 // One kind of prize that can fly: what it credits and the bar it flies to.
 struct CurrencyBuyType {
     Ref<Currency> currency; // Its icon template is what flies.
@@ -60,7 +62,16 @@ public:
     // One icon from a point in the world; on arrival `onComplete` runs and one unit is credited, whatever `amount`.
     void SpawnStar(Vec3 worldPoint, OfferValueType type, int amount, std::function<void()> onComplete = {});
 
-    // Credits every icon still in the air and takes it off the screen: before a land is left, and when the HUD ends.
+    // The two prizes that are not currency, each granted as the tap-to-claim window closes: a money bag dropped in
+    // front of the player, and a duck ride (after the world's duck prizes have gone away). Both first clear the
+    // window's close listeners, so that a second close grants nothing.
+    void StartMoneybagReward(int rewardAmount);
+    void StartRideableDrive(int time, float speedBoost);
+    // The land's tap-to-claim window, where the callers put their prize's picture.
+    TapToClaimPopUp* GetTapToClaimPopUp() const;
+
+    // Credits every icon still in the air and takes it off the screen, and the bills of money prizes still flying
+    // to the player: before a land is left, and when the HUD ends.
     void CreditOutstanding();
     int IconsInFlight() const { return static_cast<int>(_icons.size()); }
 

@@ -14,6 +14,7 @@
 #include "framework/idle/storages/storage.h"
 #include "game/customers/stand_customer_spawner.h"
 #include "game/features/prize_granter.h"
+#include "game/features/prizes/rewarded_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
@@ -43,7 +44,7 @@ void LandSystemContainer::Describe(Fields& fields) {
     fields("tracktor", tracktor)("tracktorParking", tracktorParking);
     fields("buildingManager", buildingManager)("economyManager", economyManager)("popUpCanvas", popUpCanvas);
     fields("interactableElementHandler", interactableElementHandler)("areaChecker", areaChecker);
-    fields("landLevelConnector", landLevelConnector);
+    fields("landLevelConnector", landLevelConnector)("rewardedManager", rewardedManager);
     fields("targetSaveStorages", targetSaveStorages)("sceneChangerZone", sceneChangerZone);
     fields("diamondDropZone", diamondDropZone);
     fields("cosmeticThemeHandler", cosmeticThemeHandler);
@@ -69,6 +70,13 @@ void LandSystemContainer::FindSharedParts() {
         popUpCanvas = FindFirst<PopUpCanvas>(Search::IncludeInactive);
     if (!interactableElementHandler)
         interactableElementHandler = FindFirst<InteractableElementHandler>(Search::IncludeInactive);
+    // The world prizes are the land's own: its scene holds at most one manager.
+    if (!rewardedManager)
+        for (const Object* root : GetObject().GetScene().Roots())
+            if (RewardedManager* found = root->GetInChildren<RewardedManager>(Search::IncludeInactive)) {
+                rewardedManager = *found;
+                break;
+            }
 }
 
 void LandSystemContainer::Wire() {
@@ -93,6 +101,8 @@ void LandSystemContainer::OnDestroy() {
 }
 
 void LandSystemContainer::OnUpdate() {
+    if (rewardedManager && _isAwakenSuccessfuly)
+        rewardedManager->Tick(Time::Delta());
     if (_userActivityTracer)
         _userActivityTracer->Sample(Service<Platform::Input>().IsPointerDown(), Time::Delta());
 }
@@ -133,6 +143,7 @@ LandParts LandSystemContainer::Parts() {
             .cameraManager = cameraManager,
             .areaChecker = areaChecker,
             .landLevelConnector = landLevelConnector,
+            .rewardedManager = rewardedManager,
             .adController = &_adController,
             .carriedStorages = &targetSaveStorages,
             .sceneChangerZone = sceneChangerZone,

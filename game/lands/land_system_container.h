@@ -35,6 +35,7 @@ public:
     Ref<InteractableElementHandler> interactableElementHandler; // Likewise.
     Ref<AreaChecker> areaChecker;
     Ref<LandLevelConnector> landLevelConnector;
+    Ref<RewardedManager> rewardedManager;         // The land's world prizes, ticked once a frame.
     std::vector<Ref<Storage>> targetSaveStorages; // Carried to the next visit of this land in the run.
     Ref<SceneChangerZone> sceneChangerZone;       // Says where a player coming from another land stands.
     Ref<DiamondDropZone> diamondDropZone;         // The land's gate for a diamond player; the land map reads it.

@@ -11,6 +11,7 @@
 #include "game/customers/stand_customer_spawner.h"
 #include "game/features/daily/daily_features_opener.h"
 #include "game/features/daily/daily_quest_controller.h"
+#include "game/features/prizes/rewarded_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/map_controller.h"
@@ -127,6 +128,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
             parts->tracktor->SetReferences(*parts->player);
     });
     wiring.Add("LandEventHandler.InjectMapReferences", [parts] { InjectEventReferences(*parts); });
+    wiring.Add("RewardedManager.SetReferences", [parts] {
+        if (parts->rewardedManager)
+            parts->rewardedManager->SetReferences(*parts->player);
+    });
     wiring.Add("AreaChecker.CheckCloseness", [parts] {
         if (parts->areaChecker)
             parts->areaChecker->CheckCloseness(*parts->player);
@@ -182,6 +187,10 @@ WiringSequence LandWiring(const LandParts& landParts) {
     wiring.Add("LandEventHandler.Initialize", [] {
         if (const Ref<LandEventHandler> events = LandEventHandler::Instance())
             events->Initialize();
+    });
+    wiring.Add("RewardedManager.Initialize", [parts] {
+        if (parts->rewardedManager)
+            parts->rewardedManager->Initialize();
     });
     // The shoppers start coming once everything they meet is wired.
     wiring.Add("StandCustomerSpawner.Initialize", [parts] {

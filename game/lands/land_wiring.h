@@ -24,6 +24,7 @@ class EconomyManager;
 class LandLevelConnector;
 class Player;
 class ProductStandManager;
+class RewardedManager;
 class SceneChangerZone;
 class StandCustomerSpawner;
 class TableManager;
@@ -53,6 +54,7 @@ struct LandParts {
     Ref<CameraManager> cameraManager;
     Ref<AreaChecker> areaChecker;
     Ref<LandLevelConnector> landLevelConnector;
+    Ref<RewardedManager> rewardedManager; // The world prizes; a yard has none.
     AdController* adController = nullptr;
     const std::vector<Ref<Storage>>* carriedStorages = nullptr; // Brought back after a change of land.
     Ref<SceneChangerZone> sceneChangerZone; // Where the player stands after coming from another land.

@@ -243,7 +243,8 @@ PopUpPress DealWithOpenPopUp(Session& session, bool mayBuy) {
         // Only a list's rows ask for the purse, and a scene may have pop-ups but no economy.
         const int money = row ? VornikStudio::IdleInventory::TotalMoney() : 0;
         try {
-            const Engine::Object* target = row ? row : CloseButtonOf(*popUp);
+            const Engine::Object* prize = row ? nullptr : Jobs::PrizeOfferButton(*popUp);
+            const Engine::Object* target = row ? row : prize ? prize : CloseButtonOf(*popUp);
             if (!target)
                 throw CommandError("it shows no Close button");
             if (row)

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace VornikStudio {
+class BasePopUp;
 struct Cost;
-}
+} // namespace VornikStudio
 
 namespace Playtest::Jobs {
 
@@ -35,6 +36,7 @@ constexpr float kServe = 30;
 constexpr float kFetch = 25;
 constexpr float kMoney = 20; // And up to 40 more.
 constexpr float kMow = 15;   // And knocking a tree, which throws out goods in the same way.
+constexpr float kPrize = 5;  // A prize in the world near the player, taken for free or for an ad.
 // Paying part of a price that the purse cannot meet yet only moves the money along, so it is done when nothing else
 // is to be done.
 constexpr float kPartPay = 1;
@@ -75,6 +77,11 @@ std::optional<int> CheapestPriceOnOffer();
 // Every job that the scene offers the player now; the floor zones that open an upgrade list count only while
 // `isUpgradeListWanted`.
 std::vector<Job> Survey(const Engine::Object& player, bool isUpgradeListWanted);
+
+// The world's live prizes near the player (`autoplay_prizes.cpp`), and the button of the prize window that a player
+// taking a prize presses: null for another pop-up, or when it offers only tickets.
+void AddPrizeJobs(std::vector<Job>& jobs, const Engine::Object& player);
+const Engine::Object* PrizeOfferButton(const VornikStudio::BasePopUp& popUp);
 
 // The shown button that puts the player off a ride, while the player rides. A walk may run into a parked tractor and
 // get on; riding, the hands trade with no pile, so the autoplayer gets off as a player would.

@@ -245,6 +245,7 @@ std::vector<Job> Survey(const Object& player, bool isUpgradeListWanted) {
     AddServeJobs(jobs);
     AddTendJobs(jobs, hands);
     AddGoodsJobs(jobs, player, hands);
+    AddPrizeJobs(jobs, player);
     return jobs;
 }
 

@@ -1,8 +1,13 @@
 // Commands that no player has, for testers: a trip to any land through the game's own land switch, so that a land can
-// be tested before the way into it is built, and currency out of nothing. The autoplayer uses neither.
+// be tested before the way into it is built, currency out of nothing, and a world prize of a family placed at once
+// (the testers' own spawn, which counts nothing). The autoplayer uses none of them.
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/idle_references.h"
+#include "game/features/prizes/reward_object.h"
+#include "game/features/prizes/rewarded_spawner.h"
+#include "game/lands/land_system_container.h"
+#include "game/world/player/player.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/currencies.h"
 #include "tests/playtest/session.h"
@@ -10,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Playtest {
@@ -40,11 +46,36 @@ void Give(Session&, const Arguments& arguments, Platform::Json& answer) {
     answer["total"] = VornikStudio::IdleInventory::GetCurrencyAmountBy(currency);
 }
 
+void Prize(Session&, const Arguments& arguments, Platform::Json& answer) {
+    arguments.Expect(1, "prize FAMILY");
+    const auto family = Engine::ParseEnum<VornikStudio::RewardedFamily>(arguments.words[0]);
+    if (!family)
+        throw CommandError(fmt::format("there is no prize family \"{}\"", arguments.words[0]));
+    const Engine::Ref<Game::LandSystemContainer> land = Game::LandSystemContainer::Instance();
+    if (!land || !land->rewardedManager)
+        throw CommandError("this scene has no world prizes");
+    Game::RewardedSpawner& spawner = land->rewardedManager->rewardedSpawner;
+    const std::vector<Engine::Object*> before = [] {
+        std::vector<Engine::Object*> live;
+        for (Game::RewardObject* prize : Engine::FindAll<Game::RewardObject>())
+            live.push_back(&prize->Root());
+        return live;
+    }();
+    spawner.SpawnRewardObject(*family);
+    for (Game::RewardObject* prize : Engine::FindAll<Game::RewardObject>())
+        if (std::ranges::find(before, &prize->Root()) == before.end()) {
+            answer["path"] = prize->Root().Path();
+            return;
+        }
+    throw CommandError(fmt::format("no prize of the family {} could be placed", arguments.words[0]));
+}
+
 } // namespace
 
 void AddTesterCommands(CommandTable& commands) {
     commands.emplace("travel", Travel);
     commands.emplace("give", Give);
+    commands.emplace("prize", Prize);
 }
 
 } // namespace Playtest

@@ -2,6 +2,7 @@
 // the same data folder: it must always start, keep all that its last completed save held, and play on. The same
 // again on the road between lands: killed during a land change, and during a diamond player's teleport. MELVRA_KILLS
 // sets how many kills (10 by default) and MELVRA_KILL_SEED the seed; scripts/kill-test runs the long form in one land.
+// Most kills come while the money of a world prize is on its way to the player.
 #include "tests/support/game_progress.h"
 #include "tests/support/temp_folder.h"
 
@@ -92,6 +93,17 @@ protected:
         EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
     }
 
+    // A money prize placed near the player and taken for free or for an ad, so that a kill may fall while its bills
+    // fly: the money is saved as the prize bursts, and none of it may be lost. Nothing where the land has no prizes.
+    static std::string TakeAMoneyPrize(PlaytestProcess& game) {
+        const json placed = game.Ask("prize Money");
+        if (!placed.value("ok", false))
+            return {};
+        return fmt::format("walk {}\nwait 2.5\ntap PopUpCanvas/RewardPrize/Window/TrialGroup/Trial\n"
+                           "tap PopUpCanvas/RewardPrize/Window/AdGroup/WatchAd\nwait 1.2\n",
+                           placed.at("path").get<std::string>());
+    }
+
     Testing::TempFolder _folder;
     std::mt19937 _random{static_cast<std::mt19937::result_type>(FromEnvironment("MELVRA_KILL_SEED", 1))};
     bool _isDiamondPlayer = false;
@@ -135,7 +147,7 @@ TEST_P(KillTest, TheGameStartsAgainAfterEveryKillWithItsLastSaveWhole) {
             game.Send(RandomPlay(game, 3) + "pause\nresume\n");
             killsOnHeldWrites += game.AwaitLog("holding the write", 30);
         } else {
-            game.Send(RandomPlay(game, 8));
+            game.Send(TakeAMoneyPrize(game) + RandomPlay(game, 8));
             std::this_thread::sleep_for(std::chrono::milliseconds(_random() % 1500));
         }
         game.Kill();

@@ -1,0 +1,153 @@
+#include "game/features/prizes/reward_countdowns.h"
+
+#include "engine/content/fields.h"
+#include "engine/scene/object.h"
+#include "engine/tweens/tweens.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/features/prizes/reward_kinds.h"
+#include "game/lands/land_system_container.h"
+#include "game/workers/super/super_worker.h"
+#include "game/world/camera/camera_manager.h"
+#include "game/world/player/player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game {
+
+void PrizeCountdown::Describe(Fields& fields) {
+    fields("fillImage", _fillImage)("leftTimeText", _leftTimeText);
+    fields.Status("isOpen", _isOpen);
+}
+
+std::string PrizeCountdown::FormatTime(float seconds) {
+    const int whole = std::max(0, static_cast<int>(std::ceil(seconds)));
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+bool PrizeCountdown::Open() {
+    if (_isOpen)
+        return false;
+    _isOpen = true;
+    Object& self = GetObject();
+    self.SetActive(true);
+    Tweens::Kill(self);
+    self.SetLocalScale(0);
+    Tweens::Scale(self, 1, kScaleSeconds);
+    return true;
+}
+
+void PrizeCountdown::Close() {
+    if (!_isOpen)
+        return;
+    _isOpen = false;
+    Object& self = GetObject();
+    Tweens::Kill(self);
+    Tweens::Scale(self, 0, kScaleSeconds).OnComplete(this, [this] {
+        GetObject().SetActive(false);
+        if (_fillImage) {
+            Tweens::Kill(*_fillImage);
+            _fillImage->fillAmount = 1;
+        }
+    });
+}
+
+void PrizeCountdown::Show(float left, float max) {
+    if (_fillImage)
+        _fillImage->fillAmount = max > 0 ? std::clamp(left / max, 0.0f, 1.0f) : 0;
+    if (_leftTimeText)
+        _leftTimeText->SetText(FormatTime(left));
+}
+
+// ---- Duck ride ----
+
+Ref<RewardedCooldown>& RewardedCooldown::Current() {
+    static Ref<RewardedCooldown> current;
+    return current;
+}
+
+void RewardedCooldown::OnCreate() {
+    if (!Current())
+        Current() = *this;
+    _isOpen = false;
+    GetObject().SetActive(false);
+}
+
+void RewardedCooldown::Initialize() {
+    if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
+        _player = land->player;
+    _isOpen = false;
+    GetObject().SetActive(false);
+}
+
+void RewardedCooldown::StartRewardedTimer() {
+    if (!Open())
+        return;
+    Start(Count());
+}
+
+Routine RewardedCooldown::Count() {
+    if (!_player)
+        co_return;
+    const PlayerRewardedBoostHandler& ride = _player->playerRewardedBoostHandler;
+    float left = ride.LeftRewardedTime();
+    const float max = ride.MaxRewardedTime();
+    while (left > 0 && _player) {
+        left = ride.LeftRewardedTime();
+        Show(left, max);
+        co_await NextFrame();
+    }
+    StopRewardedTimer();
+}
+
+// ---- Super worker ----
+
+void WorkerCooldown::Describe(Fields& fields) {
+    PrizeCountdown::Describe(fields);
+    fields("showWorkerButton", _showWorkerButton);
+}
+
+void WorkerCooldown::OnCreate() {
+    WorkerReward::onSuperWorkerBought().Subscribe(this, [this](WorkerReward& prize) { StartTimer(prize); });
+    _isOpen = false;
+    GetObject().SetActive(false);
+}
+
+void WorkerCooldown::OnDestroy() {
+    WorkerReward::onSuperWorkerBought().Unsubscribe(this);
+}
+
+void WorkerCooldown::StartTimer(WorkerReward& prize) {
+    if (!Open())
+        return;
+    _workerReward = prize;
+    if (_showWorkerButton) {
+        _showWorkerButton->onClick.Unsubscribe(this);
+        _showWorkerButton->onClick.Subscribe(this, [this] { ShowWorker(); });
+    }
+    Start(Count());
+}
+
+void WorkerCooldown::ShowWorker() {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (_isShowing || !camera || !_workerReward || !_workerReward->Worker())
+        return;
+    _isShowing = true;
+    camera->ShowObject(&_workerReward->Worker()->GetObject(), kShowSeconds, [this] { _isShowing = false; });
+}
+
+Routine WorkerCooldown::Count() {
+    while (_workerReward && _workerReward->leftTime > 0) {
+        Show(_workerReward->leftTime, _workerReward->rewardTime);
+        co_await NextFrame();
+    }
+    if (_showWorkerButton)
+        _showWorkerButton->onClick.Unsubscribe(this);
+    Close();
+}
+
+} // namespace Game

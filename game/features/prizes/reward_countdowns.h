@@ -1,0 +1,77 @@
+// The HUD countdowns of running prize effects: the duck ride's time left and the super worker's. Each is hidden
+// until its effect starts, grows in, counts down on a radial fill and a "mm:ss" text, and shrinks away at zero.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Label;
+} // namespace Engine
+
+namespace Game {
+
+class Player;
+class WorkerReward;
+
+// What the two countdowns share: showing, the fill and the text, and hiding again.
+class PrizeCountdown : public Component {
+public:
+    static constexpr float kScaleSeconds = 0.5f;
+    static constexpr float kShowSeconds = 0.7f;
+
+    void Describe(Fields& fields) override;
+
+    bool IsOpen() const { return _isOpen; }
+    static std::string FormatTime(float seconds); // "mm:ss".
+
+protected:
+    // False when it was already open.
+    bool Open();
+    void Close();
+    void Show(float left, float max);
+
+    Ref<Image> _fillImage;
+    Ref<Label> _leftTimeText;
+    bool _isOpen = false;
+};
+
+class RewardedCooldown : public PrizeCountdown {
+public:
+    // The HUD's one, for the land that has none of its own set.
+    static Ref<RewardedCooldown>& Current();
+
+    void Initialize();
+    void StartRewardedTimer();
+    void StopRewardedTimer() { Close(); }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Routine Count();
+
+    Ref<Player> _player;
+};
+
+class WorkerCooldown : public PrizeCountdown {
+public:
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void StartTimer(WorkerReward& prize);
+    Routine Count();
+    void ShowWorker();
+
+    Ref<Button> _showWorkerButton;
+    Ref<WorkerReward> _workerReward;
+    bool _isShowing = false;
+};
+
+} // namespace Game
