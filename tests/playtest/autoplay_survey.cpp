@@ -15,6 +15,7 @@
 #include "game/world/stands/player_place.h"
 #include "game/world/zones/land_gate_zones.h"
 #include "game/world/zones/money_drop_zone.h"
+#include "tests/playtest/autoplay_dust.h"
 #include "tests/playtest/autoplay_goods.h"
 #include "tests/playtest/autoplay_upgrades.h"
 
@@ -245,6 +246,7 @@ std::vector<Job> Survey(const Object& player, bool isUpgradeListWanted) {
     AddServeJobs(jobs);
     AddTendJobs(jobs, hands);
     AddGoodsJobs(jobs, player, hands);
+    AddDustJobs(jobs);
     return jobs;
 }
 
