@@ -10,9 +10,9 @@ namespace Engine {
 
 class DustLayer : public Component {
 public:
-    Color color{0.74f, 0.69f, 0.62f}; // A warm dusty grey.
+    Color color{0.71f, 0.65f, 0.57f}; // A warm dusty grey.
     float alpha = 0;                  // 0 clear, to 1 at its thickest.
-    float thickness = 0.72f;          // The opacity of the thickest dust.
+    float thickness = 0.8f;           // The opacity of the thickest dust.
     float lift = 0.04f;               // Metres above its object, so that it lies over the ground.
     float spacing = 0.6f;             // Metres between the sheet's corners.
 

@@ -1,6 +1,6 @@
 // Draws each DustLayer as a sheet over its paint mask: a grid of corners whose opacity follows the mask, rebuilt
-// only when the mask changes. Corners where the dust is wiped away drop out with their triangles, so a clean land
-// costs nothing to draw.
+// only when the mask changes, in tiles that the camera culls one by one. Corners where the dust is wiped away drop out
+// with their triangles, so a clean land costs nothing to draw.
 #pragma once
 
 #include "engine/rendering/gpu_mesh.h"
@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ public:
 
 private:
     struct Sheet {
-        std::unique_ptr<GpuMesh> mesh; // Empty while nothing of the layer shows.
+        std::vector<std::unique_ptr<GpuMesh>> tiles; // Those where something of the layer shows.
         std::uint32_t version = 0;
         Vec3 scale{0};
         bool isBuilt = false;

@@ -9,6 +9,7 @@
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/world/player/player.h"
+#include "platform/log.h"
 
 namespace Game {
 

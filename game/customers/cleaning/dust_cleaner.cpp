@@ -21,6 +21,7 @@
 #include "game/lands/land_system_container.h"
 #include "game/lands/map_controller.h"
 #include "game/world/player/player.h"
+#include "platform/log.h"
 
 namespace Game {
 
@@ -116,7 +117,7 @@ void DustCleaner::Activate() {
     PlayFeedbacks();
     if (_player->playerBrain)
         _player->playerBrain->AddSpeedMultiplier(SpeedEffectTypes::VacuumSpeedup, _speedMultiplier);
-    onDustCleanerActivated();
+    onDustCleanerActivated()();
     SetShown(true);
     isActive = true;
     if (_pullInParticle)
@@ -140,7 +141,7 @@ void DustCleaner::Deactivate() {
         _player->playerRewardedBoostHandler.DeactivateCleaner();
     SetShown(false);
     if (wasActive)
-        onDustCleanerDeactivated();
+        onDustCleanerDeactivated()();
     if (_pullInParticle)
         _pullInParticle->Stop();
     if (_tweeningMachineParts)

@@ -293,7 +293,7 @@ void DustProducer::Describe(Fields& fields) {
     fields.Method("SetInstantDust", [this] { SetInstantDust(); });
     fields.Status("isAvailable", _isAvailable).Status("isActive", _isActive).Status("isDusting", isDusting);
     fields.Status("isDusty", isDusty).Status("progress", progress).Status("isMapDusty", mapDustinessHandler.isMapDusty);
-    fields.Status("dustAlpha", _textureFader ? _textureFader->Alpha() : 0.0f);
+    fields.Status("dustAlpha", _textureFader ? _textureFader->Alpha() : 0.0f).Status("cleanings", _cleanings);
 }
 
 bool DustProducer::GetConfigs() {
@@ -441,6 +441,7 @@ void DustProducer::OnCleaningPhase(float ratio) {
     const float target = thresholdAreaCalculator.percentageLeftArea / 100 * cleanedCompletelyThreshold;
     SetBar(target == 0 ? 0 : std::clamp(progress / target, 0.0f, 1.0f));
     if (progress > target) {
+        ++_cleanings;
         onCleaningCompleted();
         FadeToClearDust();
         StartDusting();

@@ -207,6 +207,7 @@ protected:
     bool _isAvailable = false;
     bool _isActive = false;
     bool _hasConfig = false;
+    int _cleanings = 0; // Completed in this visit of the land.
 };
 
 } // namespace Game

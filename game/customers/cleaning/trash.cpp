@@ -99,14 +99,16 @@ Routine TrashProducer::RaycastDown() {
     }
 }
 
+// A land restored dusty lays its trash while it is still being wired, before its colliders are in the physics
+// world: the tries wait for the first frame.
 Routine TrashProducer::InstantRaycastDown() {
+    co_await NextFrame();
     for (int attempt = 0; attempt < kInstantTries; ++attempt) {
         if (const std::optional<Vec3> point = HitDustPlane(PickRandomRaycastPoint())) {
             SpawnInstantTrash(*point);
             break;
         }
     }
-    co_await NextFrame();
 }
 
 DroppedTrash& TrashProducer::PickDroppedTrash() {
