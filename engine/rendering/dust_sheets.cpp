@@ -17,7 +17,7 @@ namespace {
 constexpr int kMaxCornersPerSide = 160;
 constexpr float kGrainShare = 0.25f; // Of the opacity, varied from spot to spot so that the dust reads as dust.
 constexpr std::int64_t kForgetAfterFrames = 120;
-constexpr int kTileCells = 16;      // Along each side of a tile.
+constexpr int kTileCells = 8;       // Along each side of a tile.
 constexpr int kDriftCorners = 4;    // The breadth of a drift, in corners.
 constexpr float kThinDrift = 0.35f; // The opacity of the thinnest drift, as a share of the thickest.
 
