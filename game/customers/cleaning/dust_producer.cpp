@@ -323,12 +323,7 @@ void DustProducer::FindChildren() {
         dirtCurrencyBar = FindFirst<DirtProgressBar>(Search::IncludeInactive);
 }
 
-void DustProducer::Initialize() {
-    if (!GetConfigs())
-        return;
-    Load();
-    FindChildren();
-    mapDustinessHandler.Initialize(*this);
+void DustProducer::ConnectParts() {
     if (_dustProgressHandler) {
         _dustProgressHandler->onUpdated.Unsubscribe(_progressSubscription);
         _dustProgressHandler->Initialize(*this);
@@ -336,6 +331,15 @@ void DustProducer::Initialize() {
     }
     if (_environmentTrashManager)
         _environmentTrashManager->Initialize(*this);
+}
+
+void DustProducer::Initialize() {
+    if (!GetConfigs())
+        return;
+    Load();
+    FindChildren();
+    mapDustinessHandler.Initialize(*this);
+    ConnectParts();
     SetCleanedCompletelyThreshold();
     thresholdAreaCalculator.CalculateAvailableAreas();
     if (dirtCurrencyBar)

@@ -192,6 +192,8 @@ protected:
     // The paint mask back to its unpainted, fully dusty state.
     void ResetPaintableTexture();
     void FindChildren();
+    // The grid reports to this producer, and the trash manager follows it.
+    void ConnectParts();
     // The bar's target, or at once, from the share of the way to clean: the bar's own mapping.
     void SetBar(float value, bool isInstant = false);
 

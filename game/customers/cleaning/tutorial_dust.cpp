@@ -27,13 +27,7 @@ void TutorialDustProducer::Describe(Fields& fields) {
 
 void TutorialDustProducer::Initialize() {
     FindChildren();
-    if (_dustProgressHandler) {
-        _dustProgressHandler->onUpdated.Unsubscribe(_progressSubscription);
-        _dustProgressHandler->Initialize(*this);
-        _progressSubscription = _dustProgressHandler->onUpdated.Subscribe(this, &DustProducer::OnCleaningPhase);
-    }
-    if (_environmentTrashManager)
-        _environmentTrashManager->Initialize(*this);
+    ConnectParts();
     ClearDust();
 }
 
