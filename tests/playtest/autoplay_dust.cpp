@@ -17,8 +17,9 @@ using Engine::Ref;
 
 constexpr float kZoneReach = 0.6f;
 constexpr float kSweepReach = 1.2f; // Within the vacuum's reach of a point of dust.
-// Above buying: the vacuum is the only thing a cleaning player carries, and a sweep is short.
-constexpr float kSweepWorth = Worth::kPay + 10;
+// Below buying, which the vacuum does not hinder and which the pace hangs on, and above every other job, which would
+// leave the vacuum running while the hands stay empty.
+constexpr float kSweepWorth = Worth::kPay - 10;
 constexpr std::size_t kSweepChoices = 24;
 
 Game::DustCleaner* PlayerVacuum(const Game::LandSystemContainer& land) {
