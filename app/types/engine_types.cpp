@@ -14,6 +14,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/trigger_events.h"
 #include "engine/rendering/camera.h"
+#include "engine/rendering/dust_layer.h"
 #include "engine/rendering/grass_tufts.h"
 #include "engine/rendering/virtual_camera.h"
 #include "engine/splines/spline_follower.h"
@@ -40,6 +41,7 @@ void RegisterEngineTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Engine::PartHandle>();
     types.Add<Engine::Camera>();
     types.Add<Engine::GrassTufts>();
+    types.Add<Engine::DustLayer>();
     types.Add<Engine::VirtualCamera>();
     types.Add<Engine::AudioListener>();
     types.Add<Engine::AudioSource>();

@@ -2,7 +2,13 @@
 #include "engine/content/type_registry.h"
 #include "game/customers/cars/car_customer.h"
 #include "game/customers/cars/car_spawner.h"
+#include "game/customers/cleaning/cleaner_zone.h"
+#include "game/customers/cleaning/dirt_progress_bar.h"
+#include "game/customers/cleaning/dust_cleaner.h"
+#include "game/customers/cleaning/dust_producer.h"
 #include "game/customers/cleaning/table_dirt_handler.h"
+#include "game/customers/cleaning/trash.h"
+#include "game/customers/cleaning/tutorial_dust.h"
 #include "game/customers/customer_sleeping_system.h"
 #include "game/customers/plommi_table_customer_spawner.h"
 #include "game/customers/queue_handler.h"
@@ -155,6 +161,25 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::CarCustomer>();
     types.Add<Game::CarSpawner>();
     types.Add<Game::TableDirtHandler>();
+    // ---- Dust, trash and the vacuum ----
+    types.Add<Game::DustProducer>();
+    types.Add<Game::TutorialDustProducer>();
+    types.Add<Game::DustProgressHandler>();
+    types.Add<Game::TextureFader>();
+    types.Add<Game::DustCleaner>();
+    types.Add<Game::CleanerDevice>();
+    types.Add<Game::CleanerZone>();
+    types.Add<Game::TutorialCleanerZone>();
+    types.Add<Game::CleanerZoneOpener>();
+    types.Add<Game::DirtProgressBar>();
+    types.Add<Game::EnvironmentTrashManager>();
+    types.Add<Game::TutorialTrashManager>();
+    types.Add<Game::RangeBoundedTrashProducer>();
+    types.Add<Game::BuildingTrashProducer>();
+    types.Add<Game::MeshBoundedTrashProducer>();
+    types.Add<Game::TutorialTrashProducer>();
+    types.Add<Game::LeafTrash>();
+    types.Add<Game::StrawTrash>();
     types.Add<Game::CustomerRoad>();
     types.Add<Game::RoadController>();
     types.Add<Game::RoadManager>();

@@ -5,6 +5,7 @@
 #include "benchmarks/land/built_land.h"
 #include "benchmarks/land/crowd.h"
 #include "benchmarks/land/figures.h"
+#include "benchmarks/land/thick_dust.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/joystick.h"
@@ -37,6 +38,7 @@ constexpr int kUnmeasuredFrames = 30; // Before each view's measured ones.
 struct BenchOptions {
     Playtest::SessionOptions session;
     bool buyEverything = false;
+    bool isDusty = false;
     std::string land; // Empty: the land that the game starts in.
     int crowd = 1;
     double settleSeconds = 120; // Of game time before anything is measured: guests arrive, piles fill.
@@ -181,6 +183,8 @@ Platform::Json Measure(Playtest::Session& session, const BenchOptions& options, 
 
     // The crowd joins once the land is as busy as it gets, and gets half the settling time to spread out.
     Bench::Crowd crowd(options.crowd);
+    if (options.isDusty)
+        figures["dusty"] = Bench::ThickenDust();
     const auto keepUp = [&crowd] {
         crowd.KeepUp();
         return false;
@@ -231,6 +235,7 @@ int main(int argc, char** argv) {
                  "Buy every building and hire every worker in the data folder's save, then end");
     cli.add_option("--land", options.land,
                    "The land to measure or to build, travelled to when the game starts in another");
+    cli.add_flag("--dust", options.isDusty, "Measure the land fully dusty, its trash lying and the vacuum at work");
     cli.add_option("--crowd", options.crowd, "Guests and pile room, this many times the land's own")
         ->check(CLI::Range(1, 16));
     cli.add_option("--settle", options.settleSeconds, "Game seconds run before anything is measured")

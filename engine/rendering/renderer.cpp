@@ -4,6 +4,7 @@
 #include "engine/models/model_renderer.h"
 #include "engine/rendering/camera.h"
 #include "engine/rendering/draw_batches.h"
+#include "engine/rendering/dust_sheets.h"
 #include "engine/rendering/frame_targets.h"
 #include "engine/rendering/frustum.h"
 #include "engine/rendering/grass_field.h"
@@ -96,6 +97,7 @@ struct Renderer::Passes {
     StaticScenery scenery;
     ParticleMeshes particleMeshes;
     GrassField grass;
+    DustSheets dust;
     InterfaceRenderer interface;
 
     DrawBatches inView;
@@ -198,6 +200,7 @@ void Renderer::Passes::Gather(const Views& views) {
     ParticleSystem::Collect(particles);
     particleMeshes.Add(inView, particles, views.rotation, views.eye, isSeen);
     grass.Add(inView, now, isSeen);
+    dust.Add(inView, isSeen, [&views](const Bounds& bounds) { return views.DepthOf(bounds); });
 }
 
 Renderer::Renderer() : _passes(std::make_unique<Passes>()) {

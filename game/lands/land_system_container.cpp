@@ -12,6 +12,7 @@
 #include "framework/core/saves/extra_data_handler.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/cleaning/dust_producer.h"
 #include "game/customers/stand_customer_spawner.h"
 #include "game/features/prize_granter.h"
 #include "game/features/prizes/rewarded_spawner.h"
@@ -48,6 +49,7 @@ void LandSystemContainer::Describe(Fields& fields) {
     fields("targetSaveStorages", targetSaveStorages)("sceneChangerZone", sceneChangerZone);
     fields("diamondDropZone", diamondDropZone);
     fields("cosmeticThemeHandler", cosmeticThemeHandler);
+    fields("dustProducer", dustProducer);
     fields.Status("isAwakenSuccessfuly", _isAwakenSuccessfuly)
         .Status("isSceneLoadComplete", IsSceneLoadComplete())
         .Status("failedStep", _failedStep);
@@ -170,6 +172,18 @@ WiringSequence LandVariantContainer::Wiring() {
     });
     wiring.InsertBefore("placement", "CosmeticThemeHandler.Initialize",
                         [this] { cosmeticThemeHandler.Initialize(*this); });
+    // ---- The land's dust: its configuration before the player's vacuum reads it, its cycle once all is wired ----
+    wiring.InsertBefore("Player.Initialize", "DustProducer.SetConfig", [this] {
+        // A land's content need not name its dust: it is the one producer that is not a tutorial area's.
+        if (!dustProducer)
+            dustProducer = LandDustProducer();
+        if (dustProducer)
+            dustProducer->SetConfig();
+    });
+    wiring.InsertBefore("placement", "DustProducer.Initialize", [this] {
+        if (dustProducer)
+            dustProducer->Initialize();
+    });
     wiring.InsertBefore("placement", "UserActivityTracer", [this] {
         _userActivityTracer.emplace(player ? Ref<Object>(&player->GetObject()) : Ref<Object>());
     });

@@ -15,6 +15,7 @@
 #include "game/world/stands/player_place.h"
 #include "game/world/zones/land_gate_zones.h"
 #include "game/world/zones/money_drop_zone.h"
+#include "tests/playtest/autoplay_dust.h"
 #include "tests/playtest/autoplay_goods.h"
 #include "tests/playtest/autoplay_upgrades.h"
 
@@ -246,6 +247,7 @@ std::vector<Job> Survey(const Object& player, bool isUpgradeListWanted) {
     AddTendJobs(jobs, hands);
     AddGoodsJobs(jobs, player, hands);
     AddPrizeJobs(jobs, player);
+    AddDustJobs(jobs);
     return jobs;
 }
 
