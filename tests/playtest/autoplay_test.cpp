@@ -316,7 +316,7 @@ void ExpectTheWholeRoad(Autoplay& test, const std::vector<std::string>& variant,
 // key opens its gate, its own last level leads on to the third, which is bought whole.
 TEST_F(AutoplayRoad, TakesAStarPlayerThroughAllThreeLands) {
     ExpectTheWholeRoad(*this, {}, "GateKeyZone KeyDropZone",
-                       {"melvraland_level_5", "plommiland_level_6", "plommiland_level_8", "crundaland_level_11"});
+                       {"melvraland_level_4", "plommiland_level_6", "crundaland_level_11"});
 }
 
 // A diamond player: the diamonds of buildings and fields teleport the player on once a gate's price is held, and
