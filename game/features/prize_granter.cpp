@@ -6,9 +6,11 @@
 #include "engine/scene/pool.h"
 #include "engine/scene/random.h"
 #include "engine/tweens/tweens.h"
+#include "engine/ui/image.h"
 #include "framework/core/hud/counter_bar.h"
 #include "framework/core/popups/pop_up_canvas.h"
 #include "framework/core/progress/world_marks.h"
+#include "framework/core/utilities/enum_extensions.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "game/features/prizes/money_burst.h"
@@ -19,6 +21,7 @@
 #include "game/lands/progression/star_manager.h"
 #include "game/world/feedback/screen_marks.h"
 #include "game/world/player/player.h"
+#include "platform/log.h"
 
 #include <algorithm>
 #include <utility>
@@ -199,6 +202,26 @@ void PrizeGranter::StartRideableDrive(int time, float speedBoost) {
     if (land->rewardedManager)
         land->rewardedManager->rewardedSpawner.DespawnTargetRewardFamily(RewardedFamily::Rideable);
     land->player->playerRewardedBoostHandler.StartRideable(time, speedBoost);
+}
+
+void PrizeGranter::ShowOnTapToClaim(DailyRewardType type, int amount, float speedBoost, const Ref<Picture>& picture) {
+    TapToClaimPopUp* popUp = GetTapToClaimPopUp();
+    const Ref<PopUpCanvas> popUps = PopUpCanvas::Instance();
+    if (!popUp || !popUps) {
+        Platform::Log::Warning("no tap-to-claim window to show a {} prize of {}",
+                               EnumExtensions::GetEnumMemberValue(type), amount);
+        return;
+    }
+    if (picture && popUp->targetRewardedSprite)
+        popUp->targetRewardedSprite->picture = picture;
+    // Each start clears the window's listeners first, so that a second close grants nothing more.
+    popUp->onPopUpClosed.Subscribe(this, [this, type, amount, speedBoost] {
+        if (type == DailyRewardType::Duck)
+            StartRideableDrive(amount, speedBoost);
+        else
+            StartMoneybagReward(amount);
+    });
+    popUps->OpenPopUp(PopUpTypes::TapToClaimPoUp);
 }
 
 void PrizeGranter::CreditOutstanding() {

@@ -15,7 +15,8 @@
 
 namespace Engine {
 class Camera;
-}
+class Picture;
+} // namespace Engine
 
 namespace VornikStudio {
 class CounterBar;
@@ -67,6 +68,9 @@ public:
     // window's close listeners, so that a second close grants nothing.
     void StartMoneybagReward(int rewardAmount);
     void StartRideableDrive(int time, float speedBoost);
+    // A money bag (its money) or a duck ride (its seconds) won in a window: its picture is shown on the tap-to-claim
+    // window, and the bag drops or the ride starts when that window closes, once.
+    void ShowOnTapToClaim(DailyRewardType type, int amount, float speedBoost, const Ref<Picture>& picture);
     // The land's tap-to-claim window, where the callers put their prize's picture.
     TapToClaimPopUp* GetTapToClaimPopUp() const;
 

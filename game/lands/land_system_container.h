@@ -43,7 +43,7 @@ public:
     Ref<DiamondDropZone> diamondDropZone;         // The land's gate for a diamond player; the land map reads it.
     CosmeticThemeHandler cosmeticThemeHandler;
     VipArrivalTracker vipArrivalTracker; // Wired with the land.
-    Ref<DustProducer> dustProducer; // The land's dust cycle; absent where a land gathers no dust.
+    Ref<DustProducer> dustProducer;      // The land's dust cycle; absent where a land gathers no dust.
 
     void Describe(Fields& fields) override;
 

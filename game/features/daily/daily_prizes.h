@@ -19,11 +19,7 @@ namespace Game {
 std::optional<DailyRewardType> ReadDailyRewardType(std::string_view text);
 // Whether the prize waits behind the tap-to-claim window, which closes the window it was claimed in.
 bool IsTapToClaimPrize(DailyRewardType type);
+// As the shop and the prize track grant theirs.
 void GrantDailyPrize(Object& from, DailyRewardType type, int amount, Picture* picture);
-
-// A money bag (its money) or a duck ride (its seconds) waiting to be handed over, with its picture. The tap-to-claim
-// window listens: it shows the picture, opens in place of the window the prize was claimed in, and when it closes
-// drops the bag in front of the player or starts the ride, once.
-Event<DailyRewardType, int, Picture*>& onTapToClaimPrizeRequested();
 
 } // namespace Game

@@ -31,10 +31,11 @@ void GrantPrize(const Object& from, DailyRewardType type, int amount, const Ref<
                                  .amount = amount,
                                  .speedBoost = type == DailyRewardType::Duck ? kPrizeDuckSpeedBoost : 1,
                                  .picture = picture};
-    if (onNonCurrencyPrizeGranted().HasSubscribers())
-        onNonCurrencyPrizeGranted()(prize);
+    onNonCurrencyPrizeGranted()(prize);
+    if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
+        granter->ShowOnTapToClaim(prize.type, prize.amount, prize.speedBoost, prize.picture);
     else
-        Platform::Log::Warning("{}: nothing shows a {} prize yet", from.Path(),
+        Platform::Log::Warning("{}: no prize granter for a {} prize", from.Path(),
                                EnumExtensions::GetEnumMemberValue(type));
 }
 
