@@ -244,6 +244,54 @@ TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) 
     }
 }
 
+// A world prize's money killed while its bills fly to the player, a moment later on each try and each from a fresh
+// install: the next start holds the prize once, neither short of it nor paid it again as play goes on.
+TEST_F(KilledGame, APrizesMoneyKilledInFlightArrivesOnce) {
+    for (const double afterGrant : {0.0, 0.3, 0.8}) {
+        SCOPED_TRACE(fmt::format("killed {} s after the grant", afterGrant));
+        const std::string data = fmt::format("flight{}", afterGrant);
+        int purse = 0;
+        int value = 0;
+        {
+            PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+            ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+            const json placed = game.Ask("prize Money");
+            ASSERT_TRUE(placed.value("ok", false)) << placed.dump();
+            const std::string prize = placed.at("path");
+            value = game.Ask(fmt::format("get {}/Model CurrencyReward", prize))
+                        .at("fields")
+                        .at("rewardedContainer")
+                        .at("rewardedData")
+                        .at("value");
+            ASSERT_GT(value, 0);
+            purse = game.Ask("state").at("currencies").at("money");
+            game.Ask("walk " + prize);
+            game.Ask("wait 2.5");
+            // A free try where there is one, else an ad; the grant comes as the window closes.
+            game.Ask("tap PopUpCanvas/RewardPrize/Window/TrialGroup/Trial");
+            game.Ask("tap PopUpCanvas/RewardPrize/Window/AdGroup/WatchAd");
+            bool isClosed = false;
+            for (int step = 0; step < 120 && !isClosed; ++step) {
+                game.Ask("wait 0.25");
+                isClosed = game.Ask("get PopUpCanvas/RewardPrize RewardPopUp").at("fields").at("isOpen") == false;
+            }
+            ASSERT_TRUE(isClosed) << game.Log();
+            if (afterGrant > 0)
+                game.Ask(fmt::format("wait {}", afterGrant));
+            ASSERT_LT(game.Ask("state").at("currencies").at("money").get<int>(), purse + value)
+                << "killed with all of it landed already";
+            game.Kill();
+        }
+        PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        EXPECT_EQ(game.Ask("state").at("currencies").at("money"), purse + value);
+        game.Ask("wait 3");
+        EXPECT_EQ(game.Ask("state").at("currencies").at("money"), purse + value) << "paid twice";
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland", "Crundaland"),
                          [](const testing::TestParamInfo<std::string_view>& land) { return std::string(land.param); });
 
