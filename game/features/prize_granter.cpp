@@ -13,12 +13,14 @@
 #include "framework/core/utilities/enum_extensions.h"
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "framework/idle/stacks/money_earned.h"
 #include "game/features/prizes/money_burst.h"
 #include "game/features/prizes/moneybag_daily_reward.h"
 #include "game/features/prizes/rewarded_spawner.h"
 #include "game/features/prizes/tap_to_claim_pop_up.h"
 #include "game/lands/land_system_container.h"
 #include "game/lands/progression/star_manager.h"
+#include "game/world/cafe/table.h"
 #include "game/world/feedback/screen_marks.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
@@ -139,6 +141,8 @@ Routine PrizeGranter::FlyFromWorld(Vec3 worldPoint, CurrencyBuyType entry, int a
 
 void PrizeGranter::Launch(const CurrencyBuyType& entry, Object& target, Vec3 start, int share, Burst burst,
                           std::function<void()> onArrived) {
+    if (!entry.targetCurrencyBar->GetObject().IsActiveSelf())
+        entry.targetCurrencyBar->GetObject().SetActive(true);
     Object& object = Pool::Spawn(entry.currency->iconTemplate.Source(), start, kNoRotation, &target);
     auto icon = std::make_shared<Icon>(Icon{.object = Ref<Object>(&object),
                                             .currency = entry.currency,
@@ -248,11 +252,33 @@ void PrizeGranter::OnEnable() {
         stars->onStarFlightRequested.Subscribe(this, [this](Vec3 from, std::function<void()> onArrived) {
             SpawnStar(from, OfferValueType::Star, 1, std::move(onArrived));
         });
+    Table::onSleepingPrizeGranted().Subscribe(this, &PrizeGranter::GrantSleepingPrize);
+    IdleInventory::onCurrencyChange().Subscribe(this, [this](Currency&, int) { RevealCounters(); });
+}
+
+void PrizeGranter::OnStart() {
+    RevealCounters();
+}
+
+void PrizeGranter::RevealCounters() const {
+    for (const CurrencyBuyType& entry : currencyBuyTypes)
+        if (entry.currency && entry.targetCurrencyBar && !entry.targetCurrencyBar->GetObject().IsActiveSelf() &&
+            IdleInventory::GetCurrencyAmountBy(*entry.currency) > 0)
+            entry.targetCurrencyBar->GetObject().SetActive(true);
 }
 
 void PrizeGranter::OnDisable() {
     if (const Ref<StarManager> stars = StarManager::Instance())
         stars->onStarFlightRequested.Unsubscribe(this);
+    Table::onSleepingPrizeGranted().Unsubscribe(this);
+    IdleInventory::onCurrencyChange().Unsubscribe(this);
+}
+
+// The money flies from the woken guest; the label over the player counts it a moment later, in real time, so that
+// a slowed or paused world does not hold it back.
+void PrizeGranter::GrantSleepingPrize(Object& sleeper, int amount) {
+    FloatToTargetUI(sleeper.Position(), OfferValueType::Money, amount, Table::kPrizeIcons);
+    Tweens::Delay(this, Table::kPrizeMessageDelay, [amount] { onMoneyEarned()(amount); }).Unscaled();
 }
 
 void PrizeGranter::OnDestroy() {

@@ -92,7 +92,12 @@ private:
     void Land(const std::shared_ptr<Icon>& icon);
     void Credit(Icon& icon);
 
+    void GrantSleepingPrize(Object& sleeper, int amount);
+    // A counter hidden while its currency could not move shows once some is held or a grant flies to it.
+    void RevealCounters() const;
+
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnDestroy() override;
 

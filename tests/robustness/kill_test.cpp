@@ -244,6 +244,65 @@ TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) 
     }
 }
 
+// A world prize's money killed while its bills fly to the player, a moment later on each try and each from a fresh
+// install: the next start holds the prize once, neither short of it nor paid it again as play goes on.
+TEST_F(KilledGame, APrizesMoneyKilledInFlightArrivesOnce) {
+    for (const double afterGrant : {0.0, 0.2, 0.45}) {
+        SCOPED_TRACE(fmt::format("killed {} s after the grant", afterGrant));
+        const std::string data = fmt::format("flight{}", afterGrant);
+        int purse = 0;
+        int value = 0;
+        {
+            PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+            ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+            // The money lying at the start is picked up first, so that the prize's is all that moves after.
+            for (const json& pile : game.Ask("find StarterMoney").value("objects", json::array()))
+                if (pile.value("active", false)) {
+                    game.Ask("walk " + pile.at("path").get<std::string>());
+                    game.Ask("wait 4");
+                }
+            const json placed = game.Ask("prize Money");
+            ASSERT_TRUE(placed.value("ok", false)) << placed.dump();
+            const std::string prize = placed.at("path");
+            value = game.Ask(fmt::format("get {}/Model CurrencyReward", prize))
+                        .at("fields")
+                        .at("rewardedContainer")
+                        .at("rewardedData")
+                        .at("value");
+            ASSERT_GT(value, 0);
+            // A save known to be whole (the pause answers once it is down) holds what was picked up.
+            ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
+            game.Ask("resume");
+            purse = game.Ask("state").at("currencies").at("money");
+            game.Ask("walk " + prize);
+            game.Ask("wait 2.5");
+            // A free try where there is one, else an ad; the grant comes once the window has closed, and the prize
+            // is no longer live from then on.
+            game.Ask("tap PopUpCanvas/RewardPrize/Window/TrialGroup/Trial");
+            game.Ask("tap PopUpCanvas/RewardPrize/Window/AdGroup/WatchAd");
+            bool isGranted = false;
+            for (int step = 0; step < 600 && !isGranted; ++step) {
+                game.Ask("wait 0.05");
+                isGranted =
+                    game.Ask(fmt::format("get {}/Model CurrencyReward", prize)).at("fields").at("isActive") == false;
+            }
+            ASSERT_TRUE(isGranted) << game.Log();
+            if (afterGrant > 0)
+                game.Ask(fmt::format("wait {}", afterGrant));
+            ASSERT_LT(game.Ask("state").at("currencies").at("money").get<int>(), purse + value)
+                << "killed with all of it landed already";
+            game.Kill();
+        }
+        PlaytestProcess game(Arguments(data), _folder.Path() / "log");
+        ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
+        EXPECT_EQ(game.Ask("state").at("currencies").at("money"), purse + value);
+        game.Ask("wait 3");
+        EXPECT_EQ(game.Ask("state").at("currencies").at("money"), purse + value) << "paid twice";
+        game.Finish();
+        EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lands, KillTest, testing::Values("Melvraland", "Plommiland", "Crundaland"),
                          [](const testing::TestParamInfo<std::string_view>& land) { return std::string(land.param); });
 

@@ -10,6 +10,7 @@
 #include "framework/idle/items/resource_item.h"
 #include "game/features/daily/daily_quest_controller.h"
 #include "game/features/daily/daily_quest_pop_up.h"
+#include "game/features/prizes/reward_object.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
 #include "game/lands/land_system_container.h"
@@ -31,7 +32,6 @@ namespace {
 
 struct QuestAnnouncements {
     Event<> onQuestCompleted;
-    Event<int> onWorldPrizeGranted;
 };
 
 std::string_view CurrencyIdOf(const ResourceItem& item) {
@@ -83,8 +83,15 @@ Event<CharacterItem&>& CharacterUpgrades() {
 Event<>& CleanedTables() {
     return Table::onPlayerCleanedTable();
 }
-Event<int>& WorldPrizes() {
-    return DailyQuest::onWorldPrizeGranted();
+// Only a prize taken in the world: a duck ride won in a window starts without one, so it is not counted.
+Event<RewardedType>& WorldPrizes() {
+    return RewardObject::onRewardTypeGranted();
+}
+
+bool IsVipGuest(RewardedType type) {
+    using enum RewardedType;
+    return type == Vip1 || type == Vip2 || type == Vip3 || type == PrinceVip1 || type == PrinceVip2 ||
+           type == PrinceVip3;
 }
 
 std::unique_ptr<DailyQuest> ProduceQuest(const QuestData& data, DailyQuestController& controller,
@@ -225,16 +232,12 @@ Event<>& DailyQuest::onQuestCompleted() {
     return Shared<QuestAnnouncements>().onQuestCompleted;
 }
 
-Event<int>& DailyQuest::onWorldPrizeGranted() {
-    return Shared<QuestAnnouncements>().onWorldPrizeGranted;
-}
-
 std::unique_ptr<DailyQuest> CreateDailyQuest(const QuestData& data, DailyQuestController& controller) {
     namespace Keys = DailyQuestKeys;
     const std::string_view key = data.QuestType;
     if (key == Keys::RideRewardedDuck)
-        return std::make_unique<EventQuest<int>>(
-            data, controller, &WorldPrizes, [](int kind) { return kind == WorldPrizeKinds::kVehicle; },
+        return std::make_unique<EventQuest<RewardedType>>(
+            data, controller, &WorldPrizes, [](RewardedType type) { return type == RewardedType::Vehicle; },
             "Ride the Duck");
     if (key == Keys::UpgradePlayer)
         return std::make_unique<EventQuest<CharacterItem&>>(
@@ -262,10 +265,8 @@ std::unique_ptr<DailyQuest> CreateDailyQuest(const QuestData& data, DailyQuestCo
     if (key == Keys::ProducePlommi)
         return ProduceQuest(data, controller, &TileMachineItems, IDHelper::kPlommiID, "Produce {0} drimsel eggs");
     if (key == Keys::ServeVipCustomer)
-        return std::make_unique<EventQuest<int>>(
-            data, controller, &WorldPrizes,
-            [](int kind) { return kind >= WorldPrizeKinds::kFirstVip && kind <= WorldPrizeKinds::kLastVip; },
-            "Serve {0} VIP customer");
+        return std::make_unique<EventQuest<RewardedType>>(data, controller, &WorldPrizes, &IsVipGuest,
+                                                          "Serve {0} VIP customer");
     return ProduceQuest(data, controller, &TileMachineItems, IDHelper::kChocolateID, "Produce {0} chocolate");
 }
 

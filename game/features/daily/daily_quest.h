@@ -32,19 +32,10 @@ inline constexpr std::string_view ServeVipCustomer = "serve_vip_customer";
 inline constexpr std::string_view MoneyPrize = "money_prize";
 } // namespace DailyQuestKeys
 
-// The world prizes that quests count, by the numbers of their prize kinds: the duck ride, and the VIP guests.
-namespace WorldPrizeKinds {
-inline constexpr int kVehicle = 3;
-inline constexpr int kFirstVip = 4; // Vip1 to Vip3 and PrinceVip1 to PrinceVip3.
-inline constexpr int kLastVip = 9;
-} // namespace WorldPrizeKinds
-
 class DailyQuest : public Tracked {
 public:
     // Whenever a quest completes; the HUD button's exclamation mark listens.
     static Event<>& onQuestCompleted();
-    // Raised by a world prize as it is granted, with the number of its prize kind (`WorldPrizeKinds`).
-    static Event<int>& onWorldPrizeGranted();
 
     bool isCompleted = false;
     bool isPrizeClaimed = false;

@@ -383,17 +383,6 @@ std::string GrottleRow::PrizeId(int position) const {
     return fmt::format("level_{}_grottle_prize_{}", _level, position);
 }
 
-void GrottleRow::Initialize(PassSystemPopUp& popUp) {
-    TakePrizes(popUp);
-    const PassSystemController* controller = popUp.Controller();
-    isLocked = !controller || controller->PlayerLevel() < _level;
-    for (std::size_t i = 0; i < _passPrizes.size(); ++i) {
-        _passPrizes[i]->SetId(PrizeId(static_cast<int>(i) + 1));
-        _passPrizes[i]->Initialize(popUp, *this);
-    }
-    SetLocked(isLocked);
-}
-
 // ---- Prizes ----
 
 void PassPrize::Describe(Fields& fields) {

@@ -169,12 +169,8 @@ public:
     void TearDown() override {}
 };
 
+// It follows the level as the other rows do: a theme row reached in play opens there and then, not at the next land.
 class GrottleRow : public PassRow {
-public:
-    void Initialize(PassSystemPopUp& popUp) override;
-    void CheckLock(int) override {} // It opens at the next land's wiring.
-    void TearDown() override {}
-
 protected:
     std::string PrizeId(int position) const override;
 };

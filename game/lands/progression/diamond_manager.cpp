@@ -115,8 +115,9 @@ bool DiamondManager::Initialize(bool isFirstSession) {
 
 void DiamondManager::ShowDiamondBar() const {
     const Ref<MenuManager> menu = MenuManager::Instance();
+    // A star player sees diamonds only once some have been won (the daily board gives them to both kinds of player).
     if (menu && menu->diamondCurrencyBar)
-        menu->diamondCurrencyBar->GetObject().SetActive(_isDiamondSystemActive);
+        menu->diamondCurrencyBar->GetObject().SetActive(_isDiamondSystemActive || IdleInventory::TotalDiamond() > 0);
 }
 
 void DiamondManager::OnLandStarted(const DiamondLandStart& start) {

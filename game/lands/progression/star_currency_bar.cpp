@@ -9,6 +9,8 @@
 #include "framework/core/hud/menu_manager.h"
 #include "framework/core/utilities/string_extensions.h"
 #include "framework/idle/economy/idle_inventory.h"
+#include "game/features/shop/shop.h"
+#include "game/features/track/pass_prizes.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/star_manager.h"
 #include "game/world/farm/cow_model_handler.h"
@@ -24,9 +26,10 @@ bool IsStarPlayer() {
     return !stars || stars->IsStarSystemActive();
 }
 
-void FadeIn(CanvasGroup& group, float seconds) {
+void FadeTo(CanvasGroup& group, float target, float seconds) {
     Tweens::Kill(group);
-    Tweens::Value(&group, 0.0f, 1.0f, seconds, [&group](float alpha) { group.alpha = alpha; });
+    Tweens::Value(
+        &group, [&group] { return group.alpha; }, target, seconds, [&group](float alpha) { group.alpha = alpha; });
 }
 
 } // namespace
@@ -38,13 +41,32 @@ void StarCurrencyBar::Describe(Fields& fields) {
     fields.Status("isAvailable", _isAvailable);
 }
 
+void StarCurrencyBar::OnEnable() {
+    CurrencyBar::OnEnable();
+    ShopPopUp::onFullPopUpStateChanged().Subscribe(this, &StarCurrencyBar::Fade);
+    PassSystemPopUp::onFullPopUpStateChanged().Subscribe(this, &StarCurrencyBar::Fade);
+}
+
+void StarCurrencyBar::OnDisable() {
+    ShopPopUp::onFullPopUpStateChanged().Unsubscribe(this);
+    PassSystemPopUp::onFullPopUpStateChanged().Unsubscribe(this);
+    _isBehindFullPopUp = false;
+    CurrencyBar::OnDisable();
+}
+
+void StarCurrencyBar::Fade(bool isOpen) {
+    _isBehindFullPopUp = isOpen;
+    if (_canvasGroup)
+        FadeTo(*_canvasGroup, IsShown() ? 1.0f : 0.0f, kFadeSeconds);
+}
+
 void StarCurrencyBar::OnStart() {
     CurrencyBar::OnStart();
     ShowForVariant();
 }
 
 bool StarCurrencyBar::IsShown() const {
-    return _isAvailable && IsStarPlayer();
+    return _isAvailable && IsStarPlayer() && !_isBehindFullPopUp;
 }
 
 // The star player's level bar shows from the start, and the star counter once it is opened.
@@ -113,7 +135,7 @@ void StarCurrencyBar::MakeAvailable() {
     _isAvailable = true;
     SaveExtraData();
     if (IsStarPlayer() && _canvasGroup)
-        FadeIn(*_canvasGroup, kFadeSeconds);
+        FadeTo(*_canvasGroup, IsShown() ? 1.0f : 0.0f, kFadeSeconds);
 }
 
 void StarCurrencyBar::SaveExtraData() {

@@ -1,6 +1,7 @@
 // The HUD's star counter for a star player: the star total against the next level's threshold, and the level bar
 // under it with "Level N" and a fill between the two thresholds. It stays hidden until the player buys the cow that
-// opens it (`StarCurrencyOpener`), which is saved; a diamond player never sees it or the level bar.
+// opens it (`StarCurrencyOpener`), which is saved; a diamond player never sees it or the level bar. It steps aside
+// while the shop or the prize track fills the screen, so as not to float over them.
 #pragma once
 
 #include "framework/core/saves/extra_data_handler.h"
@@ -38,7 +39,12 @@ public:
     void SaveExtraData() override;
     void LoadExtraData() override;
 
+    // A full-screen pop-up opened (true) or closed.
+    void Fade(bool isOpen);
+
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
     bool IsShown() const;
     void ShowForVariant();
@@ -50,6 +56,7 @@ private:
     Ref<Object> _levelGroup;         // The level bar as a whole, which only a star player sees.
     std::string _saveID = "star_currency_bar_availibility";
     bool _isAvailable = false;
+    bool _isBehindFullPopUp = false;
 };
 
 // On the cow whose purchase shows the star bar: once her look is chosen, the bar opens.

@@ -235,9 +235,11 @@ Routine Table::SleepingCompletion(int count) {
         ReleaseChair(*chair, false);
     const int prize = RemoteConfigData::Configs().sleepingCustomerPrize;
     Object& at = sleeperRef ? sleeperRef->GetObject() : GetObject();
-    onSleepingPrizeGranted()(at, prize);
-    // Until prizes fly to the HUD, the prize lands on the tip pile as bills, to be picked up like any tip.
-    PayBills(*this, *moneyStorage, prize);
+    // Where no one shows prizes flying to the HUD, the prize lands on the tip pile as bills, picked up like any tip.
+    if (onSleepingPrizeGranted().HasSubscribers())
+        onSleepingPrizeGranted()(at, prize);
+    else
+        PayBills(*this, *moneyStorage, prize);
     if (sleeperRef)
         sleeperRef->GetStateMachine().SetState(CustomerStateMachine::OnGoToExitStateKey);
     target.SetSittingCustomer(nullptr);

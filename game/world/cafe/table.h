@@ -38,8 +38,9 @@ class Table : public Building, public ISeatingTable {
 public:
     static constexpr float kAnimationSeconds = 2.25f;              // For guests to settle in, and to get up.
     static constexpr float kMinChairTurn = 15, kMaxChairTurn = 28; // Degrees, either way.
-    // Once prizes fly to the HUD: how long after the flight starts the money label counts the prize.
+    // How long after the prize starts to fly the label over the player counts it, and with how many icons it flies.
     static constexpr float kPrizeMessageDelay = 0.6f;
+    static constexpr int kPrizeIcons = 4;
 
     Event<> onTableDirtied;
     static Event<>& onPlayerCleanedTable();

@@ -78,6 +78,13 @@ void Player::Initialize() {
     playerStackPointController.Initialize(*this);
     for (const Ref<IPlayerFieldCutter>& cutter : fieldCutters)
         cutter->Initialize();
+    // A look put on before the player was wired (a theme claimed on the prize track, worn again as the land starts)
+    // still carries its tools in its own hands, not in those of the model it replaced.
+    if (const CutterTypes worn = playerModelHandler->ReturnCutterType(); worn != CutterTypes::Default) {
+        SetCutterPlaces(worn);
+        if (playerHitter)
+            playerHitter->SetHitterPlace(worn);
+    }
 }
 
 std::string Player::SaveKey() const {

@@ -9,6 +9,7 @@
 #include "framework/idle/items/resource_item.h"
 #include "game/features/daily/daily_quest_controller.h"
 #include "game/features/daily/daily_reward_board.h"
+#include "game/features/prizes/reward_object.h"
 #include "game/lands/economy_manager.h"
 #include "game/world/items/sellable_item_type.h"
 #include "tests/support/settings_world.h"
@@ -260,6 +261,23 @@ TEST_F(DailyQuestTest, KindsCountOnlyTheirOwnGoodsAndALandWithoutTablesLeavesTab
     Producer::onItemProduced()(item);
     EXPECT_THAT(Progress(), ElementsAre(1, 0, 0, 1)) << "an unknown kind counts chocolate from the tile machines";
     EXPECT_FALSE(controller->Quests()[2]->isCompleted);
+}
+
+TEST_F(DailyQuestTest, WorldPrizesCountTheDuckRideAndTheVipGuestsAndNothingElse) {
+    configs.melvraDailyQuests[1].questList = {Quest("rewarded_duck", 1), Quest("serve_vip_customer", 3)};
+    settings->SetNextDailyQuestDate(clock.LocalNow());
+    Land().RequestNewQuests();
+
+    using enum RewardedType;
+    for (RewardedType granted : {Money1, GoldenTavrin, GoldKid1, Vip1, PrinceVip3})
+        RewardObject::onRewardTypeGranted()(granted);
+    EXPECT_THAT(Progress(), ElementsAre(0, 2)) << "only the duck counts for the ride, only VIP guests for serving";
+    RewardObject::onRewardTypeGranted()(Vehicle);
+    RewardObject::onRewardTypeGranted()(Vip2);
+    EXPECT_TRUE(controller->Quests()[0]->isCompleted);
+    EXPECT_TRUE(controller->Quests()[1]->isCompleted);
+    RewardObject::onRewardTypeGranted()(Vehicle);
+    EXPECT_THAT(Progress(), ElementsAre(1, 3)) << "a completed quest stops counting";
 }
 
 } // namespace

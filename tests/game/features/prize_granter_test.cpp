@@ -1,7 +1,9 @@
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/economy/idle_references.h"
+#include "framework/idle/stacks/money_earned.h"
 #include "game/features/prize_granter.h"
+#include "game/world/cafe/table.h"
 #include "tests/game/idle_references.h"
 #include "tests/support/content_world.h"
 
@@ -141,6 +143,39 @@ TEST_F(PrizeFlights, AGrantIsSavedAtOnceAndALandLeftMidFlightCreditsItOnce) {
     FlyOut();
     EXPECT_EQ(Held("money"), 47);
     EXPECT_EQ(Saved("money"), 47);
+}
+
+// A woken sleeper's prize flies from the guest in four icons, and the label over the player counts it after a moment.
+TEST_F(PrizeFlights, ASleepersPrizeFliesFromTheGuestAndIsCountedOnceAfterAMoment) {
+    ASSERT_TRUE(Table::onSleepingPrizeGranted().HasSubscribers()) << "the table would pay in bills instead";
+    std::vector<int> counted;
+    const Engine::Tracked listener;
+    onMoneyEarned().Subscribe(&listener, [&](int amount) { counted.push_back(amount); });
+    Table::onSleepingPrizeGranted()(*spawnPoint, 40);
+    EXPECT_EQ(Saved("money"), 40);
+    run.Step(static_cast<int>(0.5f * kFramesPerSecond));
+    EXPECT_TRUE(counted.empty()) << "counted before the delay";
+    EXPECT_EQ(FlyOut(), 4);
+    EXPECT_EQ(counted, std::vector<int>{40});
+    EXPECT_EQ(Held("money"), 40);
+    onMoneyEarned().Unsubscribe(&listener);
+}
+
+// The ticket and diamond counters wait hidden until their currency moves: a grant flying to one shows it at once,
+// and so does a total above nothing however it came.
+TEST_F(PrizeFlights, AHiddenCounterShowsOnceItsCurrencyIsGrantedOrHeld) {
+    Object& tickets = ContentWorld::Find("Hud/GamePanel/Bars/Ticket");
+    Object& diamonds = ContentWorld::Find("Hud/GamePanel/Bars/Diamond");
+    run.Step();
+    ASSERT_FALSE(tickets.IsActiveSelf());
+    ASSERT_FALSE(diamonds.IsActiveSelf());
+    granter->FloatToTargetUI(*spawnPoint, OfferValueType::Ticket, 2);
+    run.Step();
+    EXPECT_TRUE(tickets.IsActiveSelf()) << "the icons would fly to a counter no one sees";
+    IdleInventory::EarnCurrency(1, Of("diamond"));
+    EXPECT_TRUE(diamonds.IsActiveSelf());
+    FlyOut();
+    EXPECT_EQ(Held("ticket"), 2);
 }
 
 } // namespace
