@@ -17,14 +17,20 @@ namespace Game {
 
 namespace {
 
-// The spawner of the land that the prize belongs to, whether or not it is switched on yet.
-template <class Spawner>
-Spawner* LandSpawner(const RewardedManager* manager) {
-    if (!manager)
+// The VIP of `vipTemplate`, called through the spawner of the land that the prize belongs to (switched on or not
+// yet); none where the land has no such spawner.
+template <class Spawner, class Vip>
+IVipCustomer* CallThroughLandSpawner(VipPrize& prize, const RewardedManager* manager, const Template<>& vipTemplate,
+                                     Ref<Vip>& spawned) {
+    spawned = nullptr;
+    if (!manager || !vipTemplate)
         return nullptr;
     for (const Object* root : manager->GetObject().GetScene().Roots())
-        if (Spawner* found = root->GetInChildren<Spawner>(Search::IncludeInactive))
-            return found;
+        if (Spawner* spawner = root->GetInChildren<Spawner>(Search::IncludeInactive)) {
+            Vip& vip = spawner->SpawnVipCustomer(prize);
+            spawned = vip;
+            return &vip;
+        }
     return nullptr;
 }
 
@@ -128,13 +134,8 @@ void CustomerReward::Describe(Fields& fields) {
 }
 
 IVipCustomer* CustomerReward::CallVip() {
-    TableCustomerSpawner* spawner = LandSpawner<TableCustomerSpawner>(_rewardedManager);
-    _spawnedVipCustomer = nullptr;
-    if (!spawner || !_tableVipCustomer)
-        return nullptr;
-    TableVipCustomer& vip = spawner->SpawnVipCustomer(*this);
-    _spawnedVipCustomer = vip;
-    return &vip;
+    return CallThroughLandSpawner<TableCustomerSpawner>(*this, _rewardedManager, _tableVipCustomer,
+                                                        _spawnedVipCustomer);
 }
 
 // The camera goes to the VIP itself, however near it is.
@@ -158,13 +159,8 @@ void CrundaCustomerReward::Describe(Fields& fields) {
 }
 
 IVipCustomer* CrundaCustomerReward::CallVip() {
-    StandCustomerSpawner* spawner = LandSpawner<StandCustomerSpawner>(_rewardedManager);
-    _spawnedVipCustomer = nullptr;
-    if (!spawner || !_productVipCustomer)
-        return nullptr;
-    StandCustomerVip& vip = spawner->SpawnVipCustomer(*this);
-    _spawnedVipCustomer = vip;
-    return &vip;
+    return CallThroughLandSpawner<StandCustomerSpawner>(*this, _rewardedManager, _productVipCustomer,
+                                                        _spawnedVipCustomer);
 }
 
 } // namespace Game
