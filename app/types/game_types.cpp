@@ -31,12 +31,14 @@
 #include "game/features/daily/daily_quest_pop_up.h"
 #include "game/features/daily/daily_reward.h"
 #include "game/features/prize_granter.h"
+#include "game/features/prizes/customer_reward.h"
 #include "game/features/prizes/moneybag_daily_reward.h"
 #include "game/features/prizes/reward_countdowns.h"
 #include "game/features/prizes/reward_kinds.h"
 #include "game/features/prizes/reward_pop_up.h"
 #include "game/features/prizes/rewarded_spawner.h"
 #include "game/features/prizes/tap_to_claim_pop_up.h"
+#include "game/features/prizes/vip_opener.h"
 #include "game/features/shop/reward_offers.h"
 #include "game/features/shop/shop.h"
 #include "game/features/shop/time_based_rewards.h"
@@ -284,6 +286,9 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::GoldenCollectableReward>();
     types.Add<Game::RideableReward>();
     types.Add<Game::WorkerReward>();
+    types.Add<Game::CustomerReward>();
+    types.Add<Game::CrundaCustomerReward>();
+    types.Add<Game::VipOpener>();
     types.Add<Game::RewardPopUp>();
     types.Add<Game::RewardedCooldown>();
     types.Add<Game::WorkerCooldown>();

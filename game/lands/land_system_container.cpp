@@ -90,6 +90,22 @@ void LandSystemContainer::Wire() {
     }
     _isAwakenSuccessfuly = true;
     vipArrivalTracker.Initialize(gameScene);
+    OpenWorkerPrizesAfterFirstVip();
+}
+
+// The worker prizes come once a table VIP has first stood on its prize in this land; after that they are open from
+// the start of every visit.
+void LandSystemContainer::OpenWorkerPrizesAfterFirstVip() {
+    if (!rewardedManager)
+        return;
+    if (vipArrivalTracker.isFirstVipArrived) {
+        rewardedManager->rewardedSpawner.MakeSpawnTypeAvailable(RewardedFamily::Worker);
+        return;
+    }
+    vipArrivalTracker.AddOnVipArrived([manager = rewardedManager] {
+        if (manager)
+            manager->OpenFamily(RewardedFamily::Worker, kWorkerPrizeWait);
+    });
 }
 
 void LandSystemContainer::OnDestroy() {

@@ -79,7 +79,10 @@ protected:
     std::optional<UserActivityTracer> _userActivityTracer; // From the wiring on.
 
 private:
+    static constexpr float kWorkerPrizeWait = 15; // Seconds from the first VIP's arrival to the first worker prize.
+
     void Wire();
+    void OpenWorkerPrizesAfterFirstVip();
 
     AdController _adController;
     OnceEvent _onSceneLoadComplete;

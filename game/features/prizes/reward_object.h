@@ -116,7 +116,7 @@ protected:
     // Takes an untaken prize away: ignored while the player stands in its zone or once it is no longer live; else
     // it shrinks and then `afterShrink` runs. True when it went.
     bool TakeAway(std::function<void()> afterShrink);
-    void StartIdleFloat(Quat targetRotation);
+    virtual void StartIdleFloat(Quat targetRotation);
     void Shrink(std::function<void()> then);
     void StopTweens();
 

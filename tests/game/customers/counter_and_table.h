@@ -52,10 +52,11 @@ inline std::string CounterAndTableScene(std::string_view spawner = "TableCustome
 // The scene above, opened. A visitor stands in for the player.
 class TableCustomersTest : public testing::Test {
 protected:
-    TableCustomersTest() {
+    // A test may open the café with more in it.
+    explicit TableCustomersTest(const std::string& scene = CounterAndTableScene()) {
         run.UseGameContent();
         run.WriteBoughtBuildings({"test_counter", "test_table"});
-        run.Load(CounterAndTableScene());
+        run.Load(scene);
         IdleInventory::Instance()->Init();
         counter = &ContentWorld::Find("Counter").Require<SellingStand>();
         table = &ContentWorld::Find("Table").Require<Table>();
