@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/features/prizes/auto_cleaner.h"
 #include "game/features/prizes/reward_kinds.h"
 #include "game/lands/land_system_container.h"
 #include "game/workers/super/super_worker.h"
@@ -147,6 +148,95 @@ Routine WorkerCooldown::Count() {
     }
     if (_showWorkerButton)
         _showWorkerButton->onClick.Unsubscribe(this);
+    Close();
+}
+
+// ---- Cleaning robot ----
+
+void CleanerDurationTimer::Describe(Fields& fields) {
+    PrizeCountdown::Describe(fields);
+    fields("showCustomerButton", _showCustomerButton);
+    fields.Status("isShowing", _isShowing);
+}
+
+void CleanerDurationTimer::OnCreate() {
+    AutoCleaner::onAutoCleanerReady().Subscribe(this, [this](AutoCleaner& robot) { TakeRobot(robot); });
+    _isOpen = false;
+    GetObject().SetActive(false);
+}
+
+void CleanerDurationTimer::OnDestroy() {
+    AutoCleaner::onAutoCleanerReady().Unsubscribe(this);
+    if (_autoCleaner) {
+        _autoCleaner->onAutoCleanerActivated.Unsubscribe(this);
+        _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
+    }
+}
+
+// The widget outlives the lands: each land's robot replaces the last, and one whose run was carried over opens it.
+void CleanerDurationTimer::TakeRobot(AutoCleaner& robot) {
+    if (_autoCleaner && _autoCleaner.Get() != &robot) {
+        _autoCleaner->onAutoCleanerActivated.Unsubscribe(this);
+        _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
+    }
+    _autoCleaner = robot;
+    robot.onAutoCleanerActivated.Unsubscribe(this);
+    robot.onAutoCleanerActivated.Subscribe(this, &CleanerDurationTimer::OnAutoCleanerActivated);
+    if (robot.isActivated)
+        OnAutoCleanerActivated();
+    else if (_isOpen)
+        StopRewardedTimer();
+}
+
+void CleanerDurationTimer::OnAutoCleanerActivated() {
+    if (!_autoCleaner)
+        return;
+    _rewardedTransform = _autoCleaner->GetObject();
+    if (_showCustomerButton) {
+        _showCustomerButton->onClick.Unsubscribe(this);
+        _showCustomerButton->onClick.Subscribe(this, [this] { ShowCustomer(); });
+    }
+    StartRewardedTimer();
+    _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
+    _autoCleaner->onAutoCleanerDurationCompleted.Subscribe(this, &CleanerDurationTimer::StopRewardedTimer);
+}
+
+void CleanerDurationTimer::StartRewardedTimer() {
+    if (!Open())
+        return;
+    Start(Count());
+}
+
+Routine CleanerDurationTimer::Count() {
+    const float total = _autoCleaner ? _autoCleaner->maxDuration : 0;
+    float remaining = _autoCleaner ? _autoCleaner->leftTime : 0;
+    for (;;) {
+        if (remaining <= 0 || !_autoCleaner) {
+            StopRewardedTimer();
+            co_return;
+        }
+        remaining = _autoCleaner->leftTime;
+        // A run carried over from the last visit is a share of a full one.
+        Show(remaining, std::max(total, remaining));
+        co_await Seconds(kTickSeconds);
+    }
+}
+
+void CleanerDurationTimer::ShowCustomer() {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (_isShowing || !camera || !_rewardedTransform)
+        return;
+    _isShowing = true;
+    camera->ShowObject(_rewardedTransform.Get(), kShowSeconds, [this] { _isShowing = false; });
+}
+
+void CleanerDurationTimer::StopRewardedTimer() {
+    if (!_isOpen)
+        return;
+    if (_showCustomerButton)
+        _showCustomerButton->onClick.Unsubscribe(this);
+    if (_autoCleaner)
+        _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
     Close();
 }
 

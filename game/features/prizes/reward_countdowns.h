@@ -1,5 +1,6 @@
-// The HUD countdowns of running prize effects: the duck ride's time left and the super worker's. Each is hidden
-// until its effect starts, grows in, counts down on a radial fill and a "mm:ss" text, and shrinks away at zero.
+// The HUD countdowns of running prize effects: the duck ride's time left, the super worker's and the cleaning robot's.
+// Each is hidden until its effect starts, grows in, counts down on a radial fill and a "mm:ss" text, and shrinks away
+// at zero.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,6 +14,7 @@ class Label;
 
 namespace Game {
 
+class AutoCleaner;
 class Player;
 class WorkerReward;
 
@@ -71,6 +73,32 @@ private:
 
     Ref<Button> _showWorkerButton;
     Ref<WorkerReward> _workerReward;
+    bool _isShowing = false;
+};
+
+// The cleaning robot's: it takes each land's robot as the land is set up, and a tap shows the robot at work.
+class CleanerDurationTimer : public PrizeCountdown {
+public:
+    static constexpr float kTickSeconds = 0.5f;
+
+    void Describe(Fields& fields) override;
+
+    void OnAutoCleanerActivated();
+    void StartRewardedTimer();
+    void StopRewardedTimer();
+    void ShowCustomer();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void TakeRobot(AutoCleaner& robot);
+    Routine Count();
+
+    Ref<Button> _showCustomerButton;
+    Ref<AutoCleaner> _autoCleaner;
+    Ref<Object> _rewardedTransform;
     bool _isShowing = false;
 };
 
