@@ -113,11 +113,18 @@ void AutoCleaner::Initialize() {
 
     CleanerZone::onRobotOfferRequested().Unsubscribe(this);
     CleanerZone::onRobotOfferRequested().Subscribe(this, [this](CleanerZone& zone) { OfferAt(zone); });
+    // Its hum pauses behind a pop-up, as the vacuum's does.
+    PopUpCanvas::onPopUpStateChange().Unsubscribe(this);
+    PopUpCanvas::onPopUpStateChange().Subscribe(this, [this](bool isOpened, int) {
+        const Ref<PopUpCanvas> popUps = PopUpCanvas::Instance();
+        SetSound(isActivated && !isOpened && !(popUps && popUps->IsAnyPopUpOpen()));
+    });
     onAutoCleanerReady()(*this);
 }
 
 void AutoCleaner::OnDestroy() {
     CleanerZone::onRobotOfferRequested().Unsubscribe(this);
+    PopUpCanvas::onPopUpStateChange().Unsubscribe(this);
     SetSound(false);
 }
 

@@ -22,7 +22,7 @@ namespace Game {
 
 void PrizeCountdown::Describe(Fields& fields) {
     fields("fillImage", _fillImage)("leftTimeText", _leftTimeText);
-    fields.Status("isOpen", _isOpen);
+    fields.Status("isOpen", _isOpen)("isShowing", _isShowing);
 }
 
 std::string PrizeCountdown::FormatTime(float seconds) {
@@ -62,6 +62,14 @@ void PrizeCountdown::Show(float left, float max) {
         _fillImage->fillAmount = max > 0 ? std::clamp(left / max, 0.0f, 1.0f) : 0;
     if (_leftTimeText)
         _leftTimeText->SetText(FormatTime(left));
+}
+
+void PrizeCountdown::ShowOnCamera(Object* target) {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (_isShowing || !camera || !target)
+        return;
+    _isShowing = true;
+    camera->ShowObject(target, kShowSeconds, [this] { _isShowing = false; });
 }
 
 // ---- Duck ride ----
@@ -134,11 +142,8 @@ void WorkerCooldown::StartTimer(WorkerReward& prize) {
 }
 
 void WorkerCooldown::ShowWorker() {
-    const Ref<CameraManager> camera = CameraManager::Instance();
-    if (_isShowing || !camera || !_workerReward || !_workerReward->Worker())
-        return;
-    _isShowing = true;
-    camera->ShowObject(&_workerReward->Worker()->GetObject(), kShowSeconds, [this] { _isShowing = false; });
+    if (_workerReward && _workerReward->Worker())
+        ShowOnCamera(&_workerReward->Worker()->GetObject());
 }
 
 Routine WorkerCooldown::Count() {
@@ -156,7 +161,6 @@ Routine WorkerCooldown::Count() {
 void CleanerDurationTimer::Describe(Fields& fields) {
     PrizeCountdown::Describe(fields);
     fields("showCustomerButton", _showCustomerButton);
-    fields.Status("isShowing", _isShowing);
 }
 
 void CleanerDurationTimer::OnCreate() {
@@ -223,11 +227,7 @@ Routine CleanerDurationTimer::Count() {
 }
 
 void CleanerDurationTimer::ShowCustomer() {
-    const Ref<CameraManager> camera = CameraManager::Instance();
-    if (_isShowing || !camera || !_rewardedTransform)
-        return;
-    _isShowing = true;
-    camera->ShowObject(_rewardedTransform.Get(), kShowSeconds, [this] { _isShowing = false; });
+    ShowOnCamera(_rewardedTransform.Get());
 }
 
 void CleanerDurationTimer::StopRewardedTimer() {

@@ -34,10 +34,13 @@ protected:
     bool Open();
     void Close();
     void Show(float left, float max);
+    // The land camera's short look at what the countdown is for; a tap during one does nothing.
+    void ShowOnCamera(Object* target);
 
     Ref<Image> _fillImage;
     Ref<Label> _leftTimeText;
     bool _isOpen = false;
+    bool _isShowing = false;
 };
 
 class RewardedCooldown : public PrizeCountdown {
@@ -73,7 +76,6 @@ private:
 
     Ref<Button> _showWorkerButton;
     Ref<WorkerReward> _workerReward;
-    bool _isShowing = false;
 };
 
 // The cleaning robot's: it takes each land's robot as the land is set up, and a tap shows the robot at work.
@@ -99,7 +101,6 @@ private:
     Ref<Button> _showCustomerButton;
     Ref<AutoCleaner> _autoCleaner;
     Ref<Object> _rewardedTransform;
-    bool _isShowing = false;
 };
 
 } // namespace Game

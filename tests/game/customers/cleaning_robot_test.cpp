@@ -8,6 +8,7 @@
 #include "game/features/prizes/auto_cleaner.h"
 #include "game/features/prizes/reward_countdowns.h"
 #include "game/lands/scene_change_data_handler.h"
+#include "tests/game/customers/dust_world.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -22,28 +23,16 @@ constexpr float kWaitSeconds = 2;
 constexpr float kFullDustSeconds = 20;
 constexpr int kRunSeconds = 20;
 
-// The first land's dust over a plane of 10 by 10 m on walkable ground, with its trash, the land's robot on a round of
-// four corners and one point far off the ground, and the HUD's countdown. Remote configuration gives the dust a short
-// cycle and the robot runs of 20 s.
+// The first land's dust on walkable ground, the land's robot on a round of four corners and one point far off the
+// ground, and the HUD's countdown. Remote configuration gives the dust a short cycle and the robot runs of 20 s.
 class CleaningRobot : public testing::Test {
 protected:
     CleaningRobot() {
         run.UseGameContent();
-        run.Load(R"([
+        run.Load(std::string(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
-            { "name": "Floor", "components": { "NavFloor": { "size": [30, 30] } } },
-            { "name": "Dust", "components": {
-                "DustProducer": { "land": "MelvraLand", "thresholdAreaCalculator": { "plane": "Dust/Plane" } },
-                "EnvironmentTrashManager": { "dustPlane": "Dust/Plane" } },
-              "children": [
-                { "name": "Progress", "components": { "DustProgressHandler": { "topLeft": [-5, 0, -5], "bottomRight": [5, 0, 5] } } },
-                { "name": "Plane", "components": {
-                    "PaintMask": { "size": [10, 10], "cellSize": 0.1 }, "DustLayer": {}, "TextureFader": {},
-                    "BoxCollider": { "center": [0, -0.05, 0], "size": [10, 0.1, 10] } } },
-                { "name": "Trash", "components": { "RangeBoundedTrashProducer": { "radius": 3, "localSpawnLimit": 10,
-                    "droppedTrashContainers": [{ "droppedTrash": "cleaning/leaf_trash", "count": 10 }] } },
-                  "copies": [[-2.5, 0, -2.5], [2.5, 0, -2.5], [-2.5, 0, 2.5], [2.5, 0, 2.5]] }
-              ] },
+            { "name": "Floor", "components": { "NavFloor": { "size": [30, 30] } } },)") +
+                 std::string(Testing::kDustObject) + R"(,
             { "name": "Robot", "template": "cleaning/robot", "position": [0, 0, -4],
               "components": { "AutoCleaner": { "autoCleanerNavmeshHandler": { "targetPoints": [
                   [-4, 0, -4], [4, 0, -4], [4, 0, 4], [-4, 0, 4], [60, 0, 60]] } } } },
@@ -51,12 +40,7 @@ protected:
                 "CleanerDurationTimer": { "fillImage": "Timer/Fill:Image", "leftTimeText": "Timer/Time:Label" } } }
         ])");
         IdleInventory::Instance()->Init();
-        CleaningMapConfigs melvra;
-        melvra.cleaningLevelConfigs[1] = (CleaningLevelConfigs{.cleanedCompletelyThreshold = 30,
-                                                               .maximumProducedThrashCount = 40,
-                                                               .delayToStartDusting = kWaitSeconds,
-                                                               .timeForFullDust = kFullDustSeconds});
-        RemoteConfigData::Configs().cleaningSystemConfigs.mapConfigs["Melvraland"] = melvra;
+        Testing::SetShortDustCycle(kWaitSeconds, kFullDustSeconds, 40);
         RemoteConfigData::Configs().rewardedGainValues["vacuum_cleaner"] =
             RewardedData{.isAvailable = true, .name = "Cleaning Robot", .activeDuration = kRunSeconds};
         dust = &ContentWorld::Find("Dust").Require<DustProducer>();
