@@ -25,6 +25,7 @@ namespace Game {
 void AutoCleanerNavmeshHandler::Describe(Fields& fields) {
     fields("targetPoints", targetPoints);
     fields.Status("currentTargetIndex", currentTargetIndex)("currentTargetPos", _currentTargetPos);
+    fields.Status("sampledPoints", sampledPoints);
 }
 
 void AutoCleanerNavmeshHandler::Initialize(NavAgent& agent) {
