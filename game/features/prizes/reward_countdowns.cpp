@@ -30,6 +30,11 @@ std::string PrizeCountdown::FormatTime(float seconds) {
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
+void PrizeCountdown::StartHidden() {
+    _isOpen = false;
+    GetObject().SetActive(false);
+}
+
 bool PrizeCountdown::Open() {
     if (_isOpen)
         return false;
@@ -82,15 +87,13 @@ Ref<RewardedCooldown>& RewardedCooldown::Current() {
 void RewardedCooldown::OnCreate() {
     if (!Current())
         Current() = *this;
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void RewardedCooldown::Initialize() {
     if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
         _player = land->player;
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void RewardedCooldown::StartRewardedTimer() {
@@ -122,8 +125,7 @@ void WorkerCooldown::Describe(Fields& fields) {
 
 void WorkerCooldown::OnCreate() {
     WorkerReward::onSuperWorkerBought().Subscribe(this, [this](WorkerReward& prize) { StartTimer(prize); });
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void WorkerCooldown::OnDestroy() {
@@ -165,8 +167,7 @@ void CleanerDurationTimer::Describe(Fields& fields) {
 
 void CleanerDurationTimer::OnCreate() {
     AutoCleaner::onAutoCleanerReady().Subscribe(this, [this](AutoCleaner& robot) { TakeRobot(robot); });
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void CleanerDurationTimer::OnDestroy() {

@@ -30,6 +30,8 @@ public:
     static std::string FormatTime(float seconds); // "mm:ss".
 
 protected:
+    // Closed and hidden at once, still hearing what opens it.
+    void StartHidden();
     // False when it was already open.
     bool Open();
     void Close();
