@@ -83,7 +83,7 @@ Event<AutoCleaner&>& AutoCleaner::onAutoCleanerReady() {
 
 void AutoCleaner::Describe(Fields& fields) {
     fields("rewardedContainer", rewardedContainer)("autoCleanerNavmeshHandler", autoCleanerNavmeshHandler);
-    fields("cleaningTime", cleaningTime)("model", _model)("sound", _sound);
+    fields("cleaningTime", cleaningTime)("model", _model)("sound", _sound)("brushes", _brushes);
     fields.Method("GrantReward", [this] { GrantReward(); });
     fields.Status("isActivated", isActivated)("leftTime", leftTime)("maxDuration", maxDuration);
 }
@@ -183,6 +183,18 @@ void AutoCleaner::SetSound(bool isOn) {
     }
 }
 
+void AutoCleaner::SpinBrushes(bool isOn) {
+    for (const Ref<Object>& brush : _brushes) {
+        if (!brush)
+            continue;
+        Tweens::Kill(brush);
+        if (isOn)
+            Tweens::LocalRotate(brush, Vec3(0, 360, 0), kBrushTurnSeconds, Turn::Add)
+                .Ease(Ease::Linear)
+                .Loops(Tween::kEndless, Loop::Incremental);
+    }
+}
+
 Routine AutoCleaner::Run(float duration) {
     isActivated = true;
     leftTime = duration;
@@ -192,6 +204,7 @@ Routine AutoCleaner::Run(float duration) {
     if (_dustProducer)
         _dustProducer->StopDusting();
     SetSound(true);
+    SpinBrushes(true);
     Tweens::Kill(_model);
     _model->SetLocalScale(0);
     co_await Tweens::Scale(_model, 1, kScaleSeconds).Ease(Ease::OutBack);
@@ -213,6 +226,7 @@ Routine AutoCleaner::Run(float duration) {
         _cleanerDevice->Deactivate();
     autoCleanerNavmeshHandler.Deactivate();
     SetSound(false);
+    SpinBrushes(false);
     Tweens::Kill(_model);
     co_await Tweens::Scale(_model, 0, kScaleSeconds).Ease(Ease::InBack);
     isActivated = false;

@@ -55,6 +55,7 @@ public:
     static constexpr float kResumeDelay = 0.1f;  // Real seconds after the land is entered again.
     static constexpr float kPopUpOverlay = 0.7f; // As the world prizes open theirs.
     static constexpr float kDefaultDuration = 90;
+    static constexpr float kBrushTurnSeconds = 0.4f; // One turn.
 
     // A land's robot is set up: the HUD's countdown takes it.
     static Event<AutoCleaner&>& onAutoCleanerReady();
@@ -96,11 +97,13 @@ private:
     Routine Run(float duration);
     Routine FadeDust();
     void SetSound(bool isOn);
+    void SpinBrushes(bool isOn);
 
     Ref<NavAgent> _navMeshAgent;
     Ref<DustProducer> _dustProducer;
     Ref<CleanerDevice> _cleanerDevice;
-    Ref<Object> _model; // Scales in and out; the object itself when left out.
+    Ref<Object> _model;                // Scales in and out; the object itself when left out.
+    std::vector<Ref<Object>> _brushes; // Spin while it works.
     std::string _sound = "robot";
     Ref<AudioSource> _soundSource;
     bool _isSoundOn = false;
