@@ -31,6 +31,7 @@
 #include "game/features/daily/daily_quest_pop_up.h"
 #include "game/features/daily/daily_reward.h"
 #include "game/features/prize_granter.h"
+#include "game/features/prizes/auto_cleaner.h"
 #include "game/features/prizes/customer_reward.h"
 #include "game/features/prizes/moneybag_daily_reward.h"
 #include "game/features/prizes/reward_countdowns.h"
@@ -292,6 +293,8 @@ void RegisterGameTypes([[maybe_unused]] Engine::TypeRegistry& types) {
     types.Add<Game::RewardPopUp>();
     types.Add<Game::RewardedCooldown>();
     types.Add<Game::WorkerCooldown>();
+    types.Add<Game::AutoCleaner>();
+    types.Add<Game::CleanerDurationTimer>();
     types.Add<Game::TapToClaimPopUp>();
     types.Add<Game::MoneybagDailyReward>();
     types.Add<Game::PopUpZone>();

@@ -15,6 +15,7 @@
 #include "game/customers/cleaning/dust_producer.h"
 #include "game/customers/stand_customer_spawner.h"
 #include "game/features/prize_granter.h"
+#include "game/features/prizes/auto_cleaner.h"
 #include "game/features/prizes/rewarded_spawner.h"
 #include "game/lands/building_manager.h"
 #include "game/lands/economy_manager.h"
@@ -49,7 +50,7 @@ void LandSystemContainer::Describe(Fields& fields) {
     fields("targetSaveStorages", targetSaveStorages)("sceneChangerZone", sceneChangerZone);
     fields("diamondDropZone", diamondDropZone);
     fields("cosmeticThemeHandler", cosmeticThemeHandler);
-    fields("dustProducer", dustProducer);
+    fields("dustProducer", dustProducer)("autoCleaner", autoCleaner);
     fields.Status("isAwakenSuccessfuly", _isAwakenSuccessfuly)
         .Status("isSceneLoadComplete", IsSceneLoadComplete())
         .Status("failedStep", _failedStep);
@@ -139,6 +140,8 @@ void LandSystemContainer::PrepareMapChange() {
         carried.SaveStorageData(map->CurrentGameScene(), targetSaveStorages);
         if (player)
             carried.SaveRideableData(map->CurrentGameScene(), *player);
+        if (autoCleaner)
+            carried.SaveCleanerData(map->CurrentGameScene(), *autoCleaner);
     }
     if (const Ref<PrizeGranter> granter = PrizeGranter::Instance())
         granter->CreditOutstanding();
@@ -199,6 +202,16 @@ WiringSequence LandVariantContainer::Wiring() {
     wiring.InsertBefore("placement", "DustProducer.Initialize", [this] {
         if (dustProducer)
             dustProducer->Initialize();
+    });
+    // The robot after the dust it cleans; a run carried from the last visit resumes.
+    wiring.InsertBefore("placement", "AutoCleaner.Initialize", [this] {
+        if (!autoCleaner)
+            autoCleaner = FindFirst<AutoCleaner>(Search::IncludeInactive);
+        if (!autoCleaner)
+            return;
+        autoCleaner->Initialize();
+        if (const Ref<MapController> map = Map(); map && map->IsChangedScene())
+            map->GetSceneChangeDataHandler().LoadCleanerData(map->CurrentGameScene(), *autoCleaner);
     });
     wiring.InsertBefore("placement", "UserActivityTracer", [this] {
         _userActivityTracer.emplace(player ? Ref<Object>(&player->GetObject()) : Ref<Object>());

@@ -20,6 +20,7 @@ class Camera;
 
 namespace Game {
 
+class AutoCleaner;
 class DustProducer;
 
 // The kinds of its parts are declared in `land_wiring.h`.
@@ -44,6 +45,7 @@ public:
     CosmeticThemeHandler cosmeticThemeHandler;
     VipArrivalTracker vipArrivalTracker; // Wired with the land.
     Ref<DustProducer> dustProducer;      // The land's dust cycle; absent where a land gathers no dust.
+    Ref<AutoCleaner> autoCleaner;        // The land's cleaning robot, where it has one.
 
     void Describe(Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "framework/idle/economy/currency.h"
 #include "framework/idle/items/resource_item.h"
 #include "framework/idle/storages/storage.h"
+#include "game/customers/cleaning/cleaning_robot.h"
 #include "game/world/player/player.h"
 #include "platform/log.h"
 
@@ -87,6 +88,18 @@ void SceneChangeDataHandler::LoadRideableData(GameScenes land, Player& player, b
     const RewardedDataContainer* ride = GetRewardedData(land, kVehicle);
     if (ride && ride->isActive && offersVehicle)
         player.playerRewardedBoostHandler.StartRideable(static_cast<int>(ride->leftTime), ride->speedBoost);
+}
+
+void SceneChangeDataHandler::SaveCleanerData(GameScenes land, const ICleaningRobot& robot) {
+    SetRewardedData(land, {.rewardedType = std::string(kVacuumCleaner),
+                           .leftTime = robot.LeftTime(),
+                           .isActive = robot.IsActivated() && robot.LeftTime() >= kMinCarriedCleanerSeconds});
+}
+
+void SceneChangeDataHandler::LoadCleanerData(GameScenes land, ICleaningRobot& robot) const {
+    const RewardedDataContainer* run = GetRewardedData(land, kVacuumCleaner);
+    if (run && run->isActive)
+        robot.GrantLeftoverReward(run->leftTime);
 }
 
 } // namespace Game

@@ -15,6 +15,7 @@ class Storage;
 
 namespace Game {
 
+class ICleaningRobot;
 class Player;
 
 // The timed boosts that a land change carries, by the names of their prize kinds.
@@ -45,6 +46,11 @@ public:
     void SaveRideableData(GameScenes land, const Player& player);
     // Only where the land offers the ride: `offersVehicle` is false for a land whose prizes leave it out.
     void LoadRideableData(GameScenes land, Player& player, bool offersVehicle) const;
+
+    // The cleaning robot's run is carried only with enough of it left to be worth resuming.
+    static constexpr float kMinCarriedCleanerSeconds = 5;
+    void SaveCleanerData(GameScenes land, const ICleaningRobot& robot);
+    void LoadCleanerData(GameScenes land, ICleaningRobot& robot) const;
 
 private:
     std::map<GameScenes, std::vector<StorageContents>> _resourceContainers;

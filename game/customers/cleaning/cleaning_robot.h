@@ -12,6 +12,8 @@ public:
     virtual ~ICleaningRobot() = default;
 
     virtual bool IsActivated() const = 0;                 // Its run is under way.
+    virtual float LeftTime() const = 0;                   // Seconds of its run still to go.
+    virtual void GrantLeftoverReward(float seconds) = 0;  // Resumes a run carried over a land change.
     virtual Event<>& OnActivated() = 0;                   // Its run begins.
     virtual Event<>& OnDurationCompleted() = 0;           // Its time is over.
     virtual Event<>& OnFirstCleaningPhaseCompleted() = 0; // It has faded the dust away.

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/features/prizes/auto_cleaner.h"
 #include "game/features/prizes/reward_kinds.h"
 #include "game/lands/land_system_container.h"
 #include "game/workers/super/super_worker.h"
@@ -21,12 +22,17 @@ namespace Game {
 
 void PrizeCountdown::Describe(Fields& fields) {
     fields("fillImage", _fillImage)("leftTimeText", _leftTimeText);
-    fields.Status("isOpen", _isOpen);
+    fields.Status("isOpen", _isOpen)("isShowing", _isShowing);
 }
 
 std::string PrizeCountdown::FormatTime(float seconds) {
     const int whole = std::max(0, static_cast<int>(std::ceil(seconds)));
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+void PrizeCountdown::StartHidden() {
+    _isOpen = false;
+    GetObject().SetActive(false);
 }
 
 bool PrizeCountdown::Open() {
@@ -63,6 +69,14 @@ void PrizeCountdown::Show(float left, float max) {
         _leftTimeText->SetText(FormatTime(left));
 }
 
+void PrizeCountdown::ShowOnCamera(Object* target) {
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    if (_isShowing || !camera || !target)
+        return;
+    _isShowing = true;
+    camera->ShowObject(target, kShowSeconds, [this] { _isShowing = false; });
+}
+
 // ---- Duck ride ----
 
 Ref<RewardedCooldown>& RewardedCooldown::Current() {
@@ -73,15 +87,13 @@ Ref<RewardedCooldown>& RewardedCooldown::Current() {
 void RewardedCooldown::OnCreate() {
     if (!Current())
         Current() = *this;
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void RewardedCooldown::Initialize() {
     if (const Ref<LandSystemContainer> land = LandSystemContainer::Instance())
         _player = land->player;
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void RewardedCooldown::StartRewardedTimer() {
@@ -113,8 +125,7 @@ void WorkerCooldown::Describe(Fields& fields) {
 
 void WorkerCooldown::OnCreate() {
     WorkerReward::onSuperWorkerBought().Subscribe(this, [this](WorkerReward& prize) { StartTimer(prize); });
-    _isOpen = false;
-    GetObject().SetActive(false);
+    StartHidden();
 }
 
 void WorkerCooldown::OnDestroy() {
@@ -133,11 +144,8 @@ void WorkerCooldown::StartTimer(WorkerReward& prize) {
 }
 
 void WorkerCooldown::ShowWorker() {
-    const Ref<CameraManager> camera = CameraManager::Instance();
-    if (_isShowing || !camera || !_workerReward || !_workerReward->Worker())
-        return;
-    _isShowing = true;
-    camera->ShowObject(&_workerReward->Worker()->GetObject(), kShowSeconds, [this] { _isShowing = false; });
+    if (_workerReward && _workerReward->Worker())
+        ShowOnCamera(&_workerReward->Worker()->GetObject());
 }
 
 Routine WorkerCooldown::Count() {
@@ -147,6 +155,89 @@ Routine WorkerCooldown::Count() {
     }
     if (_showWorkerButton)
         _showWorkerButton->onClick.Unsubscribe(this);
+    Close();
+}
+
+// ---- Cleaning robot ----
+
+void CleanerDurationTimer::Describe(Fields& fields) {
+    PrizeCountdown::Describe(fields);
+    fields("showCustomerButton", _showCustomerButton);
+}
+
+void CleanerDurationTimer::OnCreate() {
+    AutoCleaner::onAutoCleanerReady().Subscribe(this, [this](AutoCleaner& robot) { TakeRobot(robot); });
+    StartHidden();
+}
+
+void CleanerDurationTimer::OnDestroy() {
+    AutoCleaner::onAutoCleanerReady().Unsubscribe(this);
+    if (_autoCleaner) {
+        _autoCleaner->onAutoCleanerActivated.Unsubscribe(this);
+        _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
+    }
+}
+
+// The widget outlives the lands: each land's robot replaces the last, and one whose run was carried over opens it.
+void CleanerDurationTimer::TakeRobot(AutoCleaner& robot) {
+    if (_autoCleaner && _autoCleaner.Get() != &robot) {
+        _autoCleaner->onAutoCleanerActivated.Unsubscribe(this);
+        _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
+    }
+    _autoCleaner = robot;
+    robot.onAutoCleanerActivated.Unsubscribe(this);
+    robot.onAutoCleanerActivated.Subscribe(this, &CleanerDurationTimer::OnAutoCleanerActivated);
+    if (robot.isActivated)
+        OnAutoCleanerActivated();
+    else if (_isOpen)
+        StopRewardedTimer();
+}
+
+void CleanerDurationTimer::OnAutoCleanerActivated() {
+    if (!_autoCleaner)
+        return;
+    _rewardedTransform = _autoCleaner->GetObject();
+    if (_showCustomerButton) {
+        _showCustomerButton->onClick.Unsubscribe(this);
+        _showCustomerButton->onClick.Subscribe(this, [this] { ShowCustomer(); });
+    }
+    StartRewardedTimer();
+    _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
+    _autoCleaner->onAutoCleanerDurationCompleted.Subscribe(this, &CleanerDurationTimer::StopRewardedTimer);
+}
+
+void CleanerDurationTimer::StartRewardedTimer() {
+    if (!Open())
+        return;
+    Start(Count());
+}
+
+Routine CleanerDurationTimer::Count() {
+    const float total = _autoCleaner ? _autoCleaner->maxDuration : 0;
+    float remaining = _autoCleaner ? _autoCleaner->leftTime : 0;
+    for (;;) {
+        if (remaining <= 0 || !_autoCleaner) {
+            StopRewardedTimer();
+            co_return;
+        }
+        remaining = _autoCleaner->leftTime;
+        // A run carried over from the last visit is a share of a full one.
+        Show(remaining, std::max(total, remaining));
+        co_await Seconds(kTickSeconds);
+    }
+}
+
+void CleanerDurationTimer::ShowCustomer() {
+    ShowOnCamera(_rewardedTransform.Get());
+}
+
+void CleanerDurationTimer::StopRewardedTimer() {
+    if (!_isOpen)
+        return;
+    if (_showCustomerButton)
+        _showCustomerButton->onClick.Unsubscribe(this);
+    if (_autoCleaner)
+        _autoCleaner->onAutoCleanerDurationCompleted.Unsubscribe(this);
     Close();
 }
 

@@ -1,5 +1,6 @@
-// The HUD countdowns of running prize effects: the duck ride's time left and the super worker's. Each is hidden
-// until its effect starts, grows in, counts down on a radial fill and a "mm:ss" text, and shrinks away at zero.
+// The HUD countdowns of running prize effects: the duck ride's time left, the super worker's and the cleaning robot's.
+// Each is hidden until its effect starts, grows in, counts down on a radial fill and a "mm:ss" text, and shrinks away
+// at zero.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -13,6 +14,7 @@ class Label;
 
 namespace Game {
 
+class AutoCleaner;
 class Player;
 class WorkerReward;
 
@@ -28,14 +30,19 @@ public:
     static std::string FormatTime(float seconds); // "mm:ss".
 
 protected:
+    // Closed and hidden at once, still hearing what opens it.
+    void StartHidden();
     // False when it was already open.
     bool Open();
     void Close();
     void Show(float left, float max);
+    // The land camera's short look at what the countdown is for; a tap during one does nothing.
+    void ShowOnCamera(Object* target);
 
     Ref<Image> _fillImage;
     Ref<Label> _leftTimeText;
     bool _isOpen = false;
+    bool _isShowing = false;
 };
 
 class RewardedCooldown : public PrizeCountdown {
@@ -71,7 +78,31 @@ private:
 
     Ref<Button> _showWorkerButton;
     Ref<WorkerReward> _workerReward;
-    bool _isShowing = false;
+};
+
+// The cleaning robot's: it takes each land's robot as the land is set up, and a tap shows the robot at work.
+class CleanerDurationTimer : public PrizeCountdown {
+public:
+    static constexpr float kTickSeconds = 0.5f;
+
+    void Describe(Fields& fields) override;
+
+    void OnAutoCleanerActivated();
+    void StartRewardedTimer();
+    void StopRewardedTimer();
+    void ShowCustomer();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void TakeRobot(AutoCleaner& robot);
+    Routine Count();
+
+    Ref<Button> _showCustomerButton;
+    Ref<AutoCleaner> _autoCleaner;
+    Ref<Object> _rewardedTransform;
 };
 
 } // namespace Game

@@ -14,6 +14,7 @@
 #include "game/customers/cleaning/trash.h"
 #include "game/customers/cleaning/tutorial_dust.h"
 #include "game/world/player/player.h"
+#include "tests/game/customers/dust_world.h"
 #include "tests/support/content_world.h"
 
 #include <gtest/gtest.h>
@@ -35,32 +36,16 @@ class DustCycle : public testing::Test {
 protected:
     DustCycle() {
         run.UseGameContent();
-        run.Load(R"([
+        run.Load(std::string(R"([
             { "name": "IdleInventory", "template": "managers/idle_inventory" },
-            { "name": "Player", "template": "characters/player", "position": [30, 0, 0] },
-            { "name": "Dust", "components": {
-                "DustProducer": { "land": "MelvraLand", "thresholdAreaCalculator": { "plane": "Dust/Plane" } },
-                "EnvironmentTrashManager": { "dustPlane": "Dust/Plane" } },
-              "children": [
-                { "name": "Progress", "components": { "DustProgressHandler": { "topLeft": [-5, 0, -5], "bottomRight": [5, 0, 5] } } },
-                { "name": "Plane", "components": {
-                    "PaintMask": { "size": [10, 10], "cellSize": 0.1 }, "DustLayer": {}, "TextureFader": {},
-                    "BoxCollider": { "center": [0, -0.05, 0], "size": [10, 0.1, 10] } } },
-                { "name": "Trash", "components": { "RangeBoundedTrashProducer": { "radius": 3, "localSpawnLimit": 10,
-                    "droppedTrashContainers": [{ "droppedTrash": "cleaning/leaf_trash", "count": 10 }] } },
-                  "copies": [[-2.5, 0, -2.5], [2.5, 0, -2.5], [-2.5, 0, 2.5], [2.5, 0, 2.5]] }
-              ] },
+            { "name": "Player", "template": "characters/player", "position": [30, 0, 0] },)") +
+                 std::string(Testing::kDustObject) + R"(,
             { "name": "Tutorial", "template": "cleaning/tutorial_area", "position": [20, 0, 0],
               "overrides": { "Zone": { "components": { "TutorialCleanerZone": {
                   "zoneData": "economy/cleaning_zones#melvraland_farm_tutorial" } } } } }
         ])");
         IdleInventory::Instance()->Init();
-        CleaningMapConfigs melvra;
-        melvra.cleaningLevelConfigs[1] = (CleaningLevelConfigs{.cleanedCompletelyThreshold = 30,
-                                                               .maximumProducedThrashCount = kMostTrash,
-                                                               .delayToStartDusting = kWaitSeconds,
-                                                               .timeForFullDust = kFullDustSeconds});
-        Configs().mapConfigs["Melvraland"] = melvra;
+        Testing::SetShortDustCycle(kWaitSeconds, kFullDustSeconds, kMostTrash);
         player = &ContentWorld::Find("Player").Require<Player>();
         player->SetReferences();
         player->Initialize();
