@@ -14,6 +14,8 @@ namespace Engine {
 class Collider;
 class Fields;
 class Object;
+class Rect;
+class Widget;
 
 class Component : public Tracked {
 public:
@@ -25,6 +27,11 @@ public:
 
     // Lower runs first, in creation and in every frame.
     virtual int ExecutionOrder() const { return 0; }
+
+    // The interface asks this of every component of every object that it walks, many times a frame, and a virtual
+    // call answers at a small share of a cast's cost.
+    virtual Widget* AsWidget() { return nullptr; }
+    virtual Rect* AsRect() { return nullptr; }
 
     Object& GetObject() const { return *_object; }
     int Id() const { return _id; } // Unique in the run.

@@ -16,7 +16,7 @@ namespace {
 // that no button climbs back to its canvas for its own.
 void AddButtonBoxes(const Object& object, const Placement& placement, std::vector<Box>& boxes) {
     for (const auto& component : object.Components())
-        if (dynamic_cast<const Button*>(component.get()) && placement.tint.a > 0)
+        if (component->AsWidget() && dynamic_cast<const Button*>(component.get()) && placement.tint.a > 0)
             boxes.push_back(placement.ScreenBox());
     for (const Object* child : object.Children())
         if (child->IsActiveSelf())
