@@ -56,9 +56,10 @@ protected:
     // Only if OnCreate has run.
     virtual void OnDestroy() {}
 
-    // For a contact of any collider on this object; `other` is the collider that it touches.
+    // For a contact of any collider on this object; `other` is the collider that it touches. Contacts stay by the
+    // hundred each step, so reaching this body of OnTriggerStay takes the component off their list, as for a step's.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { _wantsContactStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -86,6 +87,7 @@ private:
     bool _wantsPhysicsStep = true;
     bool _wantsUpdate = true;
     bool _wantsLateUpdate = true;
+    bool _wantsContactStay = true;
 };
 
 } // namespace Engine
