@@ -138,7 +138,7 @@ Mesh Capsule(float radius, float height, int sides) {
     return Turned(profile, sides);
 }
 
-Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, int sides) {
+Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, int sides, bool isOpen) {
     const Vec2 bottom{bottomRadius, -height / 2}, top{topRadius, height / 2};
     const Vec2 along = Direction(Vec3(top - bottom, 0));
     const Vec2 out{along.y, -along.x};
@@ -152,6 +152,8 @@ Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, in
         profile.push_back({top - Vec2(upper, 0), {0, 1}});
 
     Mesh mesh = Turned(profile, sides);
+    if (isOpen)
+        return mesh;
     Cap(mesh, mesh.vertices.size() - sides, sides, kUp);
     Cap(mesh, 0, sides, -kUp);
     return mesh;

@@ -10,7 +10,8 @@ Mesh Box(Vec3 size, float round, int steps, Vec2 taper);
 Mesh Sphere(Vec3 radii, int sides);
 Mesh Dome(Vec3 radii, int sides);
 Mesh Capsule(float radius, float height, int sides);
-Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, int sides);
+// An open one has no flat ends: for a leg or a post whose ends are hidden, in what it holds up and on the floor.
+Mesh Cylinder(float bottomRadius, float topRadius, float height, float round, int sides, bool isOpen = false);
 Mesh Torus(float radius, float thickness, float arcDegrees, int sides, int thicknessSides);
 Mesh Lathe(const std::vector<Vec2>& profile, int sides);
 Mesh Extrusion(std::vector<Vec2> outline, float depth, float bevel);

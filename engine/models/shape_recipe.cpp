@@ -75,7 +75,8 @@ void ShapeRecipe::Describe(Fields& fields) {
     fields("torus", _torus)("plane", _plane)("disc", _disc)("lathe", _lathe)("extrude", _extrude)("polygon", _polygon);
     fields("tube", _tube)("model", _model)("group", _group);
     fields("round", _round)("taper", _taper)("top", _top)("arc", _arc)("depth", _depth)("radius", _radius);
-    fields("smooth", _smooth)("from", _from)("to", _to)("sides", _sides)("detail", _detail)("flat", _flat);
+    fields("smooth", _smooth)("from", _from)("to", _to)("sides", _sides)("detail", _detail)("flat", _flat)("open",
+                                                                                                           _open);
     fields("color", _color)("fade", _fade)("slots", _slots)("gloss", _gloss)("glow", _glow)("stripes", _stripes);
     fields("scale", _scale)("rot", _rotation)("at", _at)("on", _on)("repeat", _repeat)("mirror", _mirror);
     Check(fields);
@@ -94,6 +95,8 @@ void ShapeRecipe::Check(Fields& fields) const {
         fields.Fail("an outline needs at least 3 points");
     if ((_from || _to) && !(_from && _to && *_from != *_to && (_cylinder || _cone || _capsule)))
         fields.Fail("\"from\" and \"to\" are the two different ends of a cylinder, cone or capsule");
+    if (_open && !_cylinder)
+        fields.Fail("only a cylinder can be \"open\"");
     if (_sides != 0 && (_sides < 3 || _sides > kMostSides))
         fields.Fail(fmt::format("\"sides\" is from 3 to {}", kMostSides));
     if (_fade && !_fade->slot.empty())
@@ -154,7 +157,7 @@ Mesh ShapeRecipe::BuildPrimitive(float detail, bool isCoarse) const {
         return Dome(*_dome, sides(Largest(*_dome)));
     if (_cylinder) {
         const float top = _top.value_or(_cylinder->x);
-        return Cylinder(_cylinder->x, top, height(*_cylinder), _round, sides(std::max(_cylinder->x, top)));
+        return Cylinder(_cylinder->x, top, height(*_cylinder), _round, sides(std::max(_cylinder->x, top)), _open);
     }
     if (_cone)
         return Cylinder(_cone->x, _top.value_or(0), height(*_cone), _round, sides(_cone->x));

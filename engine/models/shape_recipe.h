@@ -62,6 +62,7 @@ private:
     int _sides = 0;
     float _detail = 1;
     bool _flat = false;
+    bool _open = false;
 
     OneOrMany<Paint> _color;
     std::optional<Paint> _fade;

@@ -41,9 +41,16 @@ constexpr float kGroundDepth = std::numeric_limits<float>::max();
 // Salts a look's key for its coarse build, which casts the shadows: blurred on the ground, its fewer segments do not
 // show, and the rasteriser's work for each corner is saved. Both builds of a look are kept in the cache side by side.
 constexpr std::size_t kCoarseKey = 0x9e3779b97f4a7c15ull;
-// Frames that a model must stand as it is before its shadow is kept with the still scenery's. Each model that joins or
-// leaves has the kept shadow drawn again, so a model that pauses only for a moment is left with what moves.
+// Frames that a model must stand as it is before its shadow is kept with the still scenery's. A model that leaves has
+// the kept shadow drawn again, so one that pauses only for a moment is left with what moves; and each time a settled
+// model moves again it must stand twice as long before it is kept again, up to the most, so that what stirs now and
+// then (a tank that bobs, grass being eaten, a chair pulled out) soon stops costing the kept shadow its redrawing.
 constexpr int kFramesToSettle = 20;
+constexpr int kMostFramesToSettle = 640;
+// Drawing the kept shadow again costs its triangles twice over (once for the frame, once into the map kept), so
+// models newly settled cast with what moves until they cost more than this share of it every frame, or until the
+// kept shadow is drawn again for another reason.
+constexpr int kKeptShareWaiting = 8;
 constexpr std::uint64_t kFramesBetweenForgetting = 120;
 
 std::size_t SignatureOf(const Instance& instance, std::size_t look) {
@@ -80,12 +87,23 @@ struct Renderer::Passes {
     struct Rest {
         std::size_t signature = 0;
         int frames = 0;
+        int framesToSettle = kFramesToSettle;
         std::uint64_t lastSeen = 0;
     };
 
-    void Gather(const Views& views);
+    // A model at rest, casting a shadow, this frame.
+    struct Settled {
+        GpuMesh* coarse = nullptr;
+        Instance instance;
+        int id = 0;
+        std::size_t signature = 0;
+    };
+
+    void Gather(const Views& views, const Mat4& sunViewProjection);
     void AddModel(const ModelRenderer& renderer, const Views& views, double now);
     void AddScenery(const Views& views);
+    // Sorts the settled models into the kept shadow or with what moves, and tells when the kept one must change.
+    void AddSettled(const Mat4& sunViewProjection);
     // Whether the unposed model has stood as it is long enough for its shadow to be kept.
     bool HasSettled(const ModelRenderer& renderer, const Instance& instance);
 
@@ -107,6 +125,13 @@ struct Renderer::Passes {
     DrawBatches stillInSunlight;
     std::size_t stillSignature = 0;
     std::unordered_map<int, Rest> rests; // By the renderer's id.
+    std::vector<Settled> settled;
+    std::unordered_map<int, std::size_t> kept; // The models in the kept shadow: their signatures by the renderer's id.
+    std::size_t keptVersion = 0;               // Changes whenever `kept` does.
+    std::uint64_t keptSceneryVersion = 0;
+    Mat4 keptSun{0};
+    int sceneryTriangles = 0; // Of the scenery's patches in sunlight, this frame.
+    int keptTriangles = 0;
     std::uint64_t frameNumber = 0;
     std::vector<const ModelRenderer*> mergeable;
     std::vector<Particle> particles;
@@ -144,20 +169,55 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
     if (!castsShadow)
         return;
     GpuMesh& coarse = build(Model::Detail::Coarse);
-    if (!isPosed && HasSettled(renderer, instance)) {
-        stillInSunlight.Add(coarse, instance);
-        stillSignature = MixedSignature(stillSignature, rests.at(renderer.Id()).signature);
-    } else {
+    if (!isPosed && HasSettled(renderer, instance))
+        settled.push_back({&coarse, instance, renderer.Id(), rests.at(renderer.Id()).signature});
+    else
         inSunlight.Add(coarse, instance);
-    }
 }
 
 bool Renderer::Passes::HasSettled(const ModelRenderer& renderer, const Instance& instance) {
     Rest& rest = rests[renderer.Id()];
     const std::size_t signature = SignatureOf(instance, renderer.LookKey());
     const bool isAsBefore = rest.lastSeen + 1 == frameNumber && rest.signature == signature;
-    rest = {signature, isAsBefore ? rest.frames + 1 : 0, frameNumber};
-    return rest.frames >= kFramesToSettle;
+    if (!isAsBefore && rest.frames >= rest.framesToSettle)
+        rest.framesToSettle = std::min(rest.framesToSettle * 2, kMostFramesToSettle);
+    rest.signature = signature;
+    rest.frames = isAsBefore ? rest.frames + 1 : 0;
+    rest.lastSeen = frameNumber;
+    return rest.frames >= rest.framesToSettle;
+}
+
+void Renderer::Passes::AddSettled(const Mat4& sunViewProjection) {
+    const auto isKeptAsIs = [this](const Settled& model) {
+        const auto found = kept.find(model.id);
+        return found != kept.end() && found->second == model.signature;
+    };
+    std::size_t standing = 0;
+    int waitingTriangles = 0;
+    for (const Settled& model : settled) {
+        if (isKeptAsIs(model))
+            ++standing;
+        else
+            waitingTriangles += model.coarse->TriangleCount();
+    }
+    // The kept shadow stands while everything in it stands as it was, under the same sun's view.
+    const bool isRedrawn = standing != kept.size() || keptSceneryVersion != scenery.Version() ||
+                           keptSun != sunViewProjection ||
+                           waitingTriangles * kKeptShareWaiting > keptTriangles + sceneryTriangles;
+    if (isRedrawn) {
+        kept.clear();
+        keptTriangles = 0;
+        for (const Settled& model : settled) {
+            kept.emplace(model.id, model.signature);
+            keptTriangles += model.coarse->TriangleCount();
+        }
+        ++keptVersion;
+        keptSceneryVersion = scenery.Version();
+        keptSun = sunViewProjection;
+    }
+    for (const Settled& model : settled)
+        (isKeptAsIs(model) ? stillInSunlight : inSunlight).Add(*model.coarse, model.instance);
+    stillSignature = MixedSignature(keptVersion, scenery.Version());
 }
 
 void Renderer::Passes::AddScenery(const Views& views) {
@@ -165,14 +225,16 @@ void Renderer::Passes::AddScenery(const Views& views) {
     for (const auto& [cell, patch] : scenery.Patches()) {
         if (patch.casters && views.camera.Sees(patch.casters->LocalBounds()))
             inView.Add(*patch.casters, Instance{}, views.DepthOf(patch.casters->LocalBounds()));
-        if (patch.casters && views.sun.Sees(patch.casters->LocalBounds()))
+        if (patch.casters && views.sun.Sees(patch.casters->LocalBounds())) {
             stillInSunlight.Add(*patch.casters, Instance{});
+            sceneryTriangles += patch.casters->TriangleCount();
+        }
         if (patch.receivers && views.camera.Sees(patch.receivers->LocalBounds()))
             inView.Add(*patch.receivers, Instance{}, kGroundDepth);
     }
 }
 
-void Renderer::Passes::Gather(const Views& views) {
+void Renderer::Passes::Gather(const Views& views, const Mat4& sunViewProjection) {
     inView.Clear();
     inSunlight.Clear();
     stillInSunlight.Clear();
@@ -181,6 +243,8 @@ void Renderer::Passes::Gather(const Views& views) {
     if (frameNumber % kFramesBetweenForgetting == 0)
         std::erase_if(rests, [this](const auto& entry) { return entry.second.lastSeen + 1 < frameNumber; });
     stillSignature = 0;
+    sceneryTriangles = 0;
+    settled.clear();
     poses.Clear();
     mergeable.clear();
     const double now = Time::Now();
@@ -194,6 +258,7 @@ void Renderer::Passes::Gather(const Views& views) {
             AddModel(*renderer, views, now);
     }
     AddScenery(views);
+    AddSettled(sunViewProjection);
 
     const auto isSeen = [&](const Bounds& bounds) { return views.camera.Sees(bounds); };
     particles.clear();
@@ -221,11 +286,11 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
         sunViewProjection = ShadowMap::Fit(viewProjection, Lighting::kToSun);
         background = camera->background;
         frame.Gather(
-            {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()});
+            {Frustum(viewProjection), Frustum(sunViewProjection), eye.Position(), eye.Rotation(), eye.Forward()},
+            sunViewProjection);
         frame.poses.UploadAndBind(kPoseUnit);
 
-        shadow = frame.shading.DrawShadows(frame.shadowMap, frame.stillInSunlight,
-                                           MixedSignature(frame.stillSignature, frame.scenery.Version()),
+        shadow = frame.shading.DrawShadows(frame.shadowMap, frame.stillInSunlight, frame.stillSignature,
                                            frame.inSunlight, sunViewProjection);
     }
 

@@ -14,6 +14,8 @@ namespace Engine {
 class Collider;
 class Fields;
 class Object;
+class Rect;
+class Widget;
 
 class Component : public Tracked {
 public:
@@ -25,6 +27,11 @@ public:
 
     // Lower runs first, in creation and in every frame.
     virtual int ExecutionOrder() const { return 0; }
+
+    // The interface asks this of every component of every object that it walks, many times a frame, and a virtual
+    // call answers at a small share of a cast's cost.
+    virtual Widget* AsWidget() { return nullptr; }
+    virtual Rect* AsRect() { return nullptr; }
 
     Object& GetObject() const { return *_object; }
     int Id() const { return _id; } // Unique in the run.
@@ -49,9 +56,10 @@ protected:
     // Only if OnCreate has run.
     virtual void OnDestroy() {}
 
-    // For a contact of any collider on this object; `other` is the collider that it touches.
+    // For a contact of any collider on this object; `other` is the collider that it touches. Contacts stay by the
+    // hundred each step, so reaching this body of OnTriggerStay takes the component off their list, as for a step's.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) { _wantsContactStay = false; }
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -79,6 +87,7 @@ private:
     bool _wantsPhysicsStep = true;
     bool _wantsUpdate = true;
     bool _wantsLateUpdate = true;
+    bool _wantsContactStay = true;
 };
 
 } // namespace Engine

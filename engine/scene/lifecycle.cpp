@@ -146,6 +146,9 @@ void Lifecycle::Tick(bool Component::*wants, void (Component::*step)()) {
 }
 
 void Lifecycle::SendContact(Contact contact, Object& object, Collider& other) {
+    const bool isStay = contact == Contact::Stay;
+    if (isStay && std::ranges::none_of(object._components, [](const auto& c) { return c->_wantsContactStay; }))
+        return;
     // A copy, since a call may add or remove components. Contacts come by the hundred each step, so the copy goes into
     // a buffer that is kept, one for each depth of calls made from inside a call, rather than into a new vector.
     static std::deque<std::vector<Ref<Component>>> buffers;
@@ -164,7 +167,7 @@ void Lifecycle::SendContact(Contact contact, Object& object, Collider& other) {
         }
     } leave{components};
     for (const Ref<Component>& component : components) {
-        if (!component || !component->_live)
+        if (!component || !component->_live || (isStay && !component->_wantsContactStay))
             continue;
         Guarded(component.Get(), [&] {
             switch (contact) {

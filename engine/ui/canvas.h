@@ -25,6 +25,8 @@ public:
 
     Canvas();
 
+    Canvas* AsCanvas() override { return this; }
+
     void Describe(Fields& fields) override;
 
     CanvasSpace Space() const { return Root()._space; }

@@ -13,20 +13,43 @@ namespace {
 
 constexpr float kFaintest = 0.004f;
 
+// What `Get` and `GetInParents` find, without their casts: placements are found by the hundred each frame.
+const Rect* RectOn(const Object& object) {
+    for (const auto& component : object.Components())
+        if (const Rect* rect = component->AsRect())
+            return rect;
+    return nullptr;
+}
+
+const Canvas* CanvasOn(const Object& object) {
+    for (const auto& component : object.Components())
+        if (Rect* rect = component->AsRect())
+            if (const Canvas* canvas = rect->AsCanvas())
+                return canvas;
+    return nullptr;
+}
+
+bool IsOnCanvas(const Object& object) {
+    for (const Object* at = &object; at; at = at->Parent())
+        if (CanvasOn(*at))
+            return true;
+    return false;
+}
+
 // Turns the placement of an object's parent into the object's own.
 void Descend(Placement& placement, const Object& object) {
-    if (const Rect* rect = object.Get<Rect>())
+    if (const Rect* rect = RectOn(object))
         placement.box = rect->LocalBox();
     placement.localToScreen = placement.worldToScreen * object.WorldMatrix();
     for (const auto& component : object.Components())
-        if (const auto* widget = dynamic_cast<const Widget*>(component.get()); widget && widget->IsActive())
+        if (const Widget* widget = component->AsWidget(); widget && widget->IsActive())
             widget->Affect(placement);
 }
 
 // Groups reach into a nested canvas but masks do not, so that an open list can hang out of a scroll view.
 Placement PlacementOnCanvas(const Object& object, bool isForDrawing) {
-    const Canvas* canvas = object.Get<Canvas>();
-    const bool isNested = object.Parent() && object.Parent()->GetInParents<Canvas>();
+    const Canvas* canvas = CanvasOn(object);
+    const bool isNested = object.Parent() && IsOnCanvas(*object.Parent());
     Placement placement = isNested ? PlacementOnCanvas(*object.Parent(), isForDrawing)
                                    : Placement{.worldToScreen = canvas->WorldToScreen(), .isForDrawing = isForDrawing};
     if (canvas)
@@ -39,10 +62,10 @@ void VisitTree(const Object& object, const Placement& placement, const Interface
     if (placement.isForDrawing && placement.tint.a < kFaintest)
         return;
     for (const auto& component : object.Components())
-        if (auto* widget = dynamic_cast<Widget*>(component.get()); widget && widget->IsActive())
+        if (Widget* widget = component->AsWidget(); widget && widget->IsActive())
             visit(*widget, placement);
     for (const Object* child : object.Children()) {
-        if (child->IsActive() && !child->Get<Canvas>()) {
+        if (child->IsActive() && !CanvasOn(*child)) {
             Placement inner = placement;
             Descend(inner, *child);
             VisitTree(*child, inner, visit);
@@ -73,21 +96,21 @@ Object* Interface::HitAt(Vec2 pixel) {
 }
 
 std::optional<Placement> Interface::PlacementOf(const Object& object) {
-    if (!object.IsActive() || !object.GetInParents<Canvas>())
+    if (!object.IsActive() || !IsOnCanvas(object))
         return std::nullopt;
     Settle();
     return SettledPlacementOf(object);
 }
 
 std::optional<Placement> Interface::SettledPlacementOf(const Object& object) const {
-    if (!object.IsActive() || !object.GetInParents<Canvas>())
+    if (!object.IsActive() || !IsOnCanvas(object))
         return std::nullopt;
     return PlacementOnCanvas(object, false);
 }
 
 Placement Interface::PlacementBelow(const Placement& parent, const Object& child) {
     Placement placement = parent;
-    if (child.Get<Canvas>())
+    if (CanvasOn(child))
         placement.clip = {Vec2(0), ScreenPixels()};
     Descend(placement, child);
     return placement;

@@ -105,9 +105,13 @@ void Rect::OnDisable() {
         Invalidate();
 }
 
+// Asked for every rectangle placed, many times a frame: the components say what they are without a cast.
 Rect* Rect::Outer() const {
-    const Object* parent = GetObject().Parent();
-    return parent ? parent->GetInParents<Rect>() : nullptr;
+    for (const Object* above = GetObject().Parent(); above; above = above->Parent())
+        for (const auto& component : above->Components())
+            if (Rect* rect = component->AsRect())
+                return rect;
+    return nullptr;
 }
 
 Vec2 Rect::AnchorPoint() const {

@@ -8,9 +8,14 @@
 
 namespace Engine {
 
+class Canvas;
+
 class Rect : public Component {
 public:
     Rect() = default;
+
+    Rect* AsRect() final { return this; }
+    virtual Canvas* AsCanvas() { return nullptr; }
 
     void Describe(Fields& fields) override;
     int ExecutionOrder() const override { return -1000; } // Others read positions as they are created.

@@ -26,6 +26,7 @@ struct Placement {
 
 class Widget : public Component {
 public:
+    Widget* AsWidget() final { return this; }
     // Changes the placement of this object and its descendants.
     virtual void Affect(Placement&) const {}
     virtual void Draw(DrawList&, const Placement&) const {}

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/scene/pool.h"
+#include "engine/scene/time.h"
 #include "engine/ui/bubbles.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -9,6 +10,20 @@
 #include "framework/core/hud/game_panel.h"
 
 namespace Game {
+namespace {
+
+// The screen boxes of the buttons that show on `object` and below it, its placement given: walked from the top, so
+// that no button climbs back to its canvas for its own.
+void AddButtonBoxes(const Object& object, const Placement& placement, std::vector<Box>& boxes) {
+    for (const auto& component : object.Components())
+        if (component->AsWidget() && dynamic_cast<const Button*>(component.get()) && placement.tint.a > 0)
+            boxes.push_back(placement.ScreenBox());
+    for (const Object* child : object.Children())
+        if (child->IsActiveSelf())
+            AddButtonBoxes(*child, Interface::PlacementBelow(placement, *child), boxes);
+}
+
+} // namespace
 
 IndicatorSystem& IndicatorSystem::Of(const Object& asker) {
     // Tutorials may keep the layer off at first, and an object that was never on has not bound itself yet.
@@ -53,8 +68,12 @@ StorageInputIndicator& IndicatorSystem::GetType(IndicatorType type) {
     return indicator;
 }
 
-// The HUD comes with the game, not with the land, and a scene of tests may have none.
-std::vector<Box> IndicatorSystem::HudButtons() {
+// The HUD comes with the game, not with the land, and a scene of tests may have none. Every open card asks for the
+// buttons each frame, so a frame's answer is kept for the rest of it.
+const std::vector<Box>& IndicatorSystem::HudButtons() {
+    if (_hudButtonsFrame == Time::Frame())
+        return _hudButtons;
+    _hudButtonsFrame = Time::Frame();
     if (!_hud)
         _hud = FindFirst<VornikStudio::GamePanel>();
     if (!_hasFoundLayers) {
@@ -68,15 +87,14 @@ std::vector<Box> IndicatorSystem::HudButtons() {
     std::vector<Ref<Object>> layers = _layersOver;
     if (_hud)
         layers.emplace_back(_hud->GetObject());
-    std::vector<Box> boxes;
+    _hudButtons.clear();
     Interface& interface = Shared<Interface>();
+    interface.Settle();
     for (const Ref<Object>& layer : layers)
         if (layer)
-            for (const Button* button : layer->GetAllInChildren<Button>())
-                if (const std::optional<Placement> placement = interface.PlacementOf(button->GetObject());
-                    placement && placement->tint.a > 0)
-                    boxes.push_back(placement->ScreenBox());
-    return boxes;
+            if (const std::optional<Placement> placement = interface.SettledPlacementOf(*layer))
+                AddButtonBoxes(*layer, *placement, _hudButtons);
+    return _hudButtons;
 }
 
 // While a card is open, the HUD's buttons are kept clear of every bubble, so that none that makes way for another

@@ -8,6 +8,7 @@
 #include "game/prelude.h"
 #include "game/world/indicators/storage_input_indicator.h"
 
+#include <cstdint>
 #include <map>
 
 namespace VornikStudio {
@@ -27,7 +28,7 @@ public:
     float HudBand() const { return _hudBand; }
     // The screen's rectangles, in pixels, of the HUD's buttons that show, some of which hang below the band, and of
     // the buttons of every other layer of the screen that is drawn over the cards.
-    std::vector<Box> HudButtons();
+    const std::vector<Box>& HudButtons();
 
     void SetReferences();
     StorageInputIndicator& GetType(IndicatorType type); // Throws for a kind that the land has no template for.
@@ -44,6 +45,8 @@ private:
     Ref<VornikStudio::GamePanel> _hud;
     std::vector<Ref<Object>> _layersOver; // The screen's other layers drawn over the cards, such as a land's buttons.
     bool _hasFoundLayers = false;
+    std::vector<Box> _hudButtons;
+    std::int64_t _hudButtonsFrame = -1; // The frame that `_hudButtons` were found in.
 };
 
 } // namespace Game

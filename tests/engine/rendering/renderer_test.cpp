@@ -18,6 +18,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -245,6 +246,44 @@ TEST_F(RendererTest, StillSceneryKeepsItsShadowWhileWhatMovesCastsAnew) {
     pixels = renderer->ReadPixels();
     EXPECT_TRUE(isShaded(pixels, {2, 0, -2}));
     EXPECT_FALSE(isShaded(pixels, {2, 0, 2}));
+}
+
+// What stirs now and then (a tank that bobs, a chair pulled out) would have the kept shadow drawn again each time it
+// settles and stirs: each time it stirs it must stand longer before it is kept again, and a model newly at rest beside
+// much kept shadow casts with what moves until the kept shadow is drawn again for another reason.
+TEST_F(RendererTest, WhatStirsNowAndThenIsKeptLaterAndANewcomerWaitsForTheKeptShadowsRedrawing) {
+    Place("ground", Vec3(0)).SetStatic(true);
+    ModelRenderer& mover = Place("block", Vec3(2, 0, -2));
+    const auto shadowCallsAfter = [&](int frames) {
+        int calls = 0;
+        for (int frame = 0; frame < frames; ++frame)
+            calls = renderer->Draw(kScreen).shadowDrawCalls;
+        return calls;
+    };
+    EXPECT_EQ(shadowCallsAfter(25), 0) << "settled and kept";
+    mover.GetObject().SetPosition({2, 0, 2});
+    EXPECT_EQ(shadowCallsAfter(30), 1) << "once stirred, it stands longer than at first before it is kept";
+    EXPECT_EQ(shadowCallsAfter(20), 0);
+
+    // Scenery that casts many times the mover's triangles.
+    for (int x = 0; x < 4; ++x)
+        for (int z = 0; z < 3; ++z)
+            Place("block", Vec3(float(x) - 4, 0, float(z) - 4)).SetStatic(true);
+    EXPECT_EQ(shadowCallsAfter(3), 0);
+    mover.GetObject().SetPosition({2, 0, -2});
+    std::vector<int> calls;
+    for (int frame = 0; frame < 100; ++frame)
+        calls.push_back(renderer->Draw(kScreen).shadowDrawCalls);
+    EXPECT_THAT(std::span(calls).subspan(2), testing::Each(1))
+        << "settled again, the mover casts with what moves rather than have the scenery's shadow drawn again";
+    const auto isShaded = [&](Vec2 ground) {
+        return Brightness(SeenAt(renderer->ReadPixels(), ground)) <
+               Brightness(SeenAt(renderer->ReadPixels(), {4, 4})) - 60;
+    };
+    EXPECT_TRUE(isShaded({2.8f, -1.25f}));
+    camera->GetObject().SetPosition({0.5f, 20, 0});
+    EXPECT_EQ(shadowCallsAfter(3), 0) << "the kept shadow drawn again takes it in";
+    EXPECT_TRUE(isShaded({2.8f, -1.25f}));
 }
 
 TEST_F(RendererTest, GrassIsShortWherePainted) {
