@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace Game {
@@ -97,15 +99,17 @@ void RewardPopUp::FillData(IRewardObject& prize) {
         _titleText->SetText(container.rewardedUIData.rewardedName);
     _animationID = std::string(NameOf(container.rewardedUIData.animationType));
     _animator = nullptr;
-    bool isShown = false;
-    for (const RewardAnimationSpriteContainer& entry : rewardedAnimationContainer) {
-        const bool matches = !isShown && entry.animationType == container.rewardedUIData.animationType;
+    // Hide every picture before showing the match: kinds may share one picture, as the golden goods of the three
+    // lands do, and a later entry of another kind must not hide it again.
+    for (const RewardAnimationSpriteContainer& entry : rewardedAnimationContainer)
         if (entry.targetSprite)
-            entry.targetSprite->SetActive(matches);
-        if (matches) {
-            _animator = entry.targetAnimator;
-            isShown = true;
-        }
+            entry.targetSprite->SetActive(false);
+    const auto shown = std::ranges::find(rewardedAnimationContainer, container.rewardedUIData.animationType,
+                                         &RewardAnimationSpriteContainer::animationType);
+    if (shown != rewardedAnimationContainer.end()) {
+        if (shown->targetSprite)
+            shown->targetSprite->SetActive(true);
+        _animator = shown->targetAnimator;
     }
     const RequestedTrial& trial = prize.GetRequestedTrial();
     const RewardedData& data = container.rewardedData;
