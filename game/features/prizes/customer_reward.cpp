@@ -87,11 +87,7 @@ void VipReward::ActivateZone() {
 void VipReward::GrantReward() {
     if (!_isActive || !_vip)
         return;
-    onRewardGranted();
-    onRewardTypeGranted()(rewardedContainer.type);
-    MarkTrialUsed();
-    _isActive = false;
-    _rewardZone->SetZoneUnavailableOnInstant();
+    CloseAsGranted();
     onWaitEnded();
     // The table VIP pushes into the queue, the stand VIP goes shopping.
     _vip->GrantReward();

@@ -349,11 +349,7 @@ void WorkerReward::GrantReward() {
         return;
     if (_superWorker)
         _superWorker->Activate(GetObject().Position());
-    onRewardGranted();
-    onRewardTypeGranted()(rewardedContainer.type);
-    MarkTrialUsed();
-    _isActive = false;
-    _rewardZone->SetZoneUnavailableOnInstant();
+    CloseAsGranted();
     StopTweens();
     Tweens::Scale(Root(), 0, kShrinkSeconds).Ease(Ease::InBack).OnComplete(this, [this] { FreePoint(); });
     if (_superWorker)

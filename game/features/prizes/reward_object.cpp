@@ -168,6 +168,14 @@ void RewardObject::GrantReward() {
     DeactivateAfterGrant();
 }
 
+void RewardObject::CloseAsGranted() {
+    onRewardGranted();
+    onRewardTypeGranted()(rewardedContainer.type);
+    MarkTrialUsed();
+    _isActive = false;
+    _rewardZone->SetZoneUnavailableOnInstant();
+}
+
 void RewardObject::DeactivateAfterGrant() {
     StopTweens();
     Shrink([this] { Release(); });

@@ -109,6 +109,8 @@ protected:
     // Sends the point's and the kind's offer event.
     void SendEvents(EventOutcome outcome, bool typeFirst = false) const;
     void MarkTrialUsed();
+    // The start a kind's own grant shares: tells the grant's listeners, uses up the trial and shuts the zone at once.
+    void CloseAsGranted();
     // Frees the point, lowers the family's count, leaves the live list and goes back to the pool. A prize that gave
     // its point up earlier leaves it alone: another prize may stand there by now.
     void Release(bool lowersCount = true, bool freesPoint = true);
