@@ -81,6 +81,13 @@ bool IsWithinCharacter(const Object& object) {
     return object.GetInParents<VornikStudio::Character>() != nullptr;
 }
 
+// A thing lying on the ground for the taking: not on a pile, nor carried, nor on its way somewhere.
+bool IsLoose(const ResourceItem& item) {
+    const Object& object = item.GetObject();
+    return item.pickable && item.currency && item.CurrentState() == ResourceItem::State::Idle &&
+           !object.GetInParents<Storage>() && !IsWithinCharacter(object);
+}
+
 const Ref<Currency>* TopCurrency(const Storage& storage) {
     const ResourceItem* top = storage.LastItem();
     return top && top->currency ? &top->currency : nullptr;
@@ -133,11 +140,9 @@ void AddMoneyJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
 // Loose things on the ground that the player's stacks take by touch: bills, and what fields and machines throw out.
 void AddLooseItemJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
     for (ResourceItem* item : Engine::FindAll<ResourceItem>()) {
-        if (!item->pickable || !item->currency || item->CurrentState() != ResourceItem::State::Idle)
+        if (!IsLoose(*item))
             continue;
         const Object& object = item->GetObject();
-        if (object.GetInParents<Storage>() || IsWithinCharacter(object))
-            continue;
         const bool isMoney = hands.Pockets(item->currency);
         const BaseStack* stack = isMoney ? nullptr : hands.StackToFill(item->currency);
         if (!isMoney && (!stack || Room(inputs, item->currency) <= stack->ItemCount()))
@@ -186,13 +191,32 @@ bool IsProductWanted(const InputStorage& pile, const Hands& hands, const std::ve
            });
 }
 
+// A load's share of its job's worth: a trip with a handful is worth less than one with an armful.
+float LoadShare(int count) {
+    return std::min(1.0f, 0.4f + 0.15f * static_cast<float>(count));
+}
+
+// Whether more of `currency` can be gathered before a trip: some lies loose on the ground, or a field or tree stands
+// ready to throw out more. Carrying one cob at a time to hens that eat faster than that starves the whole chain.
+bool IsMoreToGather(const Ref<Currency>& currency) {
+    const auto isLooseOfKind = [&](const ResourceItem* item) { return item->currency == currency && IsLoose(*item); };
+    return std::ranges::any_of(Engine::FindAll<ResourceItem>(), isLooseOfKind) ||
+           std::ranges::any_of(
+               Engine::FindAll<Game::CollectableField>(),
+               [](const Game::CollectableField* field) { return field->IsEnabled() && field->IsCutable(); }) ||
+           std::ranges::any_of(Engine::FindAll<Game::CacaoTree>(),
+                               [](const Game::CacaoTree* tree) { return tree->IsHittable(); });
+}
+
 // Dropping what the hands hold at a pile that takes it. The emptier pile is worth more, and an empty one twice as much,
 // for what it feeds stands idle: so goods are shared between the piles that take them, not all left at the nearest.
+// A light load that could still grow is worth the less.
 void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
     for (BaseStack* stack : hands.Goods()) {
         if (stack->IsEmpty())
             continue;
         const Ref<Currency> currency = stack->ItemsOnTheStack().back()->currency;
+        const float load = stack->IsFull() || !IsMoreToGather(currency) ? 1 : LoadShare(stack->ItemCount());
         for (InputStorage* taker : Takers(inputs, currency)) {
             if (!IsProductWanted(*taker, hands, inputs))
                 continue;
@@ -201,7 +225,7 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
                             .place = Ref<Object>(taker->GetObject()),
                             .point = TradePoint(*taker),
                             .reach = kPileReach,
-                            .worth = Worth::kDeliver * (EmptyShare(*taker) + (taker->ItemCount() == 0 ? 1 : 0)),
+                            .worth = Worth::kDeliver * (EmptyShare(*taker) + (taker->ItemCount() == 0 ? 1 : 0)) * load,
                             .isDone = [held, stack] { return !held || held->IsFull() || stack->IsEmpty(); },
                             .progress = [stack] { return stack->ItemCount(); },
                             .patienceSeconds = 1});
@@ -269,9 +293,8 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
              .point = TradePoint(*pile),
              .reach = kPileReach,
              // A table's garbage holds the table up, and the queue behind it.
-             .worth = dynamic_cast<const VornikStudio::IGarbagePile*>(pile)
-                          ? Worth::kTend
-                          : Worth::kFetch * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)),
+             .worth =
+                 dynamic_cast<const VornikStudio::IGarbagePile*>(pile) ? Worth::kTend : Worth::kFetch * LoadShare(load),
              .isDone = [held, stack,
                         enough] { return !held || held->ItemCount() == 0 || stack->ItemCount() >= enough; },
              .progress = [held, stack] { return (held ? held->ItemCount() : 0) + 100L * stack->ItemCount(); },
