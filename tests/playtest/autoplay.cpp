@@ -39,7 +39,7 @@ constexpr double kIdleSeconds = 0.5;
 // A walk that has not moved this far in that long is stuck. Its place, like that of a job that came to nothing, is
 // then left alone for a while.
 constexpr float kProgressMetres = 0.25f;
-constexpr double kStuckSeconds = 3;
+constexpr double kStuckSeconds = 1.5;
 constexpr double kLongestWalkSeconds = 40;
 constexpr double kAvoidSeconds = 20;
 // Walks give piles that they do not go to this much room, unless the pile lies this near the walk's end.
@@ -307,7 +307,7 @@ AutoplayResult Autoplay(Session& session, double seconds, bool isOnTheRoad) {
     std::map<std::string, int> upgradeLevels = first.upgradeLevels;
     // Unscaled time until which upgrade lists are left shut, after one was shut or a tap in it came to nothing.
     double listRestUntil = 0;
-    Jobs::AvoidList avoid;
+    Jobs::AvoidList& avoid = session.PlacesLeftAlone();
     std::optional<Task> task;
     std::string lastTold;
     // Counted in frames, which a time scale of nothing does not stop.
@@ -411,7 +411,7 @@ AutoplayResult Autoplay(Session& session, double seconds, bool isOnTheRoad) {
             Platform::Log::Info("autoplay: {} {}",
                                 outcome == Task::Outcome::Stuck ? "could not walk to" : "nothing came of",
                                 task->GetJob().what);
-            avoid[task->GetJob().place->Id()] = Engine::Time::RealNow() + kAvoidSeconds;
+            avoid[{task->GetJob().place->Id(), task->GetJob().spot}] = Engine::Time::RealNow() + kAvoidSeconds;
         }
         if (outcome != Task::Outcome::Going)
             task.reset();

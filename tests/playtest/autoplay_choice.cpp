@@ -37,7 +37,11 @@ std::optional<Job> Choose(std::vector<Job> jobs, Engine::Vec3 from, const AvoidL
     for (Job& job : jobs) {
         if (!job.place)
             continue;
-        if (const auto avoided = avoid.find(job.place->Id()); avoided != avoid.end() && avoided->second > now)
+        const auto isAvoided = [&](int spot) {
+            const auto avoided = avoid.find({job.place->Id(), spot});
+            return avoided != avoid.end() && avoided->second > now;
+        };
+        if (isAvoided(-1) || (job.spot >= 0 && isAvoided(job.spot)))
             continue;
         const std::optional<float> length = WalkLength(from, job.point, job.reach);
         if (!length)
