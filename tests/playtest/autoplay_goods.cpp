@@ -233,6 +233,22 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
     }
 }
 
+// Whether an empty pile waits on goods lying ready elsewhere that the arms cannot take, being full of something else:
+// a machine's dry tank and the bottles standing by it. The machine stops, the goods for it pile up, and nothing frees
+// the arms but a bin.
+bool IsEmptyPileWaitingOnTheArms(const Hands& hands, const std::vector<InputStorage*>& inputs,
+                                 const std::vector<OutputStorage*>& outputs) {
+    return std::ranges::any_of(outputs, [&](const OutputStorage* pile) {
+        const Ref<Currency>* currency = TopCurrency(*pile);
+        if (!currency || !IsTrading(*pile) || hands.Pockets(*currency) ||
+            std::ranges::none_of(hands.Goods(), [&](const BaseStack* stack) { return stack->Collects(*currency); }) ||
+            hands.StackToFill(*currency))
+            return false;
+        return std::ranges::any_of(Takers(inputs, *currency),
+                                   [](const InputStorage* taker) { return !IsBin(*taker) && taker->ItemCount() == 0; });
+    });
+}
+
 // Throwing into a bin what the arms hold, when no pile has room for it and a table waits on empty arms: to be wiped,
 // or to have its garbage cleared. A full counter empties only as guests sit down, and they sit only at clean tables.
 void AddThrowAwayJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs,
@@ -243,7 +259,7 @@ void AddThrowAwayJobs(std::vector<Job>& jobs, const Hands& hands, const std::vec
         std::ranges::any_of(outputs, [](const OutputStorage* pile) {
             return dynamic_cast<const VornikStudio::IGarbagePile*>(pile) && pile->ItemCount() > 0 && IsTrading(*pile);
         });
-    if (!isTableWaiting)
+    if (!isTableWaiting && !IsEmptyPileWaitingOnTheArms(hands, inputs, outputs))
         return;
     for (BaseStack* stack : hands.Goods()) {
         if (stack->IsEmpty() || !dynamic_cast<const VornikStudio::FrontStack*>(stack))
@@ -287,14 +303,20 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
             continue;
         const Ref<OutputStorage> held(pile);
         const int enough = stack->ItemCount() + load;
+        // As a delivery to an empty pile is worth twice as much, so is the fetch for it: a counter run dry with goods
+        // waiting on their band keeps the whole café waiting, however hungry the hens.
+        const std::vector<InputStorage*> takers = Takers(inputs, *currency);
+        const bool isTakerEmpty = std::ranges::any_of(
+            takers, [](const InputStorage* taker) { return !IsBin(*taker) && taker->ItemCount() == 0; });
         jobs.push_back(
             {.what = "take from " + pile->GetObject().Path(),
              .place = Ref<Object>(pile->GetObject()),
              .point = TradePoint(*pile),
              .reach = kPileReach,
              // A table's garbage holds the table up, and the queue behind it.
-             .worth =
-                 dynamic_cast<const VornikStudio::IGarbagePile*>(pile) ? Worth::kTend : Worth::kFetch * LoadShare(load),
+             .worth = dynamic_cast<const VornikStudio::IGarbagePile*>(pile)
+                          ? Worth::kTend
+                          : Worth::kFetch * LoadShare(load) * (isTakerEmpty ? 2 : 1),
              .isDone = [held, stack,
                         enough] { return !held || held->ItemCount() == 0 || stack->ItemCount() >= enough; },
              .progress = [held, stack] { return (held ? held->ItemCount() : 0) + 100L * stack->ItemCount(); },
