@@ -324,8 +324,12 @@ AutoplayResult Autoplay(Session& session, double seconds, bool isOnTheRoad) {
         }
         if (const std::string now = LandName(); now != land) {
             land = now;
-            result.arrivals.push_back({.land = land, .time = Engine::Time::Now()});
-            Platform::Log::Info("autoplay: arrived in {} at {:.1f} s", land, Engine::Time::Now());
+            result.arrivals.push_back({.land = land,
+                                       .time = Engine::Time::Now(),
+                                       .money = VornikStudio::IdleInventory::TotalMoney(),
+                                       .diamonds = VornikStudio::IdleInventory::TotalDiamond()});
+            Platform::Log::Info("autoplay: arrived in {} at {:.1f} s holding {} money and {} diamonds", land,
+                                Engine::Time::Now(), result.arrivals.back().money, result.arrivals.back().diamonds);
             avoid.clear();
             task.reset();
             sales.Refresh();

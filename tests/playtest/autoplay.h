@@ -27,6 +27,8 @@ struct UpgradePurchase {
 struct Arrival {
     std::string land;
     double time = 0; // Game seconds, once the land was playable.
+    int money = 0;   // Held on arrival: what the land before left over.
+    int diamonds = 0;
     std::optional<double> firstSale;
 };
 

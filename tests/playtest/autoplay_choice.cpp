@@ -13,7 +13,7 @@ constexpr float kJitter = 0.1f;
 
 // The length of the walk to `to`, or nothing when it ends farther than `reach` from it.
 std::optional<float> WalkLength(Engine::Vec3 from, Engine::Vec3 to, float reach) {
-    const std::vector<Engine::Vec3> corners = Engine::Navigation::PathCorners(from, to);
+    const std::vector<Engine::Vec3> corners = Engine::Navigation::PathCorners(from, to, PlayerAgentSize());
     if (corners.empty()) // No mesh under the player: a straight line, as the steering walks it.
         return Route::FlatDistance(from, to);
     if (Route::FlatDistance(corners.back(), to) > reach)

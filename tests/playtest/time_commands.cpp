@@ -86,6 +86,8 @@ void RunAutoplay(Session& session, const Arguments& arguments, Platform::Json& a
         answer["arrivals"].push_back(
             {{"land", arrival.land},
              {"time", arrival.time},
+             {"money", arrival.money},
+             {"diamonds", arrival.diamonds},
              {"firstSale", arrival.firstSale ? Platform::Json(*arrival.firstSale) : Platform::Json()}});
 }
 
