@@ -320,7 +320,7 @@ TEST_F(AutoplayRoad, TakesAStarPlayerThroughAllThreeLands) {
 }
 
 // A diamond player: the diamonds of buildings and fields teleport the player on once a gate's price is held, and
-// are paid into the gate. Such a player comes into the third land with what the second left, often next to nothing,
+// are paid into the gate. Such a player comes into the third land with what the second left, a few hundred at most,
 // and the third land's opening then runs slower than the pace: that is still to be mended in its prices.
 TEST_F(AutoplayRoad, TakesADiamondPlayerThroughAllThreeLands) {
     ExpectTheWholeRoad(*this, {"--remote", (kSource / "tests/playtest/remote/diamond_player.json").string()},
