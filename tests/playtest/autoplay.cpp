@@ -8,8 +8,13 @@
 #include "framework/idle/buildings/building.h"
 #include "framework/idle/economy/idle_inventory.h"
 #include "framework/idle/upgrades/upgrade_pop_up.h"
+#include "game/lands/map_controller.h"
+#include "game/lands/preland_system_container.h"
+#include "game/lands/progression/diamond_manager.h"
+#include "game/lands/progression/diamond_teleport_handler.h"
 #include "game/lands/progression/level_progression_handler.h"
 #include "game/lands/progression/level_progression_zone.h"
+#include "game/lands/progression/map_progression_recorder.h"
 #include "game/world/storages/money_storage.h"
 #include "game/world/zones/money_drop_zone.h"
 #include "game/world/zones/progression_mode.h"
@@ -34,7 +39,7 @@ constexpr double kIdleSeconds = 0.5;
 // A walk that has not moved this far in that long is stuck. Its place, like that of a job that came to nothing, is
 // then left alone for a while.
 constexpr float kProgressMetres = 0.25f;
-constexpr double kStuckSeconds = 3;
+constexpr double kStuckSeconds = 1.5;
 constexpr double kLongestWalkSeconds = 40;
 constexpr double kAvoidSeconds = 20;
 // Walks give piles that they do not go to this much room, unless the pile lies this near the walk's end.
@@ -92,6 +97,30 @@ struct Ledger {
     }
 };
 
+// Whether some land is still to be opened: the road goes on from here, by the last level's map zone or the diamonds.
+bool IsRoadAhead() {
+    const Engine::Ref<Game::PrelandSystemContainer> preland = Game::PrelandSystemContainer::Instance();
+    if (!preland || !preland->mapProgressionRecorder)
+        return false;
+    return std::ranges::any_of(preland->mapProgressionRecorder->progressedMaps,
+                               [](const Game::ProgressedMap& map) { return !map.isMapOpened; });
+}
+
+// Whether the game is taking the player to another land: the teleport's spin, then the switch behind the curtain.
+bool IsLandChanging() {
+    const Engine::Ref<Game::DiamondManager> diamonds = Game::DiamondManager::Instance();
+    if (diamonds && diamonds->diamondTeleportHandler && diamonds->diamondTeleportHandler->IsTeleporting())
+        return true;
+    const Engine::Ref<Game::MapController> lands = Game::MapController::Instance();
+    return lands && lands->IsChangingScene();
+}
+
+// The land being played: the active scene once a land has loaded over the start-up scene.
+std::string LandName() {
+    auto& scenes = Engine::Shared<Engine::Scenes>();
+    return scenes.All().size() > 1 ? scenes.Active().Name() : std::string();
+}
+
 // The piles where customers' money lands, watched every frame for the first sale: the player may take a bill soon after
 // it lands.
 class SaleWatch {
@@ -102,12 +131,12 @@ public:
             _piles.emplace_back(*pile);
     }
 
-    void Look(AutoplayResult& result) const {
-        if (result.firstSale)
+    void Look(std::optional<double>& firstSale) const {
+        if (firstSale)
             return;
         if (std::ranges::any_of(
                 _piles, [](const Engine::Ref<Game::MoneyStorage>& pile) { return pile && pile->TotalValue() > 0; }))
-            result.firstSale = Engine::Time::Now();
+            firstSale = Engine::Time::Now();
     }
 
 private:
@@ -265,7 +294,7 @@ PopUpPress DealWithOpenPopUp(Session& session, bool mayBuy) {
 
 } // namespace
 
-AutoplayResult Autoplay(Session& session, double seconds) {
+AutoplayResult Autoplay(Session& session, double seconds, bool isOnTheRoad) {
     // However the play ends, it lets go of the joystick.
     struct LetGo {
         ~LetGo() { Engine::Joystick::Hold(0, 0); }
@@ -278,17 +307,40 @@ AutoplayResult Autoplay(Session& session, double seconds) {
     std::map<std::string, int> upgradeLevels = first.upgradeLevels;
     // Unscaled time until which upgrade lists are left shut, after one was shut or a tap in it came to nothing.
     double listRestUntil = 0;
-    Jobs::AvoidList avoid;
+    Jobs::AvoidList& avoid = session.PlacesLeftAlone();
     std::optional<Task> task;
     std::string lastTold;
     // Counted in frames, which a time scale of nothing does not stop.
     const double start = Engine::Time::RealNow();
     SaleWatch sales;
+    std::string land = LandName();
     for (int frame = 0; Engine::Time::RealNow() - start < seconds; ++frame) {
-        sales.Look(result);
+        // Between lands, on the game's road, there is nothing to read or do until the next one is playable.
+        if (!session.Game().IsPlayable() || IsLandChanging()) {
+            task.reset();
+            Engine::Joystick::Hold(0, 0);
+            session.Run(kIdleSeconds);
+            continue;
+        }
+        if (const std::string now = LandName(); now != land) {
+            land = now;
+            result.arrivals.push_back({.land = land,
+                                       .time = Engine::Time::Now(),
+                                       .money = VornikStudio::IdleInventory::TotalMoney(),
+                                       .diamonds = VornikStudio::IdleInventory::TotalDiamond()});
+            Platform::Log::Info("autoplay: arrived in {} at {:.1f} s holding {} money and {} diamonds", land,
+                                Engine::Time::Now(), result.arrivals.back().money, result.arrivals.back().diamonds);
+            avoid.clear();
+            task.reset();
+            sales.Refresh();
+        }
+        // Each land arrived in has a first sale of its own.
+        std::optional<double>& firstSale =
+            result.arrivals.empty() ? result.firstSale : result.arrivals.back().firstSale;
+        sales.Look(firstSale);
         // Counted too before each new job, so that the play ends as soon as the last purchase does.
         if (frame % kCheckFrames == 0 || !task) {
-            if (!result.firstSale)
+            if (!firstSale)
                 sales.Refresh();
             const Ledger ledger = Ledger::Read();
             for (const std::string& id : ledger.bought)
@@ -298,7 +350,7 @@ AutoplayResult Autoplay(Session& session, double seconds) {
                 for (int& known = upgradeLevels[line]; known < level;)
                     result.upgrades.push_back({.line = line, .level = ++known, .time = Engine::Time::Now()});
             // An open window is dealt with first, so that the land is left as a player leaves it.
-            if (!ledger.isAnyLeft && !IsAnyPopUpOpen()) {
+            if (!ledger.isAnyLeft && !IsAnyPopUpOpen() && !(isOnTheRoad && IsRoadAhead())) {
                 result.isFinished = true;
                 break;
             }
@@ -363,7 +415,7 @@ AutoplayResult Autoplay(Session& session, double seconds) {
             Platform::Log::Info("autoplay: {} {}",
                                 outcome == Task::Outcome::Stuck ? "could not walk to" : "nothing came of",
                                 task->GetJob().what);
-            avoid[task->GetJob().place->Id()] = Engine::Time::RealNow() + kAvoidSeconds;
+            avoid[{task->GetJob().place->Id(), task->GetJob().spot}] = Engine::Time::RealNow() + kAvoidSeconds;
         }
         if (outcome != Task::Outcome::Going)
             task.reset();

@@ -13,7 +13,7 @@ constexpr float kJitter = 0.1f;
 
 // The length of the walk to `to`, or nothing when it ends farther than `reach` from it.
 std::optional<float> WalkLength(Engine::Vec3 from, Engine::Vec3 to, float reach) {
-    const std::vector<Engine::Vec3> corners = Engine::Navigation::PathCorners(from, to);
+    const std::vector<Engine::Vec3> corners = Engine::Navigation::PathCorners(from, to, PlayerAgentSize());
     if (corners.empty()) // No mesh under the player: a straight line, as the steering walks it.
         return Route::FlatDistance(from, to);
     if (Route::FlatDistance(corners.back(), to) > reach)
@@ -37,7 +37,11 @@ std::optional<Job> Choose(std::vector<Job> jobs, Engine::Vec3 from, const AvoidL
     for (Job& job : jobs) {
         if (!job.place)
             continue;
-        if (const auto avoided = avoid.find(job.place->Id()); avoided != avoid.end() && avoided->second > now)
+        const auto isAvoided = [&](int spot) {
+            const auto avoided = avoid.find({job.place->Id(), spot});
+            return avoided != avoid.end() && avoided->second > now;
+        };
+        if (isAvoided(-1) || (job.spot >= 0 && isAvoided(job.spot)))
             continue;
         const std::optional<float> length = WalkLength(from, job.point, job.reach);
         if (!length)

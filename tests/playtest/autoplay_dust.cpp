@@ -84,7 +84,8 @@ void AddDustJobs(std::vector<Job>& jobs) {
                                        heldGrid->CleanablePositions()[index].isCleaned;
                             },
                         .progress = [heldGrid] { return heldGrid ? CleanedPoints(*heldGrid) : 0L; },
-                        .patienceSeconds = 1});
+                        .patienceSeconds = 1,
+                        .spot = static_cast<int>(index)});
     }
 }
 

@@ -81,6 +81,13 @@ bool IsWithinCharacter(const Object& object) {
     return object.GetInParents<VornikStudio::Character>() != nullptr;
 }
 
+// A thing lying on the ground for the taking: not on a pile, nor carried, nor on its way somewhere.
+bool IsLoose(const ResourceItem& item) {
+    const Object& object = item.GetObject();
+    return item.pickable && item.currency && item.CurrentState() == ResourceItem::State::Idle &&
+           !object.GetInParents<Storage>() && !IsWithinCharacter(object);
+}
+
 const Ref<Currency>* TopCurrency(const Storage& storage) {
     const ResourceItem* top = storage.LastItem();
     return top && top->currency ? &top->currency : nullptr;
@@ -133,11 +140,9 @@ void AddMoneyJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
 // Loose things on the ground that the player's stacks take by touch: bills, and what fields and machines throw out.
 void AddLooseItemJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
     for (ResourceItem* item : Engine::FindAll<ResourceItem>()) {
-        if (!item->pickable || !item->currency || item->CurrentState() != ResourceItem::State::Idle)
+        if (!IsLoose(*item))
             continue;
         const Object& object = item->GetObject();
-        if (object.GetInParents<Storage>() || IsWithinCharacter(object))
-            continue;
         const bool isMoney = hands.Pockets(item->currency);
         const BaseStack* stack = isMoney ? nullptr : hands.StackToFill(item->currency);
         if (!isMoney && (!stack || Room(inputs, item->currency) <= stack->ItemCount()))
@@ -186,13 +191,32 @@ bool IsProductWanted(const InputStorage& pile, const Hands& hands, const std::ve
            });
 }
 
+// A load's share of its job's worth: a trip with a handful is worth less than one with an armful.
+float LoadShare(int count) {
+    return std::min(1.0f, 0.4f + 0.15f * static_cast<float>(count));
+}
+
+// Whether more of `currency` can be gathered before a trip: some lies loose on the ground, or a field or tree stands
+// ready to throw out more. Carrying one cob at a time to hens that eat faster than that starves the whole chain.
+bool IsMoreToGather(const Ref<Currency>& currency) {
+    const auto isLooseOfKind = [&](const ResourceItem* item) { return item->currency == currency && IsLoose(*item); };
+    return std::ranges::any_of(Engine::FindAll<ResourceItem>(), isLooseOfKind) ||
+           std::ranges::any_of(
+               Engine::FindAll<Game::CollectableField>(),
+               [](const Game::CollectableField* field) { return field->IsEnabled() && field->IsCutable(); }) ||
+           std::ranges::any_of(Engine::FindAll<Game::CacaoTree>(),
+                               [](const Game::CacaoTree* tree) { return tree->IsHittable(); });
+}
+
 // Dropping what the hands hold at a pile that takes it. The emptier pile is worth more, and an empty one twice as much,
 // for what it feeds stands idle: so goods are shared between the piles that take them, not all left at the nearest.
+// A light load that could still grow is worth the less.
 void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<InputStorage*>& inputs) {
     for (BaseStack* stack : hands.Goods()) {
         if (stack->IsEmpty())
             continue;
         const Ref<Currency> currency = stack->ItemsOnTheStack().back()->currency;
+        const float load = stack->IsFull() || !IsMoreToGather(currency) ? 1 : LoadShare(stack->ItemCount());
         for (InputStorage* taker : Takers(inputs, currency)) {
             if (!IsProductWanted(*taker, hands, inputs))
                 continue;
@@ -201,12 +225,28 @@ void AddDeliverJobs(std::vector<Job>& jobs, const Hands& hands, const std::vecto
                             .place = Ref<Object>(taker->GetObject()),
                             .point = TradePoint(*taker),
                             .reach = kPileReach,
-                            .worth = Worth::kDeliver * (EmptyShare(*taker) + (taker->ItemCount() == 0 ? 1 : 0)),
+                            .worth = Worth::kDeliver * (EmptyShare(*taker) + (taker->ItemCount() == 0 ? 1 : 0)) * load,
                             .isDone = [held, stack] { return !held || held->IsFull() || stack->IsEmpty(); },
                             .progress = [stack] { return stack->ItemCount(); },
                             .patienceSeconds = 1});
         }
     }
+}
+
+// Whether an empty pile waits on goods lying ready elsewhere that the arms cannot take, being full of something else:
+// a machine's dry tank and the bottles standing by it. The machine stops, the goods for it pile up, and nothing frees
+// the arms but a bin.
+bool IsEmptyPileWaitingOnTheArms(const Hands& hands, const std::vector<InputStorage*>& inputs,
+                                 const std::vector<OutputStorage*>& outputs) {
+    return std::ranges::any_of(outputs, [&](const OutputStorage* pile) {
+        const Ref<Currency>* currency = TopCurrency(*pile);
+        if (!currency || !IsTrading(*pile) || hands.Pockets(*currency) ||
+            std::ranges::none_of(hands.Goods(), [&](const BaseStack* stack) { return stack->Collects(*currency); }) ||
+            hands.StackToFill(*currency))
+            return false;
+        return std::ranges::any_of(Takers(inputs, *currency),
+                                   [](const InputStorage* taker) { return !IsBin(*taker) && taker->ItemCount() == 0; });
+    });
 }
 
 // Throwing into a bin what the arms hold, when no pile has room for it and a table waits on empty arms: to be wiped,
@@ -219,7 +259,7 @@ void AddThrowAwayJobs(std::vector<Job>& jobs, const Hands& hands, const std::vec
         std::ranges::any_of(outputs, [](const OutputStorage* pile) {
             return dynamic_cast<const VornikStudio::IGarbagePile*>(pile) && pile->ItemCount() > 0 && IsTrading(*pile);
         });
-    if (!isTableWaiting)
+    if (!isTableWaiting && !IsEmptyPileWaitingOnTheArms(hands, inputs, outputs))
         return;
     for (BaseStack* stack : hands.Goods()) {
         if (stack->IsEmpty() || !dynamic_cast<const VornikStudio::FrontStack*>(stack))
@@ -263,6 +303,11 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
             continue;
         const Ref<OutputStorage> held(pile);
         const int enough = stack->ItemCount() + load;
+        // As a delivery to an empty pile is worth twice as much, so is the fetch for it: a counter run dry with goods
+        // waiting on their band keeps the whole café waiting, however hungry the hens.
+        const std::vector<InputStorage*> takers = Takers(inputs, *currency);
+        const bool isTakerEmpty = std::ranges::any_of(
+            takers, [](const InputStorage* taker) { return !IsBin(*taker) && taker->ItemCount() == 0; });
         jobs.push_back(
             {.what = "take from " + pile->GetObject().Path(),
              .place = Ref<Object>(pile->GetObject()),
@@ -271,7 +316,7 @@ void AddFetchJobs(std::vector<Job>& jobs, const Hands& hands, const std::vector<
              // A table's garbage holds the table up, and the queue behind it.
              .worth = dynamic_cast<const VornikStudio::IGarbagePile*>(pile)
                           ? Worth::kTend
-                          : Worth::kFetch * std::min(1.0f, 0.4f + 0.15f * static_cast<float>(load)),
+                          : Worth::kFetch * LoadShare(load) * (isTakerEmpty ? 2 : 1),
              .isDone = [held, stack,
                         enough] { return !held || held->ItemCount() == 0 || stack->ItemCount() >= enough; },
              .progress = [held, stack] { return (held ? held->ItemCount() : 0) + 100L * stack->ItemCount(); },

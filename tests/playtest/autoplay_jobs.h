@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VornikStudio {
@@ -56,6 +57,9 @@ struct Job {
     double patienceSeconds = 2;
     // A point that the player turns to face before standing still, as a bat swings only at what is ahead.
     std::optional<Engine::Vec3> facing;
+    // Which of the place's spots the point is, where a walk may fail to reach one and reach the rest, as the points
+    // of dust on the land's floor; -1 for the place as a whole.
+    int spot = -1;
 };
 
 // A place that walks keep their distance from, lest the player's touch trade with it on the way.
@@ -87,9 +91,9 @@ const Engine::Object* PrizeOfferButton(const VornikStudio::BasePopUp& popUp);
 // get on; riding, the hands trade with no pile, so the autoplayer gets off as a player would.
 const Engine::Object* RideLeaveButton();
 
-// Places that could not be walked to, or where nothing came of a job, by object id, and the unscaled time until which
-// they are left alone.
-using AvoidList = std::map<int, double>;
+// Places that could not be walked to, or where nothing came of a job, by object id and spot, and the unscaled time
+// until which they are left alone.
+using AvoidList = std::map<std::pair<int, int>, double>;
 
 // The job worth the most for the walk it takes, among those whose point the navigation mesh reaches; a little
 // chance, from `random`, parts jobs of nearly equal worth. Null when there is none.

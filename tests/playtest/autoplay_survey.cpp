@@ -183,22 +183,35 @@ void AddTendJobs(std::vector<Job>& jobs, const Hands& hands) {
     }
 }
 
+// Paying a gate's zone with what is held of its price's currency, thrown onto it while it is stood on.
+Job GateJob(Game::ItemDropZone& zone, int (*held)()) {
+    const Ref<Game::ItemDropZone> gate(zone);
+    return {.what = "pay " + zone.GetObject().Path(),
+            .place = Ref<Object>(zone.GetObject()),
+            .point = zone.GetObject().Position(),
+            .reach = kZoneReach,
+            .worth = Worth::kPay,
+            .isDone = [gate] { return !gate || gate->IsUnlocked(); },
+            .progress = [held] { return static_cast<long>(held()); },
+            .patienceSeconds = 3};
+}
+
+// A land's gate that a diamond player opens with the diamonds held.
+void AddDiamondGateJobs(std::vector<Job>& jobs) {
+    for (Game::EpisodeLockZone* zone : Engine::FindAll<Game::EpisodeLockZone>())
+        if (!zone->IsUnlocked() && zone->GetObject().IsActive() && VornikStudio::IdleInventory::TotalDiamond() > 0)
+            jobs.push_back(GateJob(*zone, &VornikStudio::IdleInventory::TotalDiamond));
+}
+
 // A land's gate that opens with a key: the key that lies in the land is taken, then paid at the gate's zone. Nothing
 // else of the land can be reached before.
 void AddGateJobs(std::vector<Job>& jobs) {
+    AddDiamondGateJobs(jobs);
     for (Game::KeyDropZone* zone : Engine::FindAll<Game::KeyDropZone>()) {
         if (zone->IsUnlocked() || !zone->GetObject().IsActive())
             continue;
-        const Ref<Game::KeyDropZone> gate(zone);
         if (VornikStudio::IdleInventory::TotalKey() > 0) {
-            jobs.push_back({.what = "pay " + zone->GetObject().Path(),
-                            .place = Ref<Object>(zone->GetObject()),
-                            .point = zone->GetObject().Position(),
-                            .reach = kZoneReach,
-                            .worth = Worth::kPay,
-                            .isDone = [gate] { return !gate || gate->IsUnlocked(); },
-                            .progress = [] { return static_cast<long>(VornikStudio::IdleInventory::TotalKey()); },
-                            .patienceSeconds = 3});
+            jobs.push_back(GateJob(*zone, &VornikStudio::IdleInventory::TotalKey));
             continue;
         }
         for (Game::Key* key : Engine::FindAll<Game::Key>()) {

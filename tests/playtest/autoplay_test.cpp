@@ -53,10 +53,19 @@ protected:
     void ExpectWholeLandAtPace(std::string_view land, bool isTravelled, const std::vector<std::string>& mustBuy,
                                int starsBrought = 0);
 
+public:
+    // The game as it starts for a player.
+    Played PlayGame(const std::vector<std::string>& commands, const std::vector<std::string>& more) {
+        return Play("", commands, more);
+    }
+
 private:
     Testing::TempFolder _folder;
     int _runs = 0;
 };
+
+// The plays of the whole road, which take longer than any other test and so have a time limit of their own.
+class AutoplayRoad : public Autoplay {};
 
 std::vector<std::string> IdsOf(const json& purchases) {
     std::vector<std::string> ids;
@@ -126,16 +135,24 @@ struct Pace {
     double lastPurchase = 0;
 };
 
-Pace PaceOf(const json& played, double arrival) {
+// Counted over the stretch from `arrival` until `departure`, as a land left for the next is played only so far.
+Pace PaceOf(const json& played, double arrival, double departure = 1e9) {
     Pace pace;
     pace.firstSale = played.at("firstSale").is_number() ? played.at("firstSale").get<double>() - arrival : 1e9;
     std::vector<double> times = {0};
+    const auto isWithin = [&](const json& bought) {
+        const double time = bought.at("time").get<double>();
+        return time >= arrival && time < departure;
+    };
     for (const json& purchase : played.at("purchases")) {
+        if (!isWithin(purchase))
+            continue;
         times.push_back(purchase.at("time").get<double>() - arrival);
         pace.lastPurchase = std::max(pace.lastPurchase, times.back());
     }
     for (const json& upgrade : played.at("upgrades"))
-        times.push_back(upgrade.at("time").get<double>() - arrival);
+        if (isWithin(upgrade))
+            times.push_back(upgrade.at("time").get<double>() - arrival);
     std::ranges::sort(times);
     constexpr double kOpening = 15 * 60;
     for (std::size_t i = 1; i < times.size() && times[i - 1] < kOpening; ++i)
@@ -238,6 +255,76 @@ TEST_F(Autoplay, BuysEveryBuildingAndHireOfCrundaland) {
                            "crunda_cheesecake_shelf", "crunda_tile_machine_2", "crundaland_level_9",
                            "crundaland_level_10", "crundaland_level_11"},
                           kStarsOfTheFirstTwoLands);
+}
+
+// The whole road from an empty data folder, for each seed to play, in one play that follows the game from land to
+// land: every land's pace, counted from arriving in it until it is left, and the last land bought whole. `variant`
+// adds to the game's options; `gate` names the third land's gate zone and its type, which the variant pays;
+// `mustBuy` is what only that variant buys; `isLastOpeningAtPace` asks the last land for no gap of over 2 minutes in
+// its first 15 either. Prints the figures, which scripts/autoplay-pace --road gathers.
+void ExpectTheWholeRoad(Autoplay& test, const std::vector<std::string>& variant, std::string_view gate,
+                        const std::vector<std::string>& mustBuy, bool isLastOpeningAtPace = true) {
+    for (const int seed : SeedsToPlay()) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        std::vector<std::string> options = {"--seed", std::to_string(seed)};
+        options.insert(options.end(), variant.begin(), variant.end());
+        const Played run =
+            test.PlayGame({"ready", "autoplay 10800 road", "state", fmt::format("get {}", gate)}, options);
+        ASSERT_EQ(run.answers.size(), 4u) << run.log;
+        EXPECT_EQ(run.status, 0) << run.log;
+        const json& played = run.answers[1];
+        EXPECT_EQ(played.at("finished"), true) << played.dump();
+        EXPECT_EQ(run.answers[2].at("land"), "Crundaland");
+        EXPECT_EQ(run.answers[2].at("locked"), json::array());
+        ASSERT_EQ(played.at("arrivals").size(), 2u) << played.dump();
+        EXPECT_EQ(played.at("arrivals")[0].at("land"), "Plommiland");
+        EXPECT_EQ(played.at("arrivals")[1].at("land"), "Crundaland");
+        EXPECT_THAT(IdsOf(played.at("purchases")), testing::IsSupersetOf({"milk_band", "corn_field_1", "plommi_counter",
+                                                                          "crunda_cashier", "crunda_tile_machine_2"}));
+        EXPECT_THAT(IdsOf(played.at("purchases")), testing::IsSupersetOf(mustBuy));
+        EXPECT_EQ(run.answers[3].at("fields").at("moneyDropZoneData").at("isBought"), true) << run.answers[3].dump();
+
+        // Each land from its arrival, the first from the start, until the next arrival.
+        const std::vector<std::string> lands = {"Melvraland", "Plommiland", "Crundaland"};
+        std::vector<double> arrivals = {0};
+        std::vector<json> firstSales = {played.at("firstSale")};
+        for (const json& arrival : played.at("arrivals")) {
+            arrivals.push_back(arrival.at("time"));
+            firstSales.push_back(arrival.at("firstSale"));
+        }
+        arrivals.push_back(1e9);
+        for (std::size_t land = 0; land < lands.size(); ++land) {
+            json stretch = played;
+            stretch["firstSale"] = firstSales[land];
+            const Pace pace = PaceOf(stretch, arrivals[land], arrivals[land + 1]);
+            fmt::print("seed {}: {} from {:.1f} min: first sale {:.1f} min, longest gap {:.2f} min from {:.1f}, last "
+                       "purchase at {:.1f} min\n",
+                       seed, lands[land], arrivals[land] / 60, pace.firstSale / 60, pace.longestGap / 60,
+                       pace.gapFrom / 60, pace.lastPurchase / 60);
+            SCOPED_TRACE(lands[land]);
+            EXPECT_LE(pace.firstSale, 3 * 60);
+            if (land + 1 < lands.size() || isLastOpeningAtPace)
+                EXPECT_LE(pace.longestGap, 2 * 60);
+        }
+        const Pace last = PaceOf(played, arrivals[2]);
+        EXPECT_GE(last.lastPurchase, 25 * 60);
+        EXPECT_LE(last.lastPurchase, 45 * 60);
+    }
+}
+
+// A star player: the first land's last level reveals its map zone, whose free journey leads to the second land; the
+// key opens its gate, its own last level leads on to the third, which is bought whole.
+TEST_F(AutoplayRoad, TakesAStarPlayerThroughAllThreeLands) {
+    ExpectTheWholeRoad(*this, {}, "GateKeyZone KeyDropZone",
+                       {"melvraland_level_4", "plommiland_level_6", "crundaland_level_11"});
+}
+
+// A diamond player: the diamonds of buildings and fields teleport the player on once a gate's price is held, and
+// are paid into the gate. Such a player comes into the third land with what the second left, a few hundred at most,
+// and the third land's opening then runs slower than the pace: that is still to be mended in its prices.
+TEST_F(AutoplayRoad, TakesADiamondPlayerThroughAllThreeLands) {
+    ExpectTheWholeRoad(*this, {"--remote", (kSource / "tests/playtest/remote/diamond_player.json").string()},
+                       "GateDiamondZone EpisodeLockZone", {"crunda_trees_3", "crunda_icecream_converter"}, false);
 }
 
 TEST_F(Autoplay, PlaysAlikeForOneSeedAndRefusesWhatItCannotDo) {

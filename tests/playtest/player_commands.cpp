@@ -3,12 +3,15 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/joystick.h"
+#include "framework/core/managers/input_manager.h"
+#include "framework/core/popups/base_pop_up.h"
 #include "platform/input.h"
 #include "tests/playtest/commands.h"
 #include "tests/playtest/paths.h"
 #include "tests/playtest/session.h"
 #include "tests/playtest/steering.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace Playtest {
@@ -27,6 +30,22 @@ Engine::Object& Player() {
     if (!player)
         throw CommandError("there is no active object tagged \"Player\" to walk");
     return *player;
+}
+
+// Whether the game reads the joystick held now, which it does not while a window or a land change takes the controls.
+bool IsJoystickHeard() {
+    const Engine::Ref<VornikStudio::InputManager> input = VornikStudio::InputManager::Instance();
+    return !input || input->IsJoystickMoving();
+}
+
+std::string WhatTakesTheControls() {
+    std::vector<std::string> open;
+    for (const VornikStudio::BasePopUp* popUp :
+         Engine::FindAll<VornikStudio::BasePopUp>(Engine::Search::IncludeInactive))
+        if (popUp->IsOpen())
+            open.push_back(UniquePath(popUp->GetObject()));
+    return open.empty() ? std::string("the game has taken the controls")
+                        : fmt::format("{} open", fmt::join(open, ", "));
 }
 
 void Stick(Session&, const Arguments& arguments, Platform::Json&) {
@@ -56,10 +75,16 @@ void Walk(Session& session, const Arguments& arguments, Platform::Json& answer) 
     Engine::Vec3 lastMoved = Player().Position();
     double sinceMoved = 0;
     for (Engine::Vec3 position = lastMoved; !route.IsOver(position); position = Player().Position()) {
+        const Engine::Vec3 next = route.Next(position);
+        if (sinceMoved >= kStuckSeconds && !IsJoystickHeard())
+            throw CommandError(fmt::format("the joystick gives no movement, {:.2f} m away: {}",
+                                           Route::FlatDistance(position, target), WhatTakesTheControls()));
         if (walked >= kLongestWalkSeconds || sinceMoved >= kStuckSeconds)
             throw CommandError(
-                fmt::format("stuck {:.2f} m away after {:.1f} s", Route::FlatDistance(position, target), walked));
-        const Engine::Vec2 axes = StickTowards(route.Next(position) - position);
+                fmt::format("stuck {:.2f} m away after {:.1f} s at ({:.2f}, {:.2f}), heading for ({:.2f}, "
+                            "{:.2f})",
+                            Route::FlatDistance(position, target), walked, position.x, position.z, next.x, next.z));
+        const Engine::Vec2 axes = StickTowards(next - position);
         Engine::Joystick::Hold(axes.x, axes.y);
         session.StepFrame();
         walked += Session::kStepSeconds;

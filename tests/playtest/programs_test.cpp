@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <map>
 #include <set>
 
 namespace {
@@ -113,6 +114,40 @@ TEST_F(Playtest, WalksTheSandboxByJoystickOntoAPadThatChimes) {
     EXPECT_EQ(FieldsOf(run.answers[1]).at("isPlaying"), false);
     EXPECT_EQ(FieldsOf(run.answers[3]).at("isPlaying"), true);
     EXPECT_EQ(run.status, 0) << run.log;
+}
+
+// A wall across a yard with two ways through: a narrow gap that only a player of the usual size passes, and a wide one
+// farther off. A player made wide, as vacuuming makes it, is walked round by the wide way rather than pressed into the
+// narrow one; the same player at its usual size takes the narrow gap, the shorter way.
+TEST_F(Playtest, WalksAWidePlayerRoundAGapThatOnlyANarrowOneFits) {
+    constexpr std::string_view kScene = R"({ "scene": [
+        { "name": "InputManager", "template": "managers/input_manager" },
+        { "name": "IdleInventory", "template": "managers/idle_inventory" },
+        { "name": "Ground", "components": { "NavFloor": { "center": [0, 0, 0], "size": [14, 14] } } },
+        { "name": "WallWest", "components": { "NavObstacle": { "center": [-3.5, 0, 0], "size": [7, 0.4] } } },
+        { "name": "WallEast", "components": { "NavObstacle": { "center": [2.95, 0, 0], "size": [4.1, 0.4] } } },
+        { "name": "Player", "template": "characters/walker", "position": [0.45, 0, -3],
+          "components": { "NavAgent": { "size": "SIZE" } } },
+        { "name": "CameraRig", "template": "camera/follow",
+          "overrides": { "Follow": { "components": { "VirtualCamera": { "follow": "Player" } } } } },
+        { "name": "Joystick", "template": "ui/kit/joystick" }] })";
+    std::map<std::string, double> seconds;
+    for (const std::string size : {"Wide", "Normal"}) {
+        SCOPED_TRACE(size);
+        std::string scene(kScene);
+        scene.replace(scene.find("SIZE"), 4, size);
+        WriteAll(File("yard" + size + "/LaunchSettings.json"),
+                 R"({ "type": "LaunchSettings", "startScene": "WallYard" })");
+        WriteAll(File("yard" + size + "/scenes/WallYard.json"), scene);
+        const Outcome run =
+            PlayGame("ready\nwalk 0.45 3\n", fmt::format("--content {} --content {}", Quoted(kSource / "content"),
+                                                         Quoted(File("yard" + size))));
+        ASSERT_EQ(run.answers.size(), 2u) << run.log;
+        ASSERT_TRUE(run.answers[1].at("ok").get<bool>()) << run.answers[1].dump();
+        seconds[size] = run.answers[1].at("seconds").get<double>();
+    }
+    // Straight through the narrow gap is 6 m; round by the wide one nearly twice that.
+    EXPECT_GT(seconds["Wide"], 1.5 * seconds["Normal"]);
 }
 
 // The idle loop from end to end in the yard that is made of content alone, and what of it a restart brings back.

@@ -10,6 +10,7 @@
 #include "platform/host.h"
 #include "platform/window.h"
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -68,6 +69,11 @@ public:
     // The content paths of the sounds played, each once, in the order first played.
     std::vector<std::string> TakeSounds();
 
+    // What the autoplayer could not walk to, by object id and spot, and the unscaled time until which it is left
+    // alone: kept from one play to the next, as a tour plays in short slices and a walk stuck in one would otherwise
+    // be tried afresh in every one after it.
+    std::map<std::pair<int, int>, double>& PlacesLeftAlone() { return _placesLeftAlone; }
+
 private:
     // Owns the subscription to what the mixer plays; a name is kept once, so an unasked log stays small.
     struct Heard : Engine::Tracked {
@@ -83,6 +89,7 @@ private:
     std::vector<double> _stepMs;
     int _errorsAtLastStats = 0;
     Heard _heard;
+    std::map<std::pair<int, int>, double> _placesLeftAlone;
     // Made at the first shot; the renderer ends before the window.
     std::unique_ptr<Platform::Window> _window;
     std::unique_ptr<Engine::Renderer> _renderer;

@@ -1,7 +1,8 @@
 #include "tests/playtest/steering.h"
 
-#include "engine/navigation/navigation.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/rendering/camera.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/interface.h"
 #include "platform/input.h"
 #include "tests/playtest/paths.h"
@@ -23,9 +24,15 @@ Engine::Vec2 StickTowards(Engine::Vec3 direction) {
     return glm::length(axes) > 0 ? glm::normalize(axes) : axes;
 }
 
+Engine::AgentSize PlayerAgentSize() {
+    const Engine::Object* player = Engine::FindWithTag("Player");
+    const Engine::NavAgent* agent = player ? player->Get<Engine::NavAgent>() : nullptr;
+    return agent ? agent->Size() : Engine::AgentSize::Normal;
+}
+
 Engine::Vec3 Route::Next(Engine::Vec3 position) {
     if (_framesToReplan-- <= 0) {
-        _corners = Engine::Navigation::PathCorners(position, _target);
+        _corners = Engine::Navigation::PathCorners(position, _target, PlayerAgentSize());
         if (_corners.empty())
             _corners = {_target};
         _framesToReplan = kReplanFrames;

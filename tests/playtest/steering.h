@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/math/vectors.h"
+#include "engine/navigation/navigation.h"
 #include "engine/scene/object.h"
 
 #include <glm/glm.hpp>
@@ -17,8 +18,12 @@ class Session;
 // as the player's controls read it.
 Engine::Vec2 StickTowards(Engine::Vec3 direction);
 
-// A walk's corners on the navigation mesh, planned afresh now and then so that obstacles that move are walked round.
-// Where there is no mesh it is a straight line.
+// The mesh the player walks on: a player holding the vacuum is wider, and squeezes through fewer gaps. Planning a
+// walk on any other mesh would lead the stick along the edge of an obstacle that the player cannot pass.
+Engine::AgentSize PlayerAgentSize();
+
+// A walk's corners on the navigation mesh of the player's size, planned afresh now and then so that obstacles that
+// move, and a change of size, are walked round. Where there is no mesh it is a straight line.
 class Route {
 public:
     static constexpr float kArrivalMetres = 0.35f;

@@ -61,11 +61,17 @@ void JumpClock(Session& session, const Arguments& arguments, Platform::Json&) {
     session.JumpClock(arguments.Number(0));
 }
 
+// `autoplay S` plays the land it is in; `autoplay S road` follows the road on through the lands the game takes it to.
 void RunAutoplay(Session& session, const Arguments& arguments, Platform::Json& answer) {
-    const double seconds = Seconds(arguments, "autoplay S");
+    constexpr std::string_view kUsage = "autoplay S [road]";
+    const bool isOnTheRoad = arguments.words.size() == 2 && arguments.words[1] == "road";
+    Arguments time = arguments;
+    if (isOnTheRoad)
+        time.words.pop_back();
+    const double seconds = Seconds(time, kUsage);
     if (session.IsInBackground())
         throw CommandError("the app is in the background: resume it first");
-    const AutoplayResult result = Playtest::Autoplay(session, seconds);
+    const AutoplayResult result = Playtest::Autoplay(session, seconds, isOnTheRoad);
     answer["seconds"] = result.seconds;
     answer["finished"] = result.isFinished;
     answer["purchases"] = Platform::Json::array();
@@ -75,6 +81,14 @@ void RunAutoplay(Session& session, const Arguments& arguments, Platform::Json& a
     answer["upgrades"] = Platform::Json::array();
     for (const UpgradePurchase& upgrade : result.upgrades)
         answer["upgrades"].push_back({{"line", upgrade.line}, {"level", upgrade.level}, {"time", upgrade.time}});
+    answer["arrivals"] = Platform::Json::array();
+    for (const Arrival& arrival : result.arrivals)
+        answer["arrivals"].push_back(
+            {{"land", arrival.land},
+             {"time", arrival.time},
+             {"money", arrival.money},
+             {"diamonds", arrival.diamonds},
+             {"firstSale", arrival.firstSale ? Platform::Json(*arrival.firstSale) : Platform::Json()}});
 }
 
 void Stats(Session& session, const Arguments& arguments, Platform::Json& answer) {
