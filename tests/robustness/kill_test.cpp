@@ -244,12 +244,13 @@ TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) 
     }
 }
 
-// A world prize's money killed while its bills fly to the player, a moment later on each try and each from a fresh
-// install: the next start holds the prize once, neither short of it nor paid it again as play goes on.
-TEST_F(KilledGame, APrizesMoneyKilledInFlightArrivesOnce) {
-    for (const double afterGrant : {0.0, 0.2, 0.45}) {
-        SCOPED_TRACE(fmt::format("killed {} s after the grant", afterGrant));
-        const std::string data = fmt::format("flight{}", afterGrant);
+// A world prize's money killed a moment after the player took it, a moment later on each try and each from a fresh
+// install: while the prize window is closing, and while the bills fly to the player. The next start holds the prize
+// once, neither short of it nor paid it again as play goes on.
+TEST_F(KilledGame, APrizesMoneyKilledAfterItsTakeArrivesOnce) {
+    for (const double afterTake : {0.0, 0.25, 0.6, 1.2}) {
+        SCOPED_TRACE(fmt::format("killed {} s after the take", afterTake));
+        const std::string data = fmt::format("take{}", afterTake);
         int purse = 0;
         int value = 0;
         {
@@ -276,19 +277,19 @@ TEST_F(KilledGame, APrizesMoneyKilledInFlightArrivesOnce) {
             purse = game.Ask("state").at("currencies").at("money");
             game.Ask("walk " + prize);
             game.Ask("wait 2.5");
-            // A free try where there is one, else an ad; the grant comes once the window has closed, and the prize
-            // is no longer live from then on.
+            auto isWindowOpen = [&game] {
+                return game.Ask("get PopUpCanvas/RewardPrize RewardPopUp").at("fields").at("isOpen") == true;
+            };
+            ASSERT_TRUE(isWindowOpen()) << "the prize window did not open";
+            // A free try where there is one, else an ad, which answers a little after its tap: the take is the
+            // moment the window starts to close.
             game.Ask("tap PopUpCanvas/RewardPrize/Window/TrialGroup/Trial");
             game.Ask("tap PopUpCanvas/RewardPrize/Window/AdGroup/WatchAd");
-            bool isGranted = false;
-            for (int step = 0; step < 600 && !isGranted; ++step) {
-                game.Ask("wait 0.05");
-                isGranted =
-                    game.Ask(fmt::format("get {}/Model CurrencyReward", prize)).at("fields").at("isActive") == false;
-            }
-            ASSERT_TRUE(isGranted) << game.Log();
-            if (afterGrant > 0)
-                game.Ask(fmt::format("wait {}", afterGrant));
+            for (int step = 0; step < 300 && isWindowOpen(); ++step)
+                game.Ask("wait 0.02");
+            ASSERT_FALSE(isWindowOpen()) << game.Log();
+            if (afterTake > 0)
+                game.Ask(fmt::format("wait {}", afterTake));
             ASSERT_LT(game.Ask("state").at("currencies").at("money").get<int>(), purse + value)
                 << "killed with all of it landed already";
             game.Kill();

@@ -31,7 +31,7 @@ public:
 
     virtual RewardedContainer& GetRewardedContainer() = 0;
     virtual const RequestedTrial& GetRequestedTrial() const = 0;
-    // After the window has closed. A prize that is no longer live ignores it.
+    // At the take, as the window starts to close. A prize that is no longer live ignores it.
     virtual void GrantReward() = 0;
 };
 

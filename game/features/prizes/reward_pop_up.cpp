@@ -94,7 +94,6 @@ void RewardPopUp::FillData(IRewardObject& prize) {
     RewardedContainer& container = prize.GetRewardedContainer();
     _currentRewardedContainer = &container;
     _isShowingDuration = container.rewardedUIData.isShowingDuration;
-    _queuedGrant = nullptr;
     if (_titleText)
         _titleText->SetText(container.rewardedUIData.rewardedName);
     _animationID = std::string(NameOf(container.rewardedUIData.animationType));
@@ -122,10 +121,8 @@ void RewardPopUp::FillData(IRewardObject& prize) {
         if (_trialButton) {
             _trialButton->onClick.Clear();
             _trialButton->onClick.Subscribe(this, [this, &prize] {
-                if (!IsOpen())
-                    return;
-                QueueGrant(prize);
-                ClosePopUp();
+                if (IsOpen())
+                    Take(prize);
             });
         }
         return;
@@ -142,10 +139,8 @@ void RewardPopUp::FillData(IRewardObject& prize) {
                 return;
             const Ref<Component> owner = dynamic_cast<Component*>(&prize);
             ads->DisplayRewardedAd([this, owner, &prize, alive = Ref<RewardPopUp>(*this)](bool isRewarded) {
-                if (!isRewarded || !alive || !owner || !IsOpen())
-                    return;
-                QueueGrant(prize);
-                ClosePopUp();
+                if (isRewarded && alive && owner && IsOpen())
+                    Take(prize);
             });
         });
     }
@@ -175,19 +170,20 @@ void RewardPopUp::ShowTickets(IRewardObject& prize) {
         if (tickets.GetTicketCount() < required)
             return;
         tickets.SpendTicket(required);
-        QueueGrant(prize);
-        ClosePopUp();
+        Take(prize);
     });
 }
 
-void RewardPopUp::QueueGrant(IRewardObject& prize) {
-    if (_queuedGrant)
-        return;
+// The grant lands in the same frame as the take, while the window is only beginning to close: what the player paid
+// for (an ad, tickets, the one free taste) and what it buys are then saved together, so that a game ended during the
+// close, by the system or by a land change, never keeps the one without the other. The window closes first, so that
+// the grant finds no window open.
+void RewardPopUp::Take(IRewardObject& prize) {
     const Ref<Component> owner = dynamic_cast<Component*>(&prize);
-    _queuedGrant = [owner, &prize] {
-        if (owner)
-            prize.GrantReward();
-    };
+    IRewardObject* taken = &prize;
+    ClosePopUp();
+    if (owner)
+        taken->GrantReward();
 }
 
 std::vector<Object*> RewardPopUp::Elements() const {
@@ -241,11 +237,7 @@ void RewardPopUp::ClosePopUp() {
         ShowGroups(false);
         if (_trialButton)
             _trialButton->onClick.Clear();
-        std::function<void()> grant = std::move(_queuedGrant);
-        _queuedGrant = nullptr;
         FinishClosing();
-        if (grant)
-            grant();
     });
 }
 

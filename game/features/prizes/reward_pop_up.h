@@ -1,14 +1,12 @@
 // The prize window: the picture and title of the prize whose zone filled, what it gives, and how to take it. A free
-// taste, once per kind, is offered alone; otherwise a rewarded ad or tickets. The prize is granted only once the
-// window has finished closing, and a window that closes grants at most one prize however often it was tapped.
+// taste, once per kind, is offered alone; otherwise a rewarded ad or tickets. The prize is granted at the take, as the
+// window starts to close, and a window grants at most one prize however often it was tapped.
 #pragma once
 
 #include "engine/math/color.h"
 #include "framework/core/popups/base_pop_up.h"
 #include "game/features/prizes/rewarded_records.h"
 #include "game/prelude.h"
-
-#include <functional>
 
 namespace Engine {
 class Animator;
@@ -55,7 +53,7 @@ private:
     void SendSkipEvent();
     void ShowGroups(bool isTrial);
     void FillDuration(int seconds);
-    void QueueGrant(IRewardObject& prize);
+    void Take(IRewardObject& prize); // Closes, then grants.
     void ShowTickets(IRewardObject& prize);
     std::vector<Object*> Elements() const;
 
@@ -74,7 +72,6 @@ private:
     std::string _animationID;
     bool _isShowingDuration = false;
     const RewardedContainer* _currentRewardedContainer = nullptr;
-    std::function<void()> _queuedGrant; // Runs once, after the close.
 };
 
 } // namespace Game
