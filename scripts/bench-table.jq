@@ -11,6 +11,7 @@ def counted: to_entries | map("\(.key) \(.value)") | join(", ");
 def frame(view; f):
   row("frame at 540 x 960, software, \(view)"; .land | f | .frameMsMedian | ms; "33 ms"),
   row("  (the main thread's CPU time in it)"; .land | f | .mainThreadMsMedian | ms; ""),
+  row("  (the rasteriser's threads' CPU time)"; .land | f | .otherThreadsMsMedian | ms; ""),
   row("  triangles"; .land | f | .triangles | tostring; "at most 60000"),
   row("  draw calls"; .land | f | .drawCalls | tostring; "at most 150"),
   row("  (the shadow pass: triangles, draw calls)"; .land | f | "\(.shadowTriangles), \(.shadowDrawCalls)"; "");

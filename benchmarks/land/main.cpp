@@ -53,11 +53,21 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+double CpuMs(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 // The CPU time that the calling thread has spent: on a shared machine, steadier than the clock.
 double ThreadCpuMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+    return CpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+// The CPU time of all the process's threads: less the main thread's, what the rasteriser's threads spent shading
+// pixels, which the clock hides while they work side by side on a machine that has cores to spare.
+double ProcessCpuMs() {
+    return CpuMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 // From the first step after which the land's scene is loaded until the land is playable, and the whole start-up,
@@ -132,7 +142,7 @@ void DrawForAWhile(Playtest::Session& session) {
 
 // Draws `frames` frames, a step apart, and sums them up; keeps the last as a PNG if `picture` is given.
 Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::filesystem::path& picture) {
-    std::vector<double> frameMs, mainThreadMs;
+    std::vector<double> frameMs, mainThreadMs, otherThreadsMs;
     Engine::Renderer::Stats most;
     // Most frames add only what moves to the shadows of what stands still, which are drawn again now and then: the
     // shadow pass of a frame in the middle tells more than the largest.
@@ -140,10 +150,12 @@ Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::
     for (int frame = 0; frame < frames; ++frame) {
         session.StepFrame();
         const auto start = Clock::now();
-        const double startCpu = ThreadCpuMs();
+        const double startCpu = ThreadCpuMs(), startProcessCpu = ProcessCpuMs();
         const Playtest::Session::Picture drawn = DrawFrame(session);
         frameMs.push_back(MsSince(start));
-        mainThreadMs.push_back(ThreadCpuMs() - startCpu);
+        const double mainCpu = ThreadCpuMs() - startCpu;
+        mainThreadMs.push_back(mainCpu);
+        otherThreadsMs.push_back(ProcessCpuMs() - startProcessCpu - mainCpu);
         most.triangles = std::max(most.triangles, drawn.stats.triangles);
         most.drawCalls = std::max(most.drawCalls, drawn.stats.drawCalls);
         shadowTriangles.push_back(drawn.stats.shadowTriangles);
@@ -154,6 +166,7 @@ Platform::Json MeasureFrames(Playtest::Session& session, int frames, const std::
     return {{"frameMsMedian", Bench::Percentile(frameMs, 0.5)},
             {"frameMsP99", Bench::Percentile(frameMs, 0.99)},
             {"mainThreadMsMedian", Bench::Percentile(mainThreadMs, 0.5)},
+            {"otherThreadsMsMedian", Bench::Percentile(otherThreadsMs, 0.5)},
             {"triangles", most.triangles},
             {"drawCalls", most.drawCalls},
             {"shadowTriangles", std::lround(Bench::Percentile(shadowTriangles, 0.5))},

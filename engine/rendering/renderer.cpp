@@ -81,6 +81,11 @@ struct Renderer::Passes {
         Vec3 forward;
 
         float DepthOf(const Bounds& bounds) const { return glm::dot(bounds.Center() - eye, forward); }
+        // Whether a caster within `bounds` is in the sun's view and casts where the camera looks. The sun's view
+        // reaches far toward the sun, for tall casters, and most of what stands in that reach casts out of sight.
+        bool CastsInView(const Bounds& bounds) const {
+            return sun.Sees(bounds) && camera.Sees(ShadowMap::ShadowReach(bounds, Lighting::kToSun));
+        }
     };
 
     // How long a model has stood as it is: where, in which look.
@@ -147,7 +152,7 @@ void Renderer::Passes::AddModel(const ModelRenderer& renderer, const Views& view
         bounds = {bounds.min - reach, bounds.max + reach};
     }
     const bool isSeen = views.camera.Sees(bounds);
-    const bool castsShadow = model.CastsShadow() && !isSeeThrough && views.sun.Sees(bounds);
+    const bool castsShadow = model.CastsShadow() && !isSeeThrough && views.CastsInView(bounds);
     if (!isSeen && !castsShadow)
         return;
 
@@ -225,7 +230,7 @@ void Renderer::Passes::AddScenery(const Views& views) {
     for (const auto& [cell, patch] : scenery.Patches()) {
         if (patch.casters && views.camera.Sees(patch.casters->LocalBounds()))
             inView.Add(*patch.casters, Instance{}, views.DepthOf(patch.casters->LocalBounds()));
-        if (patch.casters && views.sun.Sees(patch.casters->LocalBounds())) {
+        if (patch.casters && views.CastsInView(patch.casters->LocalBounds())) {
             stillInSunlight.Add(*patch.casters, Instance{});
             sceneryTriangles += patch.casters->TriangleCount();
         }

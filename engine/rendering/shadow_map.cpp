@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -12,15 +13,17 @@
 namespace Engine {
 namespace {
 
-// The heights between which things catch shadows: the ground, and what stands on it up to a counter or a roof's edge.
+// The heights between which things catch shadows, from `ShadowMap::kLowest`: the ground, and what stands on it up to a
+// counter or a roof's edge.
 // Casters of any height are covered, since the map reaches toward the sun by `kCasterReach`.
-constexpr float kLowest = -0.5f;   // metres: ponds and ditches
 constexpr float kHighest = 2.5f;   // metres
 constexpr float kCasterReach = 40; // metres toward the sun beyond the covered ground, for tall casters
 constexpr float kMargin = 1.5f;    // metres round the covered ground, for the blur of the edge taps
 constexpr float kLowestSun = 0.2f; // The height of the direction to the sun, below which shadows stretch no further.
 constexpr float kFitStep = 0.5f;   // metres by which the covered box's size and depth grow
 constexpr float kAxisSteps = 4096; // to each unit of the map's axes
+// metres round a caster's reach: wider than the lit shader's blur of a shadow's edge and a texel of its filtering
+constexpr float kReachMargin = 0.3f;
 
 // The points where the view's four corner lines cross the slab of heights that matter.
 std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
@@ -34,9 +37,10 @@ std::array<Vec3, 8> CoveredCorners(const Mat4& cameraViewProjection) {
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 near = unproject(Vec3(corner, -1)), far = unproject(Vec3(corner, 1));
         const float drop = near.y - far.y;
-        for (const float height : {kLowest, kHighest}) {
+        for (const float height : {ShadowMap::kLowest, kHighest}) {
             // A camera that looks level sees the slab along its whole depth.
-            const float t = std::abs(drop) < 1e-3f ? (height == kLowest ? 0.0f : 1.0f) : (near.y - height) / drop;
+            const float t =
+                std::abs(drop) < 1e-3f ? (height == ShadowMap::kLowest ? 0.0f : 1.0f) : (near.y - height) / drop;
             corners[next++] = glm::mix(near, far, glm::clamp(t, 0.0f, 1.0f));
         }
     }
@@ -105,6 +109,16 @@ ShadowMap::ShadowMap() : _live(MakeTarget()) {
 ShadowMap::~ShadowMap() {
     Release(_still);
     Release(_live);
+}
+
+Bounds ShadowMap::ShadowReach(const Bounds& caster, Vec3 toSun) {
+    if (caster.IsEmpty())
+        return {};
+    const float drop = std::max(caster.max.y - kLowest, 0.0f);
+    const Vec3 slide = -toSun * (drop / std::max(toSun.y, 1e-3f));
+    Bounds reach = caster;
+    reach.Include(Bounds{caster.min + slide, caster.max + slide});
+    return {reach.min - kReachMargin, reach.max + kReachMargin};
 }
 
 Mat4 ShadowMap::Fit(const Mat4& cameraViewProjection, Vec3 toSun) {

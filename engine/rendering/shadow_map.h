@@ -6,6 +6,7 @@
 // the few moving casters rather than the whole land.
 #pragma once
 
+#include "engine/math/bounds.h"
 #include "engine/math/vectors.h"
 
 #include <cstddef>
@@ -15,7 +16,13 @@ namespace Engine {
 
 class ShadowMap {
 public:
-    static constexpr int kSize = 1024; // texels along each side
+    static constexpr int kSize = 1024;      // texels along each side
+    static constexpr float kLowest = -0.5f; // metres: the lowest ground that catches shadows, in ponds and ditches
+
+    // Everything on which the shadow of what lies within `caster` can fall, for a sun in the direction `toSun`: the
+    // box swept away from the sun down to the lowest ground, grown by the blur of a shadow's edge. A caster whose
+    // reach the camera does not see casts nothing that shows.
+    static Bounds ShadowReach(const Bounds& caster, Vec3 toSun);
 
     ShadowMap(); // Needs a current context.
     ShadowMap(const ShadowMap&) = delete;

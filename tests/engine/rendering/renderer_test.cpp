@@ -133,6 +133,18 @@ TEST_F(RendererTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNothing) {
     EXPECT_EQ(renderer->Draw(kScreen).drawCalls, 1) << "a tint rides on the instance";
 }
 
+TEST_F(RendererTest, ACasterOutOfViewCastsOnlyWhenItsShadowFallsInView) {
+    Place("ground", Vec3(0));
+    const int blockTriangles = Place("block", Vec3(6.3f, 0, 0)).Bake().TriangleCount();
+    EXPECT_EQ(renderer->Draw(kScreen).shadowTriangles, 0) << "beside the view, it casts away from it";
+
+    // The sun stands to the left, so this one's shadow reaches into the view's left edge.
+    Place("block", Vec3(-5.6f, 0, 0));
+    EXPECT_EQ(renderer->Draw(kScreen).shadowTriangles, blockTriangles);
+    const std::vector<std::uint8_t> pixels = renderer->ReadPixels();
+    EXPECT_LT(Brightness(SeenAt(pixels, {-4.8f, 0.5f})), Brightness(SeenAt(pixels, {-4.8f, -2.5f})) - 60);
+}
+
 TEST_F(RendererTest, ASeeThroughModelBlendsWithTheGroundAndCastsNoShadow) {
     Place("ground", Vec3(0));
     ModelRenderer& block = Place("block", Vec3(0));
