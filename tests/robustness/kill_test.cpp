@@ -199,6 +199,8 @@ TEST_F(KilledGame, ALandChangeKilledAnywhereLosesNothing) {
 // A diamond player who holds enough diamonds for the next land is teleported there. Killed anywhere on the way, each
 // time from a fresh install, the next start keeps the diamonds and has the second land opened all the same.
 TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) {
+    // What the second land's gate asks, all of which the journey needs in hand.
+    constexpr int kGateDiamonds = 19;
     _isDiamondPlayer = true;
     const int trials = std::max(3, FromEnvironment("MELVRA_KILLS", 10) / 3);
     for (int trial = 0; trial < trials; ++trial) {
@@ -209,10 +211,10 @@ TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) 
             PlaytestProcess game(Arguments(data), _folder.Path() / "log");
             ASSERT_TRUE(game.Ask("ready").value("ok", false)) << game.Log();
             ASSERT_EQ(game.Ask("state").value("land", ""), "Melvraland");
-            ASSERT_TRUE(game.Ask("give diamond 15").value("ok", false)) << game.Log();
+            ASSERT_TRUE(game.Ask(fmt::format("give diamond {}", kGateDiamonds)).value("ok", false)) << game.Log();
             // The gain starts the teleport; the pause's save is known to hold the diamonds.
             ASSERT_TRUE(game.Ask("pause").value("ok", false)) << game.Log();
-            saved.diamonds = 15;
+            saved.diamonds = kGateDiamonds;
             game.Ask("resume");
             std::string waits;
             for (int step = 0; step < 16; ++step)
@@ -238,7 +240,7 @@ TEST_F(KilledGame, ATeleportKilledAnywhereStillOpensTheNextLandWithItsDiamonds) 
         }
         EXPECT_EQ(found.openedLands.size(), 2u) << "the second land is opened beside the first: " << found.Describe();
         EXPECT_EQ(saved.LostIn(found), "") << found.Describe();
-        EXPECT_EQ(found.diamonds, 15) << "the journey itself costs nothing";
+        EXPECT_EQ(found.diamonds, kGateDiamonds) << "the journey itself costs nothing";
         game.Finish();
         EXPECT_THAT(game.LoggedErrors(), testing::IsEmpty());
     }
