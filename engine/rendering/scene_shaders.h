@@ -107,9 +107,10 @@ float Tap(vec3 inLight, mat2 turn, vec2 offset) {
     return texture(uShadowMap, vec3(inLight.xy + turn * offset, inLight.z));
 }
 
-// Four taps on a disc, each filtered by the hardware, turned differently in neighbouring pixels so that the penumbra
-// reads as a smooth ramp rather than as rings. A software rasteriser shades every pixel of a block alike and pays for
-// each tap wherever it is written, even behind a branch that few pixels take, so the count stays small and fixed.
+// Two taps across the disc, each filtered by the hardware, turned by a further quarter from pixel to pixel of each
+// 2 x 2 block, so that the block samples eight points round the penumbra and it reads as a smooth ramp. A software
+// rasteriser shades every pixel of a block alike and pays for each tap wherever it is written, even behind a branch
+// that few pixels take, so the count stays small and fixed: four taps cost the busy café a sixth of its frame.
 float Sunlit(vec3 normal) {
     vec3 inLight = vInLight;
     if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
@@ -119,9 +120,7 @@ float Sunlit(vec3 normal) {
     ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
     mat2 turn = (cell.x == cell.y ? mat2(1.0) : mat2(0.0, 1.0, -1.0, 0.0)) * (cell.y == 0 ? 1.0 : -1.0);
     turn = mat2(uShadowBlur.x, 0.0, 0.0, uShadowBlur.y) * turn;
-    return (Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195)) +
-            Tap(inLight, turn, vec2(-0.203, 0.621)) + Tap(inLight, turn, vec2(0.185, -0.893))) /
-           4.0;
+    return (Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195))) / 2.0;
 }
 
 void main() {
