@@ -103,24 +103,24 @@ float Power48(float x) {
     return x16 * x16 * x16;
 }
 
-float Tap(vec3 inLight, mat2 turn, vec2 offset) {
-    return texture(uShadowMap, vec3(inLight.xy + turn * offset, inLight.z));
-}
-
-// Two taps across the disc, each filtered by the hardware, turned by a further quarter from pixel to pixel of each
-// 2 x 2 block, so that the block samples eight points round the penumbra and it reads as a smooth ramp. A software
-// rasteriser shades every pixel of a block alike and pays for each tap wherever it is written, even behind a branch
-// that few pixels take, so the count stays small and fixed: four taps cost the busy café a sixth of its frame.
+// One tap a pixel, filtered by the hardware, at an offset turned by a further quarter from pixel to pixel of each 2 x 2
+// block; each pixel then takes in the taps of its neighbours across the block, which the derivatives hand over for
+// nothing, so that it weighs three points round the penumbra and the block reads as a smooth ramp. A software
+// rasteriser pays for each tap on every pixel it shades, hidden ones too, so one tap a pixel is worth the trouble; and
+// the tap names the map's only level, which spares it working one out from the derivatives.
 float Sunlit(vec3 normal) {
     vec3 inLight = vInLight;
-    if (any(lessThan(inLight, vec3(0.0))) || any(greaterThan(inLight, vec3(1.0))))
-        return 1.0;
     float facing = clamp(dot(normal, uToSun), 0.0, 1.0);
     inLight.z -= 0.0008 + 0.002 * (1.0 - facing);
     ivec2 cell = ivec2(gl_FragCoord.xy) & 1;
     mat2 turn = (cell.x == cell.y ? mat2(1.0) : mat2(0.0, 1.0, -1.0, 0.0)) * (cell.y == 0 ? 1.0 : -1.0);
     turn = mat2(uShadowBlur.x, 0.0, 0.0, uShadowBlur.y) * turn;
-    return (Tap(inLight, turn, vec2(-0.840, -0.074)) + Tap(inLight, turn, vec2(0.962, -0.195))) / 2.0;
+    float own = textureLod(uShadowMap, vec3(inLight.xy + turn * vec2(-0.840, -0.074), inLight.z), 0.0);
+    // Towards the neighbour in the block: right and up from the left and bottom pixels, back from the others.
+    vec2 across = 1.0 - 2.0 * vec2(cell);
+    float lit = own + 0.25 * (across.x * dFdx(own) + across.y * dFdy(own));
+    bool isMapped = all(greaterThanEqual(vInLight, vec3(0.0))) && all(lessThanEqual(vInLight, vec3(1.0)));
+    return isMapped ? lit : 1.0;
 }
 
 void main() {
