@@ -67,7 +67,7 @@ void DrawBatches::DrawOne(Batch& batch, Totals& totals) {
     ++totals.drawCalls;
 }
 
-DrawBatches::Totals DrawBatches::Draw(bool withSeeThrough) {
+DrawBatches::Totals DrawBatches::Draw(bool withSeeThrough, int parts) {
     std::vector<Batch*> order;
     for (Batch& batch : _batches) {
         if (batch.isSeeThrough && !withSeeThrough)
@@ -79,10 +79,20 @@ DrawBatches::Totals DrawBatches::Draw(bool withSeeThrough) {
         return std::tuple(a->isSeeThrough, a->depths.front(), a) < std::tuple(b->isSeeThrough, b->depths.front(), b);
     });
 
+    int triangles = 0;
+    for (const Batch* batch : order)
+        triangles += batch->mesh->TriangleCount() * static_cast<int>(batch->instances.size());
+
     Totals totals;
     glCullFace(GL_BACK);
     bool isBlending = false;
+    int handedParts = 0;
     for (Batch* batch : order) {
+        // The last share is handed over by whoever waits for the picture.
+        if (handedParts + 1 < parts && totals.triangles * parts >= triangles * (handedParts + 1)) {
+            glFlush();
+            ++handedParts;
+        }
         if (batch->isSeeThrough && !isBlending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

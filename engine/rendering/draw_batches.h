@@ -22,8 +22,9 @@ public:
     void Clear();
 
     // With the program that reads them in use. See-through batches come last, blended and without writing depth,
-    // unless they are left out, as the shadow pass does.
-    Totals Draw(bool withSeeThrough = true);
+    // unless they are left out, as the shadow pass does. The calls are handed to the driver in `parts` shares of
+    // about equal triangles, each as soon as it is made: a software rasteriser draws one share while the next is sent.
+    Totals Draw(bool withSeeThrough = true, int parts = 1);
 
 private:
     struct Batch {

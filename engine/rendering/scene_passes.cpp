@@ -6,11 +6,20 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
+
 namespace Engine {
 
 ScenePasses::ScenePasses()
     : _lit("lit", {kSceneVertexInputs, kLitVertexShader}, {kLitFragmentShader}),
-      _depth("shadow", {kSceneVertexInputs, kShadowVertexShader}, {kShadowFragmentShader}) {}
+      _depth("shadow", {kSceneVertexInputs, kShadowVertexShader}, {kShadowFragmentShader}) {
+    // A software rasteriser draws what it has been handed while the main thread sends the rest, so it is handed the lit
+    // pass in three parts and the frame waits only for the last. A graphics card starts at once anyway, and one that
+    // draws in tiles would have to store and reload its tiles at each hand-over.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos)
+        _litParts = 3;
+}
 
 DrawBatches::Totals ScenePasses::DrawShadows(ShadowMap& map, DrawBatches& still, std::size_t stillSignature,
                                              DrawBatches& moving, const Mat4& sunViewProjection) {
@@ -61,7 +70,7 @@ DrawBatches::Totals ScenePasses::DrawLit(const ShadowMap& map, DrawBatches& batc
     _lit.Set("uSkyColor", Lighting::kSkyColor);
     _lit.Set("uGroundColor", Lighting::kGroundColor);
     _lit.Set("uHalfway", glm::normalize(Lighting::kToSun + toViewer));
-    return batches.Draw();
+    return batches.Draw(true, _litParts);
 }
 
 } // namespace Engine

@@ -27,6 +27,7 @@ public:
 private:
     GpuProgram _lit;
     GpuProgram _depth;
+    int _litParts = 1; // See DrawBatches::Draw.
 };
 
 } // namespace Engine

@@ -14,6 +14,8 @@
 #include <glm/gtx/transform.hpp>
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace Engine {
 namespace {
 
@@ -83,7 +85,11 @@ protected:
         GpuMesh mesh(box);
         DrawBatches batches;
         batches.Add(mesh, Instance{model});
+        return DrawLitFrame(batches);
+    }
 
+    // The batches, lit from the camera's side with no shadow, handed to the driver in `parts`.
+    std::vector<std::uint8_t> DrawLitFrame(DrawBatches& batches, int parts = 1) {
         targets.BeginDrawing(kSize);
         glClearColor(0.2f, 0.4f, 0.9f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -94,7 +100,7 @@ protected:
         lit.Set("uToSun", Vec3(0, 0, -1));
         lit.Set("uSunColor", Vec3(1));
         lit.Set("uShadowStrength", 1.0f);
-        totals = batches.Draw();
+        totals = batches.Draw(true, parts);
         targets.Finish();
         return targets.ReadPixels();
     }
@@ -119,6 +125,26 @@ TEST_F(GpuTest, ShowsAMeshWhereItStandsWithSmoothedEdges) {
     const glm::u8vec4 below = PixelAt(pixels, {kSize.x / 2, kTopRow + 2});
     EXPECT_GT(edge.r, above.r + 20) << int(above.r) << " " << int(edge.r) << " " << int(below.r);
     EXPECT_LT(edge.r, below.r - 20) << int(above.r) << " " << int(edge.r) << " " << int(below.r);
+}
+
+TEST_F(GpuTest, CallsHandedOverInPartsDrawTheSamePicture) {
+    // Boxes of meshes of their own, so that each is a call, overlapping at different depths; the last is see-through.
+    std::vector<std::unique_ptr<GpuMesh>> meshes;
+    DrawBatches batches;
+    for (int box = 0; box < 6; ++box) {
+        Mesh mesh = Primitives::Box(Vec3(0.7f), 0, 1, Vec2(1));
+        for (Vertex& vertex : mesh.vertices)
+            vertex.Paint({0.2f + 0.12f * box, 0.5f, 0.9f - 0.1f * box});
+        meshes.push_back(std::make_unique<GpuMesh>(mesh));
+        const bool isSeeThrough = box == 5;
+        const Instance instance{glm::translate(Vec3(-0.5f + 0.2f * box, 0.15f * box - 0.4f, 0.3f * box)),
+                                Vec4(1, 1, 1, isSeeThrough ? 0.5f : 1)};
+        batches.Add(*meshes.back(), instance, 0.3f * box, isSeeThrough);
+    }
+    const std::vector<std::uint8_t> whole = DrawLitFrame(batches);
+    EXPECT_EQ(totals.drawCalls, 6);
+    EXPECT_EQ(DrawLitFrame(batches, 3), whole);
+    EXPECT_EQ(totals.drawCalls, 6);
 }
 
 TEST_F(GpuTest, AMirroredCopyShowsItsOutsideToo) {
