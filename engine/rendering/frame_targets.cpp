@@ -66,10 +66,20 @@ void FrameTargets::BeginDrawing(glm::ivec2 size) {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-void FrameTargets::Finish() {
+void FrameTargets::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _picture);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void FrameTargets::Finish() {
+    Resolve();
+    Present();
+}
+
+void FrameTargets::Present() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);

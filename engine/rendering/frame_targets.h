@@ -17,8 +17,11 @@ public:
 
     // Makes the targets that size if they are not, and binds the multisampled one with a viewport over it.
     void BeginDrawing(glm::ivec2 size);
-    // Resolves into the picture, then copies that onto the window's own framebuffer.
-    void Finish();
+    // Resolves into the picture, and binds that with a viewport over it.
+    void Resolve();
+    // Copies the picture onto the window's own framebuffer.
+    void Present();
+    void Finish(); // Both.
 
     // RGBA, top row first.
     std::vector<std::uint8_t> ReadPixels() const;

@@ -306,9 +306,14 @@ Renderer::Stats Renderer::Draw(glm::ivec2 size) {
     if (camera)
         view = frame.shading.DrawLit(frame.shadowMap, frame.inView, viewProjection, sunViewProjection,
                                      -camera->GetObject().Forward());
-    const InterfaceRenderer::Totals interface = frame.interface.Draw();
-    glDisable(GL_DEPTH_TEST);
-    frame.targets.Finish();
+    InterfaceRenderer::Totals interface = frame.interface.DrawAmongScenery();
+    // The rest of the interface goes over the resolved picture, where each of its pixels is blended once rather than
+    // once a sample.
+    frame.targets.Resolve();
+    const InterfaceRenderer::Totals over = frame.interface.DrawOverScenery();
+    interface.triangles += over.triangles;
+    interface.drawCalls += over.drawCalls;
+    frame.targets.Present();
     frame.looks.Sweep();
     return Sum(view, shadow, interface);
 }

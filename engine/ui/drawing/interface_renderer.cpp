@@ -91,10 +91,10 @@ void InterfaceRenderer::Gpu::Upload() {
 InterfaceRenderer::InterfaceRenderer() : _gpu(std::make_unique<Gpu>()) {}
 InterfaceRenderer::~InterfaceRenderer() = default;
 
-InterfaceRenderer::Totals InterfaceRenderer::Draw() {
+InterfaceRenderer::Totals InterfaceRenderer::DrawAmongScenery() {
     DrawList& list = _gpu->list;
     list.Clear();
-    GLsizei amongScenery = 0; // These sort first.
+    _amongScenery = 0; // These sort first.
     Shared<Interface>().Settle();
     for (const Canvas* canvas : Shared<Interface>().SortedCanvases()) {
         Interface::Walk(*canvas, true, [&list](const Widget& widget, const Placement& placement) {
@@ -104,11 +104,19 @@ InterfaceRenderer::Totals InterfaceRenderer::Draw() {
             widget.Draw(list, placement);
         });
         if (canvas->IsHiddenByScenery())
-            amongScenery = static_cast<GLsizei>(list.Vertices().size());
+            _amongScenery = static_cast<int>(list.Vertices().size());
     }
-    const auto all = static_cast<GLsizei>(list.Vertices().size());
-
     _gpu->Upload();
+    return DrawVertices(0, _amongScenery, true);
+}
+
+InterfaceRenderer::Totals InterfaceRenderer::DrawOverScenery() {
+    return DrawVertices(_amongScenery, static_cast<int>(_gpu->list.Vertices().size()), false);
+}
+
+InterfaceRenderer::Totals InterfaceRenderer::DrawVertices(int first, int end, bool isDepthTested) {
+    if (end <= first)
+        return {};
     const Vec2 screen = ScreenPixels();
     glUseProgram(_gpu->program);
     glUniform2f(glGetUniformLocation(_gpu->program, "uScreen"), screen.x, screen.y);
@@ -117,16 +125,17 @@ InterfaceRenderer::Totals InterfaceRenderer::Draw() {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (isDepthTested)
+        glEnable(GL_DEPTH_TEST);
+    else
+        glDisable(GL_DEPTH_TEST);
+    glDrawArrays(GL_TRIANGLES, first, end - first);
 
-    glEnable(GL_DEPTH_TEST);
-    glDrawArrays(GL_TRIANGLES, 0, amongScenery);
     glDisable(GL_DEPTH_TEST);
-    glDrawArrays(GL_TRIANGLES, amongScenery, all - amongScenery);
-
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
-    return {.triangles = all / 3, .drawCalls = (amongScenery > 0) + (all > amongScenery)};
+    return {.triangles = (end - first) / 3, .drawCalls = 1};
 }
 
 } // namespace Engine
