@@ -79,6 +79,7 @@ void ShapeRecipe::Describe(Fields& fields) {
                                                                                                            _open);
     fields("color", _color)("fade", _fade)("slots", _slots)("gloss", _gloss)("glow", _glow)("stripes", _stripes);
     fields("scale", _scale)("rot", _rotation)("at", _at)("on", _on)("repeat", _repeat)("mirror", _mirror);
+    fields("shadow", _castsShadow);
     Check(fields);
 }
 
@@ -104,6 +105,8 @@ void ShapeRecipe::Check(Fields& fields) const {
 }
 
 Mesh ShapeRecipe::Build(const Context& outer) const {
+    if (outer.isCoarse && !_castsShadow)
+        return {};
     std::vector<Mesh> variants; // One for each colour.
     for (const Paint& paint : _color.empty() ? std::span(&outer.paint, 1) : std::span<const Paint>(_color))
         variants.push_back(BuildOne({outer.slots, paint, outer.detail * _detail, outer.isCoarse}));

@@ -63,6 +63,7 @@ private:
     float _detail = 1;
     bool _flat = false;
     bool _open = false;
+    bool _castsShadow = true; // Left out of the coarse build, which casts the model's shadow, when false.
 
     OneOrMany<Paint> _color;
     std::optional<Paint> _fade;

@@ -19,12 +19,19 @@ constexpr const char* kFigure = R"({ "type": "Model",
   "parts": { "arm": { "mirror": true, "pivot": [0.4, 1, 0], "hidden": true, "shapes": [
     { "capsule": [0.1, 0.6], "at": [0.5, 0.8, 0] }, { "model": "models/knob", "at": [0.5, 0.4, 0] } ] } } })";
 
+// A head, and the same head with an eye that lies within its shadow.
+constexpr const char* kHead = R"({ "type": "Model", "shapes": [ { "sphere": 0.5 } ] })";
+constexpr const char* kFace = R"({ "type": "Model",
+  "shapes": [ { "sphere": 0.5 }, { "sphere": 0.1, "at": [0, 0, 0.45], "mirror": true, "shadow": false } ] })";
+
 class CoarseBuildTest : public testing::Test {
 protected:
     CoarseBuildTest() {
         std::filesystem::create_directories(folder.Path() / "models");
         std::ofstream(folder.Path() / "models/knob.json") << kKnob;
         std::ofstream(folder.Path() / "models/figure.json") << kFigure;
+        std::ofstream(folder.Path() / "models/head.json") << kHead;
+        std::ofstream(folder.Path() / "models/face.json") << kFace;
         run.types.Add<Model>();
         Shared<Content>().Open(run.types, {folder.Path()});
     }
@@ -56,6 +63,15 @@ TEST_F(CoarseBuildTest, HasFewerTrianglesOnTheSamePartsAndBounds) {
     }
     // Parts that start hidden stay out of either build at rest.
     EXPECT_EQ(PartsOf(figure.MeshAtRest(Model::Detail::Coarse)), std::set<int>{0});
+}
+
+TEST_F(CoarseBuildTest, AShapeThatCastsNoShadowIsLeftOutOfTheCoarseBuildOnly) {
+    const Model& head = LoadAsset<Model>("models/head");
+    const Model& face = LoadAsset<Model>("models/face");
+    EXPECT_GT(face.MeshAtRest().indices.size(), head.MeshAtRest().indices.size());
+    const Mesh coarseFace = face.MeshAtRest(Model::Detail::Coarse), coarseHead = head.MeshAtRest(Model::Detail::Coarse);
+    EXPECT_EQ(coarseFace.indices.size(), coarseHead.indices.size());
+    EXPECT_EQ(coarseFace.Measure().max, coarseHead.Measure().max);
 }
 
 } // namespace
